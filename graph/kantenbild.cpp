@@ -1,0 +1,86 @@
+#include "kantenbild.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace eulerkreis::detail {
+
+int KnotenImGraph(const TGraph& g) {
+    return std::clamp<int>(g.AnzKnoten, 0, MaxKnoten);
+}
+int KantenImGraph(const TGraph& g) {
+    return std::clamp<int>(g.AnzKanten, 0, MaxKanten);
+}
+
+Kantenbild::Kantenbild(const TGraph& g) : anzKanten_(KantenImGraph(g)) {
+    for (int k = 0; k < anzKanten_; ++k) {
+        anfang_[k] = Aufnehmen(g.Kanten[k].Anfang);
+        ende_[k] = Aufnehmen(g.Kanten[k].Ende);
+    }
+}
+
+int Kantenbild::Platz(Buchstabe b) const {
+    // Fibonacci hashing spreads neighbouring code points over the table.
+    auto platz = static_cast<int>((static_cast<std::uint32_t>(b) * 2654435769u) >> 23);
+    while (idPlusEins_[platz] != 0 && schluessel_[platz] != b) {
+        platz = (platz + 1) % Plaetze;
+    }
+    return platz;
+}
+
+BuchstabenId Kantenbild::Aufnehmen(Buchstabe b) {
+    const int platz = Platz(b);
+    if (idPlusEins_[platz] == 0) {
+        schluessel_[platz] = b;
+        buchstaben_[anzBuchstaben_] = b;
+        idPlusEins_[platz] = static_cast<std::uint8_t>(++anzBuchstaben_);
+    }
+    return static_cast<BuchstabenId>(idPlusEins_[platz] - 1);
+}
+
+int Kantenbild::IdVon(Buchstabe b) const {
+    const int platz = Platz(b);
+    return idPlusEins_[platz] == 0 ? -1 : idPlusEins_[platz] - 1;
+}
+
+namespace {
+
+// Union-find over letter ids; the sizes are tiny, so path halving alone is enough.
+struct Teile {
+    std::array<BuchstabenId, MaxBuchstaben> vorgaenger{};
+
+    explicit Teile(int n) { std::iota(vorgaenger.begin(), vorgaenger.begin() + n, 0); }
+
+    BuchstabenId Wurzel(BuchstabenId x) {
+        while (vorgaenger[x] != x) {
+            x = vorgaenger[x] = vorgaenger[vorgaenger[x]];
+        }
+        return x;
+    }
+    // Returns true when the two were in different pieces.
+    bool Verbinde(BuchstabenId a, BuchstabenId b) {
+        a = Wurzel(a);
+        b = Wurzel(b);
+        vorgaenger[a] = b;
+        return a != b;
+    }
+};
+
+}  // namespace
+
+bool Kantenbild::HatEulerkreis() const {
+    std::array<bool, MaxBuchstaben> ungerade{};
+    Teile teile(anzBuchstaben_);
+    int stuecke = anzBuchstaben_;
+    for (int k = 0; k < anzKanten_; ++k) {
+        ungerade[anfang_[k]] = !ungerade[anfang_[k]];
+        ungerade[ende_[k]] = !ungerade[ende_[k]];
+        stuecke -= teile.Verbinde(anfang_[k], ende_[k]) ? 1 : 0;
+    }
+    const bool alleGerade =
+        std::none_of(ungerade.begin(), ungerade.begin() + anzBuchstaben_, [](bool u) { return u; });
+    // Every letter here is named by an edge, so one piece of letters is one piece of edges.
+    return alleGerade && stuecke <= 1;
+}
+
+}  // namespace eulerkreis::detail

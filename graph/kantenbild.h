@@ -1,0 +1,51 @@
+// Internal to the core: the edges of a graph with each letter mapped to a small dense id,
+// so that the test and the search keep their per-letter state in plain arrays.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "graph.h"
+
+namespace eulerkreis::detail {
+
+// At most two new letters per edge.
+inline constexpr int MaxBuchstaben = 2 * MaxKanten;
+using BuchstabenId = std::uint8_t;
+static_assert(MaxBuchstaben <= 256, "letter ids must fit in a byte");
+
+// Counts outside the record's capacity are clamped, so no routine reads past its arrays.
+int KnotenImGraph(const TGraph& g);
+int KantenImGraph(const TGraph& g);
+
+class Kantenbild {
+public:
+    explicit Kantenbild(const TGraph& g);
+
+    int AnzKanten() const { return anzKanten_; }
+    int AnzBuchstaben() const { return anzBuchstaben_; }
+    BuchstabenId Anfang(int kante) const { return anfang_[kante]; }
+    BuchstabenId Ende(int kante) const { return ende_[kante]; }
+    Buchstabe BuchstabeVon(BuchstabenId id) const { return buchstaben_[id]; }
+
+    // The id of a letter that some edge names, or -1.
+    int IdVon(Buchstabe b) const;
+
+    // Every letter has even degree (a loop adding 2) and all edges form one piece.
+    bool HatEulerkreis() const;
+
+private:
+    static constexpr int Plaetze = 512;  // open addressing, at most 200 of 512 used
+    int Platz(Buchstabe b) const;
+    BuchstabenId Aufnehmen(Buchstabe b);
+
+    int anzKanten_ = 0;
+    int anzBuchstaben_ = 0;
+    std::array<BuchstabenId, MaxKanten> anfang_{};
+    std::array<BuchstabenId, MaxKanten> ende_{};
+    std::array<Buchstabe, MaxBuchstaben> buchstaben_{};
+    std::array<Buchstabe, Plaetze> schluessel_{};
+    std::array<std::uint8_t, Plaetze> idPlusEins_{};  // 0 marks a free slot
+};
+
+}  // namespace eulerkreis::detail

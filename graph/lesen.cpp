@@ -1,0 +1,102 @@
+// Reading the two lists into a TGraph, and the German sentence for a reading error.
+#include <string>
+
+#include "graph.h"
+
+namespace eulerkreis {
+
+namespace {
+
+// C0 and C1 control characters: invisible in the list, so they cannot name a node.
+bool IstSteuerzeichen(Buchstabe b) {
+    return b < 0x20 || (b >= 0x7F && b <= 0x9F);
+}
+
+LeseErgebnis Fehler(Lesefehler fehler, Liste liste, std::size_t zeilenIndex) {
+    return {fehler, liste, static_cast<int>(zeilenIndex) + 1};
+}
+
+LeseErgebnis LiesKnoten(const Zeilen& zeilen, TGraph& g) {
+    g.AnzKnoten = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::u32string& zeile = zeilen[i];
+        if (zeile.empty()) {
+            continue;
+        }
+        if (IstSteuerzeichen(zeile[0])) {
+            return Fehler(Lesefehler::Steuerzeichen, Liste::Knoten, i);
+        }
+        if (g.AnzKnoten == MaxKnoten) {
+            return Fehler(Lesefehler::ZuVieleKnoten, Liste::Knoten, i);
+        }
+        g.Knoten[g.AnzKnoten++] = zeile[0];
+    }
+    return {};
+}
+
+LeseErgebnis LiesKanten(const Zeilen& zeilen, TGraph& g) {
+    g.AnzKanten = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::u32string& zeile = zeilen[i];
+        if (zeile.empty()) {
+            continue;
+        }
+        if (zeile.size() < 2) {
+            // A lone control character is reported as what it is, not as half an edge.
+            const auto fehler =
+                IstSteuerzeichen(zeile[0]) ? Lesefehler::Steuerzeichen : Lesefehler::NurEinKnoten;
+            return Fehler(fehler, Liste::Kanten, i);
+        }
+        if (IstSteuerzeichen(zeile[0]) || IstSteuerzeichen(zeile[1])) {
+            return Fehler(Lesefehler::Steuerzeichen, Liste::Kanten, i);
+        }
+        if (g.AnzKanten == MaxKanten) {
+            return Fehler(Lesefehler::ZuVieleKanten, Liste::Kanten, i);
+        }
+        g.Kanten[g.AnzKanten++] = {zeile[0], zeile[1]};
+    }
+    return {};
+}
+
+std::u32string Zahl(int n) {
+    const std::string ziffern = std::to_string(n);
+    return {ziffern.begin(), ziffern.end()};
+}
+
+}  // namespace
+
+LeseErgebnis LiesGraph(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen, TGraph& graph) {
+    // Read into a copy so that a failed reading leaves the caller's graph as it was.
+    TGraph neu = graph;
+    LeseErgebnis ergebnis = LiesKnoten(knotenZeilen, neu);
+    if (ergebnis.Ok()) {
+        ergebnis = LiesKanten(kantenZeilen, neu);
+    }
+    if (ergebnis.Ok()) {
+        graph = neu;
+    }
+    return ergebnis;
+}
+
+std::u32string Fehlertext(const LeseErgebnis& e) {
+    const std::u32string zeile = Zahl(e.Zeile);
+    const bool knoten = e.InListe == Liste::Knoten;
+    switch (e.Fehler) {
+        case Lesefehler::Keiner:
+            return {};
+        case Lesefehler::Steuerzeichen:
+            return (knoten ? U"Der Knoten in Zeile " : U"Die Kante in Zeile ") + zeile +
+                   U" enthält ein Steuerzeichen.";
+        case Lesefehler::NurEinKnoten:
+            return U"Die Kante in Zeile " + zeile + U" nennt nur einen Knoten.";
+        case Lesefehler::ZuVieleKnoten:
+            return U"Höchstens " + Zahl(MaxKnoten) + U" Knoten sind erlaubt (Zeile " + zeile +
+                   U").";
+        case Lesefehler::ZuVieleKanten:
+            return U"Höchstens " + Zahl(MaxKanten) + U" Kanten sind erlaubt (Zeile " + zeile +
+                   U").";
+    }
+    return {};
+}
+
+}  // namespace eulerkreis

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets everything up, builds the program and opens its window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target eulerkreis
+exec build/default/app/eulerkreis "$@"

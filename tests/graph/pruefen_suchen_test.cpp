@@ -1,0 +1,100 @@
+// The Euler test and the circuit search on the graphs where their rules show.
+#include <gtest/gtest.h>
+
+#include "graph_test_support.h"
+
+namespace eulerkreis::testing {
+namespace {
+
+std::u32string ZehnmalDerRing() {
+    std::u32string text;
+    for (int i = 0; i < 10; ++i) {
+        text += U"AJ-JI-IH-HG-GF-FE-ED-DC-CB-BA-";
+    }
+    return text;
+}
+
+Zeilen ZehnRingeAusZehnKanten() {
+    Zeilen kanten;
+    for (int i = 0; i < 10; ++i) {
+        for (auto k : {U"AB", U"BC", U"CD", U"DE", U"EF", U"FG", U"GH", U"HI", U"IJ", U"JA"}) {
+            kanten.emplace_back(k);
+        }
+    }
+    return kanten;
+}
+
+struct Fall {
+    const char* name;
+    Zeilen knoten;
+    Zeilen kanten;
+    // The printed circuit, or nullopt when no Euler circuit exists.
+    std::optional<std::u32string> kreis;
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class EulerFall : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(EulerFall, TestAndSearchAgree) {
+    const Fall& fall = GetParam();
+    const TGraph g = Gelesen(fall.knoten, fall.kanten);
+    EXPECT_EQ(PruefeEulerkreis(g), fall.kreis.has_value());
+    EXPECT_EQ(Gefunden(g), fall.kreis);
+}
+
+const std::u32string kein;
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphen, EulerFall,
+    ::testing::Values(
+        Fall{"Sample", BeispielKnoten(), BeispielKanten(), U"AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"},
+        Fall{"NoEdges", BeispielKnoten(), Z({}), U""}, Fall{"NoNodesNoEdges", Z({}), Z({}), U""},
+        Fall{"SingleLoopCountsTwice", Z({U"A"}), Z({U"AA"}), U"AA-"},
+        Fall{"LoopsPlusOddEdge", Z({U"A", U"B"}), Z({U"AA", U"AB", U"BB"}), std::nullopt},
+        Fall{"LoopWalkedFirstByHighestIndex", Z({U"A", U"B"}), Z({U"AB", U"BA", U"AA"}),
+             U"AA-AB-BA-"},
+        Fall{"HigherIndexFirstAgainstTypedOrder", Z({U"A", U"B"}), Z({U"BA", U"AB"}), U"AB-BA-"},
+        Fall{"OpenPath", Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}), std::nullopt},
+        Fall{"TwoOddNodes", Z({U"A", U"B", U"C", U"D"}), Z({U"AB", U"BC", U"BD"}), std::nullopt},
+        Fall{"TwoSeparateTriangles", Z({U"A", U"B", U"C", U"D", U"E", U"F"}),
+             Z({U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"}), std::nullopt},
+        Fall{"OneRotation", Z({U"A", U"B", U"C", U"D", U"E"}),
+             Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"}), U"CB-BA-AC-CE-ED-DC-"},
+        Fall{"TwoRotations", Z({U"A", U"P", U"Q", U"Z"}), Z({U"QZ", U"ZQ", U"QA", U"PQ", U"AP"}),
+             U"QA-AP-PQ-QZ-ZQ-"},
+        Fall{"UnlistedLettersWalked", Z({U"A"}), Z({U"AX", U"XA"}), U"AX-XA-"},
+        Fall{"UnlistedLetterOfOddDegree", Z({U"A"}), Z({U"AX", U"AY"}), std::nullopt},
+        Fall{"UnlistedOddLettersWithEmptyNodeList", Z({}), Z({U"AB"}), std::nullopt},
+        Fall{"IsolatedFirstNodeIsPassedOver", Z({U"Z", U"A", U"B"}), Z({U"AB", U"BA"}), U"AB-BA-"},
+        Fall{"NoListedNodeTouchedStartsAtFirstEndpoint", Z({U"Z"}), Z({U"BA", U"AB"}), U"BA-AB-"},
+        Fall{"NonAsciiLetters", Z({U"Ä"}), Z({U"ÄΩ", U"ΩÄ"}), U"ÄΩ-ΩÄ-"},
+        Fall{"HundredEdges", Z({U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H", U"I", U"J"}),
+             ZehnRingeAusZehnKanten(), ZehnmalDerRing()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The form keeps one graph for its life; a reading with fewer nodes must not let the
+// search start at a letter that an earlier reading left behind the count.
+TEST(SucheEulerkreis, NeverStartsAtALetterLeftFromAnEarlierReading) {
+    TGraph g = Gelesen(Z({U"B"}), Z({U"AB", U"BA"}));
+    ASSERT_EQ(Gefunden(g), U"BA-AB-");
+    ASSERT_TRUE(LiesGraph(Z({}), Z({U"AB", U"BA"}), g).Ok());
+    EXPECT_EQ(Gefunden(g), U"AB-BA-");
+}
+
+// A record filled by other code may hold any counts; nothing is read past the arrays.
+TEST(SucheEulerkreis, CountsOutsideTheCapacityAreClamped) {
+    TGraph g = Gelesen(BeispielKnoten(), BeispielKanten());
+    g.AnzKnoten = 1000;
+    g.AnzKanten = -5;
+    EXPECT_TRUE(PruefeEulerkreis(g));
+    EXPECT_EQ(Gefunden(g), U"");
+    g.AnzKanten = 1000;
+    EXPECT_EQ(PruefeEulerkreis(g), Gefunden(g).has_value());
+}
+
+}  // namespace
+}  // namespace eulerkreis::testing
