@@ -1,0 +1,11 @@
+// Brings up the one window and runs the event loop until it is closed.
+#include <QApplication>
+
+#include "unit1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
+}

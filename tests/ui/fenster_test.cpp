@@ -1,0 +1,256 @@
+// The window driven as a user drives it: keys typed into the lists, clicks and key presses
+// on the buttons, the result read from the output field.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "memozeilen.h"
+#include "unit1.h"
+
+namespace {
+
+const QString kJa = QStringLiteral("Ja, es gibt einen Eulerkreis!");
+const QString kNein = QStringLiteral("Nein, es gibt keinen Eulerkreis!");
+const QString kBeispielKreis = QStringLiteral("AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
+
+}  // namespace
+
+class FensterTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+
+    QString Ausgabe() const { return form_->T_Ausgabe->text(); }
+
+    void TippeAmEnde(QPlainTextEdit* liste, const QString& text) {
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(liste, text);
+    }
+    void TippeZeilenumbruchAmEnde(QPlainTextEdit* liste) {
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(liste, Qt::Key_Return);
+    }
+    void Pruefe() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
+    void Suche() { QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton); }
+
+private Q_SLOTS:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void opensWithTheSampleGraphAndItsTwoResults() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
+        QCOMPARE(form_->M_Knoten->toPlainText(), QStringLiteral("A\nB\nC\nD\nE\nF\n"));
+        QCOMPARE(form_->M_Kanten->toPlainText(),
+                 QStringLiteral("AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\n"));
+        QCOMPARE(form_->Label1->text(), QStringLiteral("Liste der Knoten:"));
+        QCOMPARE(form_->Label2->text(), QStringLiteral("Liste der Kanten:"));
+        QCOMPARE(form_->Button1->text(), QStringLiteral("Prüfe, ob es einen Eulerkreis gibt"));
+        QCOMPARE(form_->B_SucheWeg->text(), QStringLiteral("Finde Eulerkreis"));
+        QVERIFY(Ausgabe().isEmpty());
+
+        Pruefe();
+        QCOMPARE(Ausgabe(), kJa);
+        Suche();
+        QCOMPARE(Ausgabe(), kBeispielKreis);
+    }
+
+    void controlsSitWhereTheFormPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("lage");
+        QTest::newRow("M_Knoten") << "M_Knoten" << QRect(24, 32, 81, 185);
+        QTest::newRow("M_Kanten") << "M_Kanten" << QRect(136, 32, 81, 185);
+        QTest::newRow("Button1") << "Button1" << QRect(24, 232, 201, 25);
+        QTest::newRow("B_SucheWeg") << "B_SucheWeg" << QRect(24, 264, 201, 25);
+        QTest::newRow("T_Ausgabe") << "T_Ausgabe" << QRect(24, 296, 201, 21);
+    }
+    void controlsSitWhereTheFormPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QRect, lage);
+        QCOMPARE(form_->findChild<QWidget*>(name)->geometry(), lage);
+    }
+
+    void windowAndLabelsHaveTheirDesignedSizes() {
+        QCOMPARE(form_->size(), QSize(268, 327));
+        for (QLabel* label : {form_->Label1, form_->Label2}) {
+            QCOMPARE(label->y(), 16);
+            // Sized to the caption, so the caption shows in full.
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        QCOMPARE(form_->Label1->x(), 24);
+        QCOMPARE(form_->Label2->x(), 136);
+        for (QPushButton* button : {form_->Button1, form_->B_SucheWeg}) {
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
+            QVERIFY(!button->isDefault());
+        }
+    }
+
+    void focusStartsInTheNodeListAndTabFollowsTheFormOrder() {
+        QCOMPARE(QApplication::focusWidget(), form_->M_Knoten);
+        const QList<QWidget*> reihenfolge = {form_->M_Kanten, form_->B_SucheWeg, form_->T_Ausgabe,
+                                             form_->Button1, form_->M_Knoten};
+        for (QWidget* naechstes : reihenfolge) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), naechstes);
+        }
+        // Tab moved the focus; it typed nothing into the lists.
+        QCOMPARE(form_->M_Knoten->toPlainText(), QStringLiteral("A\nB\nC\nD\nE\nF\n"));
+    }
+
+    void typingChangesTheNextResult() {
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("AB"));
+        Pruefe();
+        QCOMPARE(Ausgabe(), kNein);
+        Suche();
+        QCOMPARE(Ausgabe(), kNein);
+
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Return);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("BA"));
+        Suche();
+        QCOMPARE(Ausgabe(), QStringLiteral("AB-BA-AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"));
+    }
+
+    void typingIntoTheOutputChangesNothingButTheOutput() {
+        form_->T_Ausgabe->setFocus();
+        QTest::keyClicks(form_->T_Ausgabe, QStringLiteral("Notiz"));
+        QCOMPARE(Ausgabe(), QStringLiteral("Notiz"));
+        Suche();
+        QCOMPARE(Ausgabe(), kBeispielKreis);
+    }
+
+    void trailingLineBreaksChangeNothing() {
+        TippeZeilenumbruchAmEnde(form_->M_Knoten);
+        TippeZeilenumbruchAmEnde(form_->M_Kanten);
+        TippeZeilenumbruchAmEnde(form_->M_Kanten);
+        Pruefe();
+        QCOMPARE(Ausgabe(), kJa);
+        Suche();
+        QCOMPARE(Ausgabe(), kBeispielKreis);
+    }
+
+    void emptiedEdgeListHasTheEmptyCircuit() {
+        form_->M_Kanten->selectAll();
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Delete);
+        Pruefe();
+        QCOMPARE(Ausgabe(), kJa);
+        Suche();
+        QCOMPARE(Ausgabe(), QString());
+    }
+
+    // "AB", many spaces, "BA" does not fit the list's width: it wraps into two lines on
+    // screen, so it is two edges and the graph has a circuit. Unwrapped it would be one edge.
+    void aWrappedLineCountsAsTheLinesShown() {
+        form_->M_Knoten->setPlainText(QStringLiteral("A\nB\n"));
+        form_->M_Kanten->setPlainText(QStringLiteral("AB") + QString(60, u' ') + "BA");
+        Suche();
+        QCOMPARE(Ausgabe(), QStringLiteral("AB-BA-"));
+    }
+
+    void memoLinesFollowTheLineBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("one break") << "\n" << QStringList{""};
+        QTest::newRow("no final break") << "A\nB" << QStringList{"A", "B"};
+        QTest::newRow("final break") << "A\nB\n" << QStringList{"A", "B"};
+        QTest::newRow("blank lines count") << "A\n\nB\n\n" << QStringList{"A", "", "B", ""};
+        QTest::newRow("soft break")
+            << QString("AB") + QChar::LineSeparator + "CD" << QStringList{"AB", "CD"};
+        QTest::newRow("decomposed umlaut") << QString("A\u0308B") << QStringList{"ÄB"};
+    }
+    void memoLinesFollowTheLineBreaks() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, zeilen);
+        form_->M_Kanten->setPlainText(text);
+        QStringList gelesen;
+        for (const auto& zeile : eulerkreis::ui::ZeilenWieAngezeigt(*form_->M_Kanten)) {
+            gelesen << QString::fromStdU32String(zeile);
+        }
+        QCOMPARE(gelesen, zeilen);
+    }
+
+    void aReadingErrorIsShownAndItsLineSelected_data() {
+        QTest::addColumn<QString>("knoten");
+        QTest::addColumn<QString>("kanten");
+        QTest::addColumn<QString>("satz");
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QString>("markiert");
+        QTest::newRow("one-letter edge") << "A\nB\n"
+                                         << "AB\n\nB\nBA\n"
+                                         << "Die Kante in Zeile 3 nennt nur einen Knoten."
+                                         << "M_Kanten"
+                                         << "B";
+        QTest::newRow("eleven nodes") << "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nKilo\n"
+                                      << "AB\n"
+                                      << "Höchstens 10 Knoten sind erlaubt (Zeile 11)."
+                                      << "M_Knoten"
+                                      << "Kilo";
+        QTest::newRow("pasted tab") << "A\n\tB\n"
+                                    << "AB\n"
+                                    << "Der Knoten in Zeile 2 enthält ein Steuerzeichen."
+                                    << "M_Knoten"
+                                    << "\tB";
+    }
+    void aReadingErrorIsShownAndItsLineSelected() {
+        QFETCH(QString, knoten);
+        QFETCH(QString, kanten);
+        QFETCH(QString, satz);
+        QFETCH(QString, liste);
+        QFETCH(QString, markiert);
+        form_->M_Knoten->setPlainText(knoten);
+        form_->M_Kanten->setPlainText(kanten);
+        for (auto klick : {&FensterTest::Pruefe, &FensterTest::Suche}) {
+            form_->T_Ausgabe->clear();
+            (this->*klick)();
+            QCOMPARE(Ausgabe(), satz);
+            auto* fehlerliste = form_->findChild<QPlainTextEdit*>(liste);
+            // A tab is wider than the list, so its line on screen may hold only the tab.
+            QVERIFY(markiert.startsWith(fehlerliste->textCursor().selectedText()));
+            QVERIFY(!fehlerliste->textCursor().selectedText().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), fehlerliste);
+            QCOMPARE(form_->M_Knoten->toPlainText(), knoten);
+            QCOMPARE(form_->M_Kanten->toPlainText(), kanten);
+        }
+    }
+
+    void enterAndSpacePressTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("Return on test") << "Button1" << int(Qt::Key_Return) << kJa;
+        QTest::newRow("Enter on test") << "Button1" << int(Qt::Key_Enter) << kJa;
+        QTest::newRow("Space on test") << "Button1" << int(Qt::Key_Space) << kJa;
+        QTest::newRow("Return on search") << "B_SucheWeg" << int(Qt::Key_Return) << kBeispielKreis;
+        QTest::newRow("Space on search") << "B_SucheWeg" << int(Qt::Key_Space) << kBeispielKreis;
+    }
+    void enterAndSpacePressTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(int, taste);
+        QFETCH(QString, ergebnis);
+        auto* knopf = form_->findChild<QPushButton*>(button);
+        knopf->setFocus();
+        QTest::keyClick(knopf, Qt::Key(taste));
+        QCOMPARE(Ausgabe(), ergebnis);
+    }
+
+    // Return in a list starts a new line there; it presses no button.
+    void returnInAListIsANewLine() {
+        TippeAmEnde(form_->M_Knoten, QStringLiteral("G"));
+        QTest::keyClick(form_->M_Knoten, Qt::Key_Return);
+        QVERIFY(Ausgabe().isEmpty());
+        QCOMPARE(form_->M_Knoten->toPlainText(), QStringLiteral("A\nB\nC\nD\nE\nF\nG\n"));
+    }
+};
+
+QTEST_MAIN(FensterTest)
+#include "fenster_test.moc"

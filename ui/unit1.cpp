@@ -1,0 +1,95 @@
+#include "unit1.h"
+
+#include <QFont>
+#include <QIcon>
+
+#include "memozeilen.h"
+#include "ui_unit1.h"
+
+namespace {
+
+const QString kJa = QStringLiteral("Ja, es gibt einen Eulerkreis!");
+const QString kNein = QStringLiteral("Nein, es gibt keinen Eulerkreis!");
+
+// The window is drawn for an 8-point "MS Sans Serif"; where that font is missing, the
+// nearest common sans-serif faces of similar width keep every caption inside its control.
+QFont Formschrift() {
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                         QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    schrift.setPointSize(8);
+    return schrift;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+    setFont(Formschrift());
+    ui_->setupUi(this);
+    move(192, 114);  // where the window was designed to open
+    M_Knoten = ui_->M_Knoten;
+    Label1 = ui_->Label1;
+    Label2 = ui_->Label2;
+    M_Kanten = ui_->M_Kanten;
+    B_SucheWeg = ui_->B_SucheWeg;
+    T_Ausgabe = ui_->T_Ausgabe;
+    Button1 = ui_->Button1;
+
+    // Captions get the width their text needs in the font actually used.
+    Label1->adjustSize();
+    Label2->adjustSize();
+
+    QIcon icon(QStringLiteral(":/icons/eulerkreis-32.png"));
+    icon.addFile(QStringLiteral(":/icons/eulerkreis-64.png"));
+    setWindowIcon(icon);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
+    M_Knoten->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click() {
+    if (!LiesGraph()) {
+        return;
+    }
+    SchreibeAusgabe(eulerkreis::PruefeEulerkreis(Graph) ? kJa : kNein);
+}
+
+void TForm1::B_SucheWegClick() {
+    if (!LiesGraph()) {
+        return;
+    }
+    eulerkreis::TWeg W;
+    if (eulerkreis::SucheEulerkreis(Graph, W)) {
+        SchreibeAusgabe(QString::fromStdU32String(eulerkreis::WegAlsText(W)));
+    } else {
+        SchreibeAusgabe(kNein);
+    }
+}
+
+bool TForm1::LiesGraph() {
+    const auto ergebnis =
+        eulerkreis::LiesGraph(eulerkreis::ui::ZeilenWieAngezeigt(*M_Knoten),
+                              eulerkreis::ui::ZeilenWieAngezeigt(*M_Kanten), Graph);
+    if (!ergebnis.Ok()) {
+        ZeigeLesefehler(ergebnis);
+    }
+    return ergebnis.Ok();
+}
+
+void TForm1::ZeigeLesefehler(const eulerkreis::LeseErgebnis& fehler) {
+    SchreibeAusgabe(QString::fromStdU32String(eulerkreis::Fehlertext(fehler)));
+    QPlainTextEdit& liste = fehler.InListe == eulerkreis::Liste::Knoten ? *M_Knoten : *M_Kanten;
+    eulerkreis::ui::WaehleZeile(liste, fehler.Zeile);
+    liste.setFocus();
+}
+
+void TForm1::SchreibeAusgabe(const QString& text) {
+    T_Ausgabe->setText(text);
+    // Show the beginning of a long trail or sentence; the whole text is in the tooltip.
+    T_Ausgabe->setCursorPosition(0);
+    T_Ausgabe->setToolTip(text);
+}

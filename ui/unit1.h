@@ -1,0 +1,47 @@
+// The program's one window: the node list, the edge list, the two buttons and the output
+// field. A click reads the lists into the graph, runs the core and writes the result.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "graph/graph.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, named as in the form description.
+    QPlainTextEdit* M_Knoten;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPlainTextEdit* M_Kanten;
+    QPushButton* B_SucheWeg;
+    QLineEdit* T_Ausgabe;
+    QPushButton* Button1;
+
+public Q_SLOTS:
+    void B_SucheWegClick();
+    void Button1Click();
+
+private:
+    // Refills Graph from the lists; on an error shows it and returns false.
+    bool LiesGraph();
+    void ZeigeLesefehler(const eulerkreis::LeseErgebnis& fehler);
+    void SchreibeAusgabe(const QString& text);
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    eulerkreis::TGraph Graph{};
+};
