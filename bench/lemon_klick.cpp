@@ -1,0 +1,54 @@
+// The LEMON side of the benchmark. LEMON 1.3 uses allocator members that C++20 removed,
+// so this file alone is compiled as C++17.
+#include "lemon_klick.h"
+
+#include <benchmark/benchmark.h>
+
+#include <lemon/euler.h>
+#include <lemon/list_graph.h>
+
+#include <unordered_map>
+
+namespace eulerkreis::bench {
+
+int LemonKlick(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen) {
+    using Graph = lemon::ListGraph;
+    Graph g;
+    std::unordered_map<Buchstabe, Graph::Node> knotenVon;
+    auto knoten = [&](Buchstabe b) {
+        const auto [it, neu] = knotenVon.try_emplace(b);
+        if (neu) {
+            it->second = g.addNode();
+        }
+        return it->second;
+    };
+    for (const std::u32string& zeile : kantenZeilen) {
+        if (zeile.size() >= 2) {
+            g.addEdge(knoten(zeile[0]), knoten(zeile[1]));
+        }
+    }
+    const bool ja = lemon::eulerian(g);
+    benchmark::DoNotOptimize(ja);
+    if (!ja) {
+        return -1;
+    }
+    Graph::Node start = lemon::INVALID;
+    for (const std::u32string& zeile : knotenZeilen) {
+        if (zeile.empty()) {
+            continue;
+        }
+        if (const auto it = knotenVon.find(zeile[0]); it != knotenVon.end()) {
+            start = it->second;
+            break;
+        }
+    }
+    int schritte = 0;
+    for (lemon::EulerIt<Graph> it(g, start); it != lemon::INVALID; ++it) {
+        Graph::Arc bogen = it;
+        benchmark::DoNotOptimize(bogen);
+        ++schritte;
+    }
+    return schritte;
+}
+
+}  // namespace eulerkreis::bench
