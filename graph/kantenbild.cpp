@@ -1,6 +1,7 @@
 #include "kantenbild.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace eulerkreis::detail {
@@ -12,7 +13,12 @@ int KantenImGraph(const TGraph& g) {
     return std::clamp<int>(g.AnzKanten, 0, MaxKanten);
 }
 
-Kantenbild::Kantenbild(const TGraph& g) : anzKanten_(KantenImGraph(g)) {
+Kantenbild::Kantenbild(const TGraph& g)
+    : anzKanten_(KantenImGraph(g)),
+      // More than 4 slots per edge, as an edge brings at most 2 new letters.
+      platzBits_(std::bit_width(static_cast<unsigned>(4 * anzKanten_ + 1))) {
+    static_assert((1 << std::bit_width(4u * MaxKanten + 1)) <= MaxPlaetze);
+    std::fill_n(idPlusEins_.begin(), 1 << platzBits_, 0);
     for (int k = 0; k < anzKanten_; ++k) {
         anfang_[k] = Aufnehmen(g.Kanten[k].Anfang);
         ende_[k] = Aufnehmen(g.Kanten[k].Ende);
@@ -21,9 +27,11 @@ Kantenbild::Kantenbild(const TGraph& g) : anzKanten_(KantenImGraph(g)) {
 
 int Kantenbild::Platz(Buchstabe b) const {
     // Fibonacci hashing spreads neighbouring code points over the table.
-    auto platz = static_cast<int>((static_cast<std::uint32_t>(b) * 2654435769u) >> 23);
+    auto platz =
+        static_cast<int>((static_cast<std::uint32_t>(b) * 2654435769u) >> (32 - platzBits_));
+    const int maske = (1 << platzBits_) - 1;
     while (idPlusEins_[platz] != 0 && schluessel_[platz] != b) {
-        platz = (platz + 1) % Plaetze;
+        platz = (platz + 1) & maske;
     }
     return platz;
 }
@@ -47,7 +55,7 @@ namespace {
 
 // Union-find over letter ids; the sizes are tiny, so path halving alone is enough.
 struct Teile {
-    std::array<BuchstabenId, MaxBuchstaben> vorgaenger{};
+    std::array<BuchstabenId, MaxBuchstaben> vorgaenger;  // only the first n are used
 
     explicit Teile(int n) { std::iota(vorgaenger.begin(), vorgaenger.begin() + n, 0); }
 
@@ -69,18 +77,24 @@ struct Teile {
 }  // namespace
 
 bool Kantenbild::HatEulerkreis() const {
-    std::array<bool, MaxBuchstaben> ungerade{};
-    Teile teile(anzBuchstaben_);
-    int stuecke = anzBuchstaben_;
+    std::array<bool, MaxBuchstaben> ungerade;
+    std::fill_n(ungerade.begin(), anzBuchstaben_, false);
     for (int k = 0; k < anzKanten_; ++k) {
         ungerade[anfang_[k]] = !ungerade[anfang_[k]];
         ungerade[ende_[k]] = !ungerade[ende_[k]];
+    }
+    if (std::any_of(ungerade.begin(), ungerade.begin() + anzBuchstaben_,
+                    [](bool u) { return u; })) {
+        return false;
+    }
+    // Every letter here is named by an edge, so one piece of letters is one piece of edges.
+    // Once all letters are one piece, the remaining edges cannot change that.
+    Teile teile(anzBuchstaben_);
+    int stuecke = anzBuchstaben_;
+    for (int k = 0; k < anzKanten_ && stuecke > 1; ++k) {
         stuecke -= teile.Verbinde(anfang_[k], ende_[k]) ? 1 : 0;
     }
-    const bool alleGerade =
-        std::none_of(ungerade.begin(), ungerade.begin() + anzBuchstaben_, [](bool u) { return u; });
-    // Every letter here is named by an edge, so one piece of letters is one piece of edges.
-    return alleGerade && stuecke <= 1;
+    return stuecke <= 1;
 }
 
 }  // namespace eulerkreis::detail

@@ -35,17 +35,22 @@ public:
     bool HatEulerkreis() const;
 
 private:
-    static constexpr int Plaetze = 512;  // open addressing, at most 200 of 512 used
+    // Open addressing with at least twice as many slots as letters. The table is sized to
+    // the edges, so that a small graph clears only a small part of it.
+    static constexpr int MaxPlaetze = 512;
     int Platz(Buchstabe b) const;
     BuchstabenId Aufnehmen(Buchstabe b);
 
+    // The arrays are written before they are read and only up to the counts, so they are
+    // left uninitialised: clearing them all would cost more than the rest of a small click.
     int anzKanten_ = 0;
     int anzBuchstaben_ = 0;
-    std::array<BuchstabenId, MaxKanten> anfang_{};
-    std::array<BuchstabenId, MaxKanten> ende_{};
-    std::array<Buchstabe, MaxBuchstaben> buchstaben_{};
-    std::array<Buchstabe, Plaetze> schluessel_{};
-    std::array<std::uint8_t, Plaetze> idPlusEins_{};  // 0 marks a free slot
+    int platzBits_ = 0;
+    std::array<BuchstabenId, MaxKanten> anfang_;
+    std::array<BuchstabenId, MaxKanten> ende_;
+    std::array<Buchstabe, MaxBuchstaben> buchstaben_;
+    std::array<Buchstabe, MaxPlaetze> schluessel_;     // read only where idPlusEins_ is set
+    std::array<std::uint8_t, MaxPlaetze> idPlusEins_;  // 0 marks a free slot
 };
 
 }  // namespace eulerkreis::detail
