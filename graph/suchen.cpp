@@ -2,8 +2,10 @@
 //
 // The rule is quadratic when done literally (every choice scans all edges, every rotation
 // moves the whole trail). Here each letter keeps its edges in index order, so the highest
-// unwalked one is found by stepping back over walked ones, and the trail is a ring buffer,
-// so a rotation moves one step. The trail produced is the same to the letter.
+// unwalked one is found by stepping back over walked ones. A stuck walk can need thousands
+// of rotations in a row (2401 on the slowest graph known, see bench/); they are counted by
+// one scan for the first step that ends at a letter with an unwalked edge and done at once,
+// by moving where the stored trail is cut. The trail produced is the same to the letter.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,20 +21,22 @@ using detail::BuchstabenId;
 using detail::Kantenbild;
 using detail::MaxBuchstaben;
 
-// Each letter's edges in increasing index order (a loop once), in one flat array.
+// Each letter's edges in increasing index order (a loop once), in one flat array, and
+// which of them are walked.
 class Inzidenzen {
 public:
     explicit Inzidenzen(const Kantenbild& bild) {
         const int n = bild.AnzBuchstaben();
-        std::array<std::uint8_t, MaxBuchstaben + 1> grad{};
+        std::fill_n(frei_.begin(), n, 0);
         for (int k = 0; k < bild.AnzKanten(); ++k) {
-            ++grad[bild.Anfang(k)];
+            ++frei_[bild.Anfang(k)];
             if (bild.Ende(k) != bild.Anfang(k)) {
-                ++grad[bild.Ende(k)];
+                ++frei_[bild.Ende(k)];
             }
         }
+        beginn_[0] = 0;
         for (int b = 0; b < n; ++b) {
-            beginn_[b + 1] = static_cast<std::uint8_t>(beginn_[b] + grad[b]);
+            beginn_[b + 1] = static_cast<std::uint8_t>(beginn_[b] + frei_[b]);
             oben_[b] = beginn_[b];  // filled upwards, then used as the top of the stack
         }
         for (int k = 0; k < bild.AnzKanten(); ++k) {
@@ -41,26 +45,42 @@ public:
                 kanten_[oben_[bild.Ende(k)]++] = static_cast<std::uint8_t>(k);
             }
         }
+        std::fill_n(benutzt_.begin(), bild.AnzKanten(), false);
     }
 
     // The unwalked edge with the highest index at letter b, or -1. Walked edges are
     // dropped for good: once walked, an edge never qualifies again.
-    int HoechsteFreie(BuchstabenId b, const std::array<bool, MaxKanten>& benutzt) {
-        while (oben_[b] > beginn_[b] && benutzt[kanten_[oben_[b] - 1]]) {
+    int HoechsteFreie(BuchstabenId b) {
+        while (oben_[b] > beginn_[b] && benutzt_[kanten_[oben_[b] - 1]]) {
             --oben_[b];
         }
         return oben_[b] > beginn_[b] ? kanten_[oben_[b] - 1] : -1;
     }
 
+    bool HatFreie(BuchstabenId b) const { return frei_[b] > 0; }
+
+    void Benutze(int kante, BuchstabenId anfang, BuchstabenId ende) {
+        benutzt_[kante] = true;
+        --frei_[anfang];
+        if (ende != anfang) {
+            --frei_[ende];
+        }
+    }
+
 private:
-    // 8-bit offsets: at most 2 * MaxKanten = 200 entries.
-    std::array<std::uint8_t, MaxBuchstaben + 1> beginn_{};
-    std::array<std::uint8_t, MaxBuchstaben> oben_{};
-    std::array<std::uint8_t, 2 * MaxKanten> kanten_{};
+    // Filled up to the counts before they are read; clearing them whole would cost more
+    // than a small search. 8-bit offsets: at most 2 * MaxKanten = 200 entries.
+    std::array<std::uint8_t, MaxBuchstaben + 1> beginn_;
+    std::array<std::uint8_t, MaxBuchstaben> oben_;
+    std::array<std::uint8_t, MaxBuchstaben> frei_;  // unwalked edges per letter
+    std::array<std::uint8_t, 2 * MaxKanten> kanten_;
+    std::array<bool, MaxKanten> benutzt_;
 };
 
-// The trail so far; rotating it left moves its first step behind its last.
-class Ring {
+// The trail so far, kept in a flat array that is cut at `schnitt_`: the trail reads from
+// the cut to the end of the array, then from its start up to the cut. Rotating left only
+// moves the cut; a new last step is put in at the cut, between the last step and the first.
+class Kreis {
 public:
     struct Schritt {
         BuchstabenId von;
@@ -68,21 +88,38 @@ public:
     };
 
     int Anzahl() const { return anzahl_; }
-    void Anhaengen(Schritt s) { plaetze_[(kopf_ + anzahl_++) & Maske] = s; }
-    void RotiereLinks() {
-        plaetze_[(kopf_ + anzahl_) & Maske] = plaetze_[kopf_];
-        kopf_ = (kopf_ + 1) & Maske;
+    void Anhaengen(Schritt s) {
+        std::copy_backward(plaetze_.begin() + schnitt_, plaetze_.begin() + anzahl_,
+                           plaetze_.begin() + anzahl_ + 1);
+        plaetze_[schnitt_++] = s;
+        ++anzahl_;
     }
-    Schritt Letzter() const { return plaetze_[(kopf_ + anzahl_ - 1) & Maske]; }
-    Schritt operator[](int i) const { return plaetze_[(kopf_ + i) & Maske]; }
+    // How many single left rotations bring a step that `passt` to the end of the trail:
+    // one more than the place of the first such step, or 0 when there is none.
+    template <class Bedingung>
+    int DrehungenBis(Bedingung passt) const {
+        const auto anfang = plaetze_.begin();
+        const auto schnitt = anfang + schnitt_;
+        const auto ende = anfang + anzahl_;
+        if (const auto it = std::find_if(schnitt, ende, passt); it != ende) {
+            return static_cast<int>(it - schnitt) + 1;
+        }
+        if (const auto it = std::find_if(anfang, schnitt, passt); it != schnitt) {
+            return static_cast<int>((ende - schnitt) + (it - anfang)) + 1;
+        }
+        return 0;
+    }
+    // Moves the first n steps (0 < n <= Anzahl) behind the last, in their order.
+    void RotiereLinks(int n) { schnitt_ = (schnitt_ + n - 1) % anzahl_ + 1; }
+    Schritt Letzter() const { return plaetze_[schnitt_ - 1]; }
+    Schritt operator[](int i) const {
+        const int platz = schnitt_ + i;
+        return plaetze_[platz < anzahl_ ? platz : platz - anzahl_];
+    }
 
 private:
-    // A rotation writes one place past the last step, so the ring needs one spare place.
-    static constexpr int Groesse = 128;
-    static constexpr int Maske = Groesse - 1;
-    static_assert(Groesse > MaxSchritte);
-    std::array<Schritt, Groesse> plaetze_{};
-    int kopf_ = 0;
+    std::array<Schritt, MaxSchritte> plaetze_;  // written before read, like Inzidenzen
+    int schnitt_ = 0;  // in 1..anzahl_ once a step is in, so the last step is just before it
     int anzahl_ = 0;
 };
 
@@ -96,10 +133,10 @@ BuchstabenId Startbuchstabe(const TGraph& g, const Kantenbild& bild) {
     return bild.Anfang(0);
 }
 
-void Uebertrage(const Ring& ring, const Kantenbild& bild, TWeg& W) {
-    W.Anzahl = ring.Anzahl();
-    for (int i = 0; i < ring.Anzahl(); ++i) {
-        W.Schritte[i] = {bild.BuchstabeVon(ring[i].von), bild.BuchstabeVon(ring[i].nach)};
+void Uebertrage(const Kreis& kreis, const Kantenbild& bild, TWeg& W) {
+    W.Anzahl = kreis.Anzahl();
+    for (int i = 0; i < kreis.Anzahl(); ++i) {
+        W.Schritte[i] = {bild.BuchstabeVon(kreis[i].von), bild.BuchstabeVon(kreis[i].nach)};
     }
 }
 
@@ -116,32 +153,27 @@ bool SucheEulerkreis(TGraph G, TWeg& W) {
         return true;
     }
     Inzidenzen inzidenzen(bild);
-    std::array<bool, MaxKanten> benutzt{};
-    Ring ring;
+    Kreis kreis;
     BuchstabenId aktuell = Startbuchstabe(G, bild);
-
-    // Between two walked edges the rotations bring every step's end to the end of the
-    // trail at most once, so a run longer than this bound means the reasoning failed.
-    int schritteErlaubt = anzKanten * (anzKanten + 1) + 1;
-    int gegangen = 0;
-    while (gegangen < anzKanten && schritteErlaubt-- > 0) {
-        if (const int k = inzidenzen.HoechsteFreie(aktuell, benutzt); k >= 0) {
+    for (int gegangen = 0; gegangen < anzKanten;) {
+        if (const int k = inzidenzen.HoechsteFreie(aktuell); k >= 0) {
             const BuchstabenId anderer = aktuell == bild.Ende(k) ? bild.Anfang(k) : bild.Ende(k);
-            ring.Anhaengen({aktuell, anderer});
-            benutzt[k] = true;
+            kreis.Anhaengen({aktuell, anderer});
+            inzidenzen.Benutze(k, bild.Anfang(k), bild.Ende(k));
             ++gegangen;
             aktuell = anderer;
-        } else if (ring.Anzahl() > 0) {
-            ring.RotiereLinks();
-            aktuell = ring.Letzter().nach;
         } else {
-            break;
+            // Stuck: rotate until the trail ends at a letter with an unwalked edge.
+            const int drehungen =
+                kreis.DrehungenBis([&](Kreis::Schritt s) { return inzidenzen.HatFreie(s.nach); });
+            if (drehungen == 0) {
+                return false;  // no step ends where the walk could go on: it never would
+            }
+            kreis.RotiereLinks(drehungen);
+            aktuell = kreis.Letzter().nach;
         }
     }
-    if (gegangen < anzKanten) {
-        return false;
-    }
-    Uebertrage(ring, bild, W);
+    Uebertrage(kreis, bild, W);
     return true;
 }
 
