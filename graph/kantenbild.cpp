@@ -76,15 +76,19 @@ struct Teile {
 
 }  // namespace
 
-bool Kantenbild::HatEulerkreis() const {
+bool Kantenbild::AlleGerade() const {
     std::array<bool, MaxBuchstaben> ungerade;
     std::fill_n(ungerade.begin(), anzBuchstaben_, false);
     for (int k = 0; k < anzKanten_; ++k) {
         ungerade[anfang_[k]] = !ungerade[anfang_[k]];
         ungerade[ende_[k]] = !ungerade[ende_[k]];
     }
-    if (std::any_of(ungerade.begin(), ungerade.begin() + anzBuchstaben_,
-                    [](bool u) { return u; })) {
+    return std::none_of(ungerade.begin(), ungerade.begin() + anzBuchstaben_,
+                        [](bool u) { return u; });
+}
+
+bool Kantenbild::HatEulerkreis() const {
+    if (!AlleGerade()) {
         return false;
     }
     // Every letter here is named by an edge, so one piece of letters is one piece of edges.

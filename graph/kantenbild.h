@@ -31,7 +31,9 @@ public:
     // The id of a letter that some edge names, or -1.
     int IdVon(Buchstabe b) const;
 
-    // Every letter has even degree (a loop adding 2) and all edges form one piece.
+    // Every letter has even degree (a loop adding 2).
+    bool AlleGerade() const;
+    // Every letter has even degree and all edges form one piece.
     bool HatEulerkreis() const;
 
 private:

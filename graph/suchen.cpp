@@ -145,7 +145,10 @@ void Uebertrage(const Kreis& kreis, const Kantenbild& bild, TWeg& W) {
 bool SucheEulerkreis(TGraph G, TWeg& W) {
     W.Anzahl = 0;
     const Kantenbild bild(G);
-    if (!bild.HatEulerkreis()) {
+    // Only the degrees are tested here. In an even graph the walk gets stuck only where it
+    // began, and the rotations then reach every letter of the trail; if some edges do not
+    // hang together with the start, no step ends at one of them and the walk gives up below.
+    if (!bild.AlleGerade()) {
         return false;
     }
     const int anzKanten = bild.AnzKanten();
