@@ -58,8 +58,9 @@ const Fall& DoppelterPfad() {
     return fall;
 }
 
-// The steps of the circuit the core finds, or -1 when it finds none.
-int UnserKlick(const Fall& fall, eulerkreis::TGraph& graph) {
+// The steps of the circuit the core finds, or -1 when it finds none. Kept out of line, as
+// LemonKlick is, so that callgrind can count the instructions of one click.
+[[gnu::noinline]] int UnserKlick(const Fall& fall, eulerkreis::TGraph& graph) {
     if (!eulerkreis::LiesGraph(fall.knoten, fall.kanten, graph).Ok()) {
         return -1;
     }

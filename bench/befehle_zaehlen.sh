@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Counts the instructions of one click on each graph, for the core and for LEMON, under
+# callgrind: a ratio that does not depend on how busy the machine is. Needs valgrind.
+#   bench/befehle_zaehlen.sh build/default/bench/klick_bench
+set -euo pipefail
+bench=${1:?usage: $0 path/to/klick_bench}
+ablage=$(mktemp -d)
+trap 'rm -rf "$ablage"' EXIT
+
+# Callgrind collects only inside the two click functions. In its caller tree each
+# function's line (marked *) holds its inclusive count, the lines above it (marked <)
+# its callers with the number of calls. Code inlined from headers shows up as further
+# entries of the same name without callers; they are already in the inclusive count.
+je_klick() {
+    awk '
+        /^$/ { aufrufe = 0 }
+        / < / { n = $0; sub(/.*\(/, "", n); sub(/x\).*/, "", n); gsub(/,/, "", n); aufrufe += n }
+        / \* / && /UnserKlick|LemonKlick/ && aufrufe > 0 {
+            ir = $1; gsub(/,/, "", ir)
+            seite = /UnserKlick/ ? "eulerkreis" : "lemon"
+            wert[seite] = ir / aufrufe
+        }
+        END { printf "%10.0f %10.0f %8.2f\n", wert["eulerkreis"], wert["lemon"],
+              wert["eulerkreis"] / wert["lemon"] }'
+}
+
+printf "%-14s %10s %10s %8s\n" "case" "ours Ir" "LEMON Ir" "ratio"
+for fall in Beispiel ZehnmalZehn DoppelterPfad; do
+    valgrind --tool=callgrind --callgrind-out-file="$ablage/$fall" \
+        --toggle-collect='*UnserKlick*' --toggle-collect='*LemonKlick*' \
+        "$bench" --benchmark_filter="/$fall\$" --benchmark_min_time=0.01 >/dev/null 2>&1
+    printf "%-14s " "$fall"
+    callgrind_annotate --inclusive=yes --tree=caller "$ablage/$fall" | je_klick
+done
