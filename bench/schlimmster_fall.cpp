@@ -6,7 +6,7 @@
 //
 // A candidate is a closed walk over 100 edges (so every candidate is connected and even),
 // the order in which its edges are listed, and the start letter. Simulated annealing
-// changes one walk letter, moves one edge in the list or picks another start, and keeps
+// changes one walk letter, swaps or moves edge lines, or picks another start, and keeps
 // the change when the rotations grow or shrink only a little.
 #include <algorithm>
 #include <array>
@@ -168,18 +168,17 @@ std::pair<Kandidat, int> Abkuehlen(Kandidat k, std::mt19937& zufall, int runden,
 // Printable names in order of first use: A-Z, a-z, 0-9, then Greek letters.
 std::u32string Namen() {
     std::u32string namen;
-    for (char32_t c = U'A'; c <= U'Z'; ++c)
-        namen += c;
-    for (char32_t c = U'a'; c <= U'z'; ++c)
-        namen += c;
-    for (char32_t c = U'0'; c <= U'9'; ++c)
-        namen += c;
-    for (char32_t c = U'Α'; c <= U'Ω'; ++c) {
-        if (c != 0x03A2)
-            namen += c;  // a gap in the Greek capitals
-    }
-    for (char32_t c = U'α'; c <= U'ω'; ++c)
-        namen += c;
+    auto bereich = [&](char32_t von, char32_t bis) {
+        for (char32_t c = von; c <= bis; ++c) {
+            namen += c;
+        }
+    };
+    bereich(U'A', U'Z');
+    bereich(U'a', U'z');
+    bereich(U'0', U'9');
+    bereich(U'Α', U'Ρ');  // the Greek capitals have a gap after Rho
+    bereich(U'Σ', U'Ω');
+    bereich(U'α', U'ω');
     return namen;
 }
 
@@ -201,8 +200,9 @@ void Ausgeben(const Kandidat& k, int drehungen) {
     name.fill(-1);
     int vergeben = 0;
     auto nameVon = [&](int b) {
-        if (name[b] < 0)
+        if (name[b] < 0) {
             name[b] = vergeben++;
+        }
         return namen[name[b]];
     };
     // Named along the walk from the start, so the start is A.
