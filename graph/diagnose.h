@@ -1,0 +1,65 @@
+// Why a graph has no Euler circuit, in detail: the degree of every letter, the pieces the
+// edges fall into, the Euler path that exists instead when exactly two letters are odd, and
+// one German sentence that says it. The drawing of the graph shows all of this.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "graph.h"
+
+namespace eulerkreis {
+
+// One letter of the graph.
+struct Knotenbefund {
+    Buchstabe Name = KeinBuchstabe;
+    bool Gelistet = false;  // in the node list; otherwise only an edge names it
+    int Grad = 0;           // edge ends at this letter, so a loop adds 2
+
+    [[nodiscard]] bool Ungerade() const { return Grad % 2 != 0; }
+};
+
+struct Diagnose {
+    // Every listed node in list order (a letter listed twice appears once, where it is
+    // first listed), then the letters that only edges name, in the order the edges first
+    // name them. The drawing places the letters in this order.
+    std::vector<Knotenbefund> Knoten;
+
+    // For each edge 0 .. AnzKanten-1 the piece (connected group of edges) it belongs to.
+    // Pieces are numbered in the order of their first edge, so edge 0 lies in piece 0.
+    std::vector<int> TeilDerKante;
+    int AnzTeile = 0;
+
+    // The piece with the most edges, the earliest one on a tie; -1 without edges. Edges
+    // outside it are the ones a circuit through most of the graph cannot reach.
+    int GroesstesTeil = -1;
+
+    // The index of letter b in Knoten, or -1.
+    [[nodiscard]] int IndexVon(Buchstabe b) const;
+    // The letters of odd degree, in the order of Knoten.
+    [[nodiscard]] std::vector<Buchstabe> UngeradeBuchstaben() const;
+    // The same answer as PruefeEulerkreis: all degrees even and at most one piece.
+    [[nodiscard]] bool HatEulerkreis() const;
+};
+
+[[nodiscard]] Diagnose DiagnoseEulerkreis(const TGraph& g);
+
+// When exactly two letters have odd degree and all edges hang together: an Euler path
+// from the first odd letter (in the order of the diagnosis) to the other one, taking at
+// each letter the unwalked edge with the highest index, like the circuit search. Returns
+// false with an empty trail in every other case.
+bool SucheEulerweg(TGraph G, TWeg& W);
+
+// The finding as one German line: why there is no Euler circuit ("Ungerader Grad: A, C."
+// and/or "Die Kanten zerfallen in 2 Teile."), plus the Euler path when one exists, or a
+// short confirmation when there is a circuit.
+[[nodiscard]] std::u32string Befundtext(const TGraph& g);
+
+// The found circuit as one German line: its length and where it starts.
+[[nodiscard]] std::u32string Kreistext(const TWeg& W);
+
+// A letter as it can be shown: a space as "␣", and anything that would be invisible or
+// is no character at all (control codes, code 0, surrogates) as "�".
+[[nodiscard]] std::u32string Sichtbar(Buchstabe b);
+
+}  // namespace eulerkreis
