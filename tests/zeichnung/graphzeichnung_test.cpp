@@ -1,0 +1,316 @@
+// The drawing widget as the window uses it: lists handed in on every edit, the two marks,
+// the played circuit, and what ends up on screen and for screen readers.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QVariantAnimation>
+
+#include "graphzeichnung.h"
+#include "malen.h"
+#include "zeichnung_test_support.h"
+
+namespace eulerkreis::testing {
+namespace {
+
+QString AlsText(const std::u32string& text) {
+    return QString::fromStdU32String(text);
+}
+
+class Zeichnung : public ::testing::Test {
+protected:
+    Zeichnung() { w.resize(400, 330); }
+
+    // Hands in the lists and waits until the drawing has followed.
+    void Zeige(const Zeilen& knoten, const Zeilen& kanten) {
+        const QString vorher = w.textzeile();
+        w.setzeListen(knoten, kanten);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.textzeile() != vorher; }, 2000));
+    }
+
+    QVariantAnimation& Animation() {
+        return *w.findChild<QVariantAnimation*>(QStringLiteral("Kreisanimation"));
+    }
+    QLabel& Textzeile() { return *w.findChild<QLabel*>(QStringLiteral("Textzeile")); }
+
+    GraphZeichnung w;
+};
+
+TEST_F(Zeichnung, FollowsTheListsAfterAPauseInTyping) {
+    EXPECT_EQ(w.textzeile(), u"0 Knoten, 0 Kanten.");
+    w.setzeListen(Z({U"A"}), Z({U"AB"}));
+    w.setzeListen(BeispielKnoten(), Z({U"AX"}));
+    EXPECT_EQ(w.textzeile(), u"0 Knoten, 0 Kanten.") << "an edit is drawn only after a pause";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return w.textzeile() == u"6 Knoten, 1 Kante. Nicht in der Liste der Knoten: X."; },
+        2000));
+    Zeige(BeispielKnoten(), BeispielKanten());
+    EXPECT_EQ(w.textzeile(), u"6 Knoten, 10 Kanten.");
+}
+
+struct Lesefall {
+    const char* name;
+    Zeilen knoten;
+    Zeilen kanten;
+};
+
+void PrintTo(const Lesefall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class Unlesbar : public Zeichnung, public ::testing::WithParamInterface<Lesefall> {};
+
+// The same sentence the buttons show, whichever way the drawing is asked.
+TEST_P(Unlesbar, ListsThatCannotBeReadShowTheReadingError) {
+    const Lesefall& fall = GetParam();
+    TGraph g;
+    const QString fehler = AlsText(Fehlertext(LiesGraph(fall.knoten, fall.kanten, g)));
+    ASSERT_FALSE(fehler.isEmpty());
+    Zeige(BeispielKnoten(), BeispielKanten());
+    Zeige(fall.knoten, fall.kanten);
+    EXPECT_EQ(w.textzeile(), fehler);
+    w.markierePruefung();
+    EXPECT_EQ(w.textzeile(), fehler);
+    w.markiereKreis();
+    EXPECT_EQ(w.textzeile(), fehler);
+    EXPECT_EQ(Animation().state(), QAbstractAnimation::Stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fehler, Unlesbar,
+                         ::testing::Values(Lesefall{"HalfAnEdge", BeispielKnoten(),
+                                                    Z({U"AB", U"A"})},
+                                           Lesefall{"ElevenNodes",
+                                                    Z({U"A", U"B", U"C", U"D", U"E", U"F", U"G",
+                                                       U"H", U"I", U"J", U"K"}),
+                                                    BeispielKanten()},
+                                           Lesefall{"ControlCharacter", Z({U"A", U"\t"}), Z({})}));
+
+struct Befundfall {
+    const char* name;
+    Zeilen knoten;
+    Zeilen kanten;
+    std::u32string text;
+};
+
+void PrintTo(const Befundfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class Pruefung : public Zeichnung, public ::testing::WithParamInterface<Befundfall> {};
+
+// Asked right after an edit: the check reads the lists at once, not after the pause.
+TEST_P(Pruefung, TheCheckGivesItsReasonRightAway) {
+    const Befundfall& fall = GetParam();
+    w.setzeListen(fall.knoten, fall.kanten);
+    w.markierePruefung();
+    EXPECT_EQ(w.textzeile(), AlsText(fall.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphen, Pruefung,
+    ::testing::Values(
+        Befundfall{"Sample", BeispielKnoten(), BeispielKanten(),
+                   U"Alle Grade sind gerade, und alle Kanten hängen zusammen."},
+        Befundfall{"OpenPath", Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}),
+                   U"Ungerader Grad: A, C. Kein Eulerkreis, aber ein Eulerweg von A nach C: "
+                   U"AB-BC-"},
+        Befundfall{"TwoTriangles", BeispielKnoten(), Z({U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"}),
+                   U"Die Kanten zerfallen in 2 Teile."},
+        Befundfall{"Both", Z({U"A", U"B", U"C", U"D"}), Z({U"AB", U"CD"}),
+                   U"Ungerader Grad: A, B, C, D. Die Kanten zerfallen in 2 Teile."}));
+
+TEST_F(Zeichnung, AnEditClearsTheMarksButTheSameListsKeepThem) {
+    Zeige(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
+    w.markierePruefung();
+    const QString befund = w.textzeile();
+    ASSERT_TRUE(befund.startsWith(u"Ungerader Grad"));
+    w.setzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
+    QTest::qWait(400);
+    EXPECT_EQ(w.textzeile(), befund);
+    Zeige(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC", U"CA"}));
+    EXPECT_EQ(w.textzeile(), u"3 Knoten, 3 Kanten.");
+}
+
+TEST_F(Zeichnung, TheCircuitIsPlayedStepByStepWithoutBlocking) {
+    w.setzeListen(BeispielKnoten(), BeispielKanten());
+    w.markiereKreis();
+    EXPECT_EQ(w.textzeile(), u"Eulerkreis in 10 Schritten, Start und Ziel: A.");
+    // markiereKreis has returned while the walk is still being played.
+    ASSERT_EQ(Animation().state(), QAbstractAnimation::Running);
+    const int jeSchritt = Animation().duration() / 10;
+    EXPECT_GE(jeSchritt, 200) << "too fast to follow";
+    EXPECT_LE(jeSchritt, 1000) << "too slow to wait for";
+
+    Animation().setCurrentTime(Animation().duration());
+    ASSERT_EQ(Animation().state(), QAbstractAnimation::Stopped);
+    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(200, 150));
+    EXPECT_EQ(Animation().state(), QAbstractAnimation::Running) << "a click replays the walk";
+    EXPECT_LT(Animation().currentTime(), jeSchritt);
+
+    Zeige(BeispielKnoten(), Z({U"AB", U"BA"}));
+    EXPECT_EQ(Animation().state(), QAbstractAnimation::Stopped) << "an edit ends the play";
+    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(200, 150));
+    EXPECT_EQ(Animation().state(), QAbstractAnimation::Stopped) << "nothing left to replay";
+}
+
+TEST_F(Zeichnung, WithoutACircuitTheSearchExplainsWhy) {
+    w.setzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
+    w.markiereKreis();
+    EXPECT_EQ(w.textzeile(),
+              u"Ungerader Grad: A, C. Kein Eulerkreis, aber ein Eulerweg von A nach C: AB-BC-");
+    EXPECT_EQ(Animation().state(), QAbstractAnimation::Stopped);
+}
+
+TEST_F(Zeichnung, ScreenReadersGetTheNameAndTheTextLine) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    w.markierePruefung();
+    EXPECT_EQ(w.accessibleName(), u"Zeichnung des Graphen");
+    EXPECT_EQ(w.accessibleDescription(), w.textzeile());
+    QAccessibleInterface* zeile = QAccessible::queryAccessibleInterface(&Textzeile());
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile->text(QAccessible::Name), w.textzeile());
+    EXPECT_EQ(w.focusPolicy(), Qt::NoFocus) << "a click must leave the focus in the lists";
+    EXPECT_EQ(w.minimumSizeHint(), QSize(0, 0));
+}
+
+// ---- What is painted --------------------------------------------------------------------
+
+QPalette DunklePalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
+    p.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
+    p.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    p.setColor(QPalette::HighlightedText, QColor(0x10, 0x10, 0x10));
+    return p;
+}
+
+double FarbAbstand(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+class Gemalt : public Zeichnung, public ::testing::WithParamInterface<bool> {
+protected:
+    Gemalt() {
+        if (GetParam()) {
+            w.setPalette(DunklePalette());
+        }
+    }
+
+    QImage Bild() {
+        QImage bild(w.size(), QImage::Format_ARGB32);
+        bild.fill(Qt::magenta);
+        w.render(&bild);
+        return bild;
+    }
+
+    // Where the widget laid out the graph it was given.
+    zeichnung::Zeichnungslage Lage(const Zeilen& knoten, const Zeilen& kanten) {
+        return Gelegt(Eingabe(knoten, kanten), zeichnung::Leinwand(w.size(), Textzeile().height()));
+    }
+
+    zeichnung::Farben Farben() const { return zeichnung::Farben::Aus(w.palette()); }
+
+    // The pixels in a disc around `mitte` that stand out from `grund`, and their centroid.
+    struct Tinte {
+        int anzahl = 0;
+        QPointF schwerpunkt;
+    };
+    static Tinte TinteIn(const QImage& bild, QPointF mitte, double radius, const QColor& grund) {
+        Tinte t;
+        for (int y = int(mitte.y() - radius); y <= int(mitte.y() + radius); ++y) {
+            for (int x = int(mitte.x() - radius); x <= int(mitte.x() + radius); ++x) {
+                const QPointF p(x + 0.5, y + 0.5);
+                if (std::hypot(p.x() - mitte.x(), p.y() - mitte.y()) <= radius &&
+                    FarbAbstand(bild.pixelColor(x, y), grund) > 200) {
+                    ++t.anzahl;
+                    t.schwerpunkt += p;
+                }
+            }
+        }
+        if (t.anzahl > 0) {
+            t.schwerpunkt /= t.anzahl;
+        }
+        return t;
+    }
+
+    // How many points around the node's rim have (nearly) the given colour.
+    static int RandIn(const QImage& bild, const zeichnung::Zeichnungslage& z, int knoten,
+                      const QColor& farbe) {
+        int treffer = 0;
+        for (int grad = 0; grad < 360; grad += 10) {
+            const double w = grad * 3.14159265 / 180;
+            const QPointF p = z.Knoten[knoten].Mitte + QPointF(std::cos(w), std::sin(w)) * z.Radius;
+            treffer += FarbAbstand(bild.pixelColor(p.toPoint()), farbe) < 60 ? 1 : 0;
+        }
+        return treffer;
+    }
+};
+
+// Each letter's ink sits inside its node circle, centred where the layout put the node,
+// in both a light and a dark palette.
+TEST_P(Gemalt, NodeLabelsAreInkedWhereTheLayoutPutThem) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    const QImage bild = Bild();
+    const auto z = Lage(BeispielKnoten(), BeispielKanten());
+    const QColor fuellung = Farben().Fuellung;
+    ASSERT_EQ(z.Knoten.size(), 6u);
+    for (std::size_t i = 0; i < z.Knoten.size(); ++i) {
+        const QPointF mitte = z.Knoten[i].Mitte;
+        const Tinte tinte = TinteIn(bild, mitte, 0.7 * z.Radius, fuellung);
+        EXPECT_GT(tinte.anzahl, 0.05 * 3.14 * 0.49 * z.Radius * z.Radius) << "node " << i;
+        EXPECT_LT(std::abs(tinte.schwerpunkt.x() - mitte.x()), 0.15 * z.Radius) << "node " << i;
+        EXPECT_LT(std::abs(tinte.schwerpunkt.y() - mitte.y()), 0.2 * z.Radius) << "node " << i;
+    }
+    // Outside the circle of nodes the canvas is bare.
+    const QPointF ecke = z.Raum.topLeft() + QPointF(z.Radius, z.Radius);
+    EXPECT_EQ(TinteIn(bild, ecke, 0.7 * z.Radius, Farben().Grund).anzahl, 0);
+}
+
+TEST_P(Gemalt, OddNodesAreMarkedInTheWarningColour) {
+    const Zeilen knoten = Z({U"A", U"B", U"C"});
+    const Zeilen kanten = Z({U"AB", U"BC"});
+    Zeige(knoten, kanten);
+    const auto z = Lage(knoten, kanten);
+    const QColor warnung = Farben().Warnung;
+    EXPECT_EQ(RandIn(Bild(), z, 0, warnung), 0) << "no marks before the check";
+    w.markierePruefung();
+    const QImage bild = Bild();
+    EXPECT_GT(RandIn(bild, z, 0, warnung), 20);
+    EXPECT_EQ(RandIn(bild, z, 1, warnung), 0);
+    EXPECT_GT(RandIn(bild, z, 2, warnung), 20);
+}
+
+TEST_P(Gemalt, ThePlayedCircuitColoursTheWalkedEdgesOnly) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    w.markiereKreis();
+    const auto z = Lage(BeispielKnoten(), BeispielKanten());
+    const QColor akzent = Farben().Akzent;
+    // The search walks AE first, then EF; CE comes sixth.
+    auto eingefaerbt = [&](const QImage& bild, int kante) {
+        // On the side away from the step number and its arrow.
+        const auto& lage = z.Kanten[kante];
+        const QPointF p = lage.PunktBei(lage.NummerBei < 0.5 ? 0.85 : 0.15);
+        return FarbAbstand(bild.pixelColor(p.toPoint()), akzent) < 60;
+    };
+    Animation().pause();
+    Animation().setCurrentTime(Animation().duration() * 3 / 20);  // one and a half steps
+    const QImage mitten = Bild();
+    EXPECT_TRUE(eingefaerbt(mitten, 3));
+    EXPECT_FALSE(eingefaerbt(mitten, 7));
+    Animation().setCurrentTime(Animation().duration());
+    const QImage fertig = Bild();
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_TRUE(eingefaerbt(fertig, k)) << "edge " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HellUndDunkel, Gemalt, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Dunkel" : "Hell"; });
+
+}  // namespace
+}  // namespace eulerkreis::testing

@@ -1,0 +1,97 @@
+// Where the drawing of the graph puts things, computed without painting: the letters on a
+// circle, every edge as one curve between two node rims (straight, bent apart from its
+// parallel edges, or a loop), and the spots for step numbers and degree marks.
+#pragma once
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "graph/diagnose.h"
+#include "graph/graph.h"
+
+namespace eulerkreis::zeichnung {
+
+struct KnotenEingabe {
+    bool Gelistet = true;  // in the node list; otherwise only an edge names the letter
+};
+
+// The indexes of the edge's two letters in the node input.
+struct KantenEingabe {
+    int Von = 0;
+    int Nach = 0;
+};
+
+struct Grapheingabe {
+    std::vector<KnotenEingabe> Knoten;
+    std::vector<KantenEingabe> Kanten;
+};
+
+// The letters in the diagnosis' order, and the graph's edges between them.
+[[nodiscard]] Grapheingabe EingabeAus(const TGraph& g, const Diagnose& d);
+
+enum class Kantenform { Gerade, Bogen, Schleife };
+
+struct Knotenlage {
+    QPointF Mitte;
+    QPointF Aussen;     // unit vector away from the circle's centre, where nothing else is
+    QPointF Gradmarke;  // centre of the mark that shows the degree, clear of the edges
+    bool Gelistet = true;
+};
+
+// One edge as a single cubic Bézier curve from the rim of node Von to the rim of node
+// Nach. Lines and arcs are cubics too, so any part of any edge can be cut out the same way.
+struct Kantenlage {
+    Kantenform Form = Kantenform::Gerade;
+    std::array<QPointF, 4> Punkte{};
+    // Arcs: how far the arc's middle lies from the straight line, positive towards the
+    // circle's centre, so parallel edges get distinct values. Zero for lines and loops.
+    double Biegung = 0;
+    QPointF Schleifenrichtung;  // loops: unit vector from the node to the loop's tip
+    // Centre of the step number: the curve's middle, or nearby along the curve where the
+    // middle would cover another edge's number (diameters all cross at the centre).
+    QPointF Nummer;
+    double NummerBei = 0.5;  // its curve parameter
+    // False when every spot along the curve is taken: the number would cover others, so
+    // the drawing leaves it out (a bigger room makes it fit).
+    bool NummerPasst = true;
+
+    [[nodiscard]] QPointF PunktBei(double t) const;
+    // Unit tangent at t, pointing from Von towards Nach.
+    [[nodiscard]] QPointF RichtungBei(double t) const;
+    // The part of the curve from parameter `von` to `bis` (0 <= von <= bis <= 1).
+    [[nodiscard]] QPainterPath Stueck(double von, double bis) const;
+    [[nodiscard]] QPainterPath Pfad() const { return Stueck(0, 1); }
+    // The curve's length, closely enough to place things along it.
+    [[nodiscard]] double Laenge() const;
+};
+
+struct Zeichnungslage {
+    QRectF Raum;            // the part of the canvas that nodes, loops and marks stay inside
+    double Radius{};        // of every node circle
+    double Schrift{};       // pixel size of the node letters
+    double Kleinschrift{};  // pixel size of step numbers and degrees
+    double Strich{};        // width of an edge line
+    std::vector<Knotenlage> Knoten;
+    std::vector<Kantenlage> Kanten;  // in the order of the input edges
+};
+
+// Nodes in input order clockwise around a circle, starting at the top; node size, fonts
+// and line width follow the room, so that the picture reads alike at every size. Edges
+// whose indexes are outside the node input come out as empty curves at the centre.
+[[nodiscard]] Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
+                                           std::span<const KantenEingabe> kanten,
+                                           const QRectF& leinwand);
+
+// The canvas of a drawing widget of the given size whose text line, of the given height,
+// sits at the bottom.
+[[nodiscard]] QRectF Leinwand(const QSizeF& widget, double textzeilenHoehe);
+
+// Space between the canvas and the text line, and around the text line.
+inline constexpr double Abstand = 6;
+
+}  // namespace eulerkreis::zeichnung

@@ -1,0 +1,44 @@
+// Painting a laid-out graph: what to show (marks, the walked part of a circuit) is handed
+// in as plain data, the colours come from a palette.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <vector>
+
+#include "layout.h"
+
+class QPainter;
+
+namespace eulerkreis::zeichnung {
+
+// The palette's colours, plus mixtures of text over base for quieter lines, and a warning
+// colour (which no palette has) that stands out from both light and dark bases.
+struct Farben {
+    QColor Grund, Rahmen, Text, Kante, Blass, Fuellung, Akzent, AufAkzent, Warnung, AufWarnung;
+
+    static Farben Aus(const QPalette& palette);
+};
+
+struct Bildinhalt {
+    std::vector<QString> Beschriftungen;  // per node
+    std::vector<int> Grade;               // per node; empty when degrees are not shown
+    std::vector<bool> Abseits;            // per edge, true to mark it; empty for no marks
+
+    // A circuit: its steps' edges and whether each step walks its edge from the curve's
+    // start to its end; Fortschritt counts the steps walked so far, with the fraction of
+    // the current one.
+    std::vector<int> KanteJeSchritt;
+    std::vector<bool> Vorwaerts;
+    double Fortschritt = 0;
+    int Start = -1;  // node where the circuit starts, or -1
+
+    bool Verblasst = false;  // the lists cannot be read: show the last graph faded
+};
+
+void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,
+          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift);
+
+}  // namespace eulerkreis::zeichnung
