@@ -2,7 +2,11 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
 
+#include "graphzeichnung.h"
 #include "memozeilen.h"
 #include "ui_unit1.h"
 
@@ -21,6 +25,15 @@ QFont Formschrift() {
     schrift.setPointSize(8);
     return schrift;
 }
+
+// The client width the form was designed for; the drawing uses only what lies beyond it.
+constexpr int kEntworfeneBreite = 268;
+// Below this much extra room a drawing would be too small to read.
+constexpr int kMindestbreiteZeichnung = 120;
+constexpr int kRand = 16;
+
+const QString kHinweisZeichnung =
+    QStringLiteral("Ziehen Sie das Fenster breiter, dann zeigt es den Graphen als Zeichnung.");
 
 }  // namespace
 
@@ -44,6 +57,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     icon.addFile(QStringLiteral(":/icons/eulerkreis-64.png"));
     setWindowIcon(icon);
 
+    Zeichnung = new GraphZeichnung(this);
+    Zeichnung->hide();
+    setToolTip(kHinweisZeichnung);
+    connect(M_Knoten, &QPlainTextEdit::textChanged, this, &TForm1::ZeichneListen);
+    connect(M_Kanten, &QPlainTextEdit::textChanged, this, &TForm1::ZeichneListen);
+    ZeichneListen();
+
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
     M_Knoten->setFocus();
@@ -52,6 +72,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 TForm1::~TForm1() = default;
 
 void TForm1::Button1Click() {
+    Zeichnung->markierePruefung();
     if (!LiesGraph()) {
         return;
     }
@@ -59,6 +80,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::B_SucheWegClick() {
+    Zeichnung->markiereKreis();
     if (!LiesGraph()) {
         return;
     }
@@ -92,4 +114,22 @@ void TForm1::SchreibeAusgabe(const QString& text) {
     // Show the beginning of a long trail or sentence; the whole text is in the tooltip.
     T_Ausgabe->setCursorPosition(0);
     T_Ausgabe->setToolTip(text);
+}
+
+void TForm1::ZeichneListen() {
+    Zeichnung->setzeListen(eulerkreis::ui::ZeilenWieAngezeigt(*M_Knoten),
+                           eulerkreis::ui::ZeilenWieAngezeigt(*M_Kanten));
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int platz = width() - kEntworfeneBreite;
+    const bool sichtbar = platz >= kMindestbreiteZeichnung;
+    if (sichtbar) {
+        // Starts level with the lists and leaves the controls their designed margin.
+        const int links = M_Kanten->geometry().right() + 1 + kRand;
+        Zeichnung->setGeometry(links, kRand, width() - links - kRand, height() - 2 * kRand);
+    }
+    Zeichnung->setVisible(sichtbar);
+    setToolTip(sichtbar ? QString() : kHinweisZeichnung);
 }

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class GraphZeichnung;
 
 namespace Ui {
 class TForm1;
@@ -36,12 +37,18 @@ public Q_SLOTS:
     void B_SucheWegClick();
     void Button1Click();
 
+protected:
+    // The drawing takes the room right of the controls once the window is widened.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void ZeichneListen();
     // Refills Graph from the lists; on an error shows it and returns false.
     bool LiesGraph();
     void ZeigeLesefehler(const eulerkreis::LeseErgebnis& fehler);
     void SchreibeAusgabe(const QString& text);
 
     std::unique_ptr<Ui::TForm1> ui_;
+    GraphZeichnung* Zeichnung;  // not part of the form: it has no room at the designed size
     eulerkreis::TGraph Graph{};
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "graphzeichnung.h"
 #include "memozeilen.h"
 #include "unit1.h"
 
@@ -241,6 +242,45 @@ private Q_SLOTS:
         knopf->setFocus();
         QTest::keyClick(knopf, Qt::Key(taste));
         QCOMPARE(Ausgabe(), ergebnis);
+    }
+
+    void theDrawingShowsOnlyInAWidenedWindow() {
+        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        QVERIFY(zeichnung);
+        QVERIFY(!zeichnung->isVisible());
+        QVERIFY(!form_->toolTip().isEmpty());  // tells how to get the drawing
+
+        form_->resize(700, 400);
+        QTRY_VERIFY(zeichnung->isVisible());
+        QVERIFY(form_->toolTip().isEmpty());
+        const QRect lage = zeichnung->geometry();
+        QVERIFY(lage.left() > form_->Button1->geometry().right());
+        QVERIFY(form_->rect().contains(lage));
+        for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control != zeichnung) {
+                QVERIFY2(!control->geometry().intersects(lage), qPrintable(control->objectName()));
+            }
+        }
+
+        form_->resize(268, 327);
+        QTRY_VERIFY(!zeichnung->isVisible());
+    }
+
+    // The drawing reads the lists on its own; the buttons' answers stay exactly theirs.
+    void theDrawingFollowsTheListsAndChangesNoAnswer() {
+        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        form_->resize(700, 400);
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("A"));
+        Suche();
+        QCOMPARE(Ausgabe(), QStringLiteral("Die Kante in Zeile 11 nennt nur einen Knoten."));
+        QCOMPARE(zeichnung->textzeile(), Ausgabe());
+
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("X"));
+        Pruefe();
+        QCOMPARE(Ausgabe(), kNein);
+        QVERIFY(zeichnung->textzeile().contains(QStringLiteral("Ungerader Grad: A, X")));
+        Suche();
+        QCOMPARE(Ausgabe(), kNein);
     }
 
     // Return in a list starts a new line there; it presses no button.
