@@ -1,0 +1,36 @@
+# The window's performance: its start-up against a bare Qt window with the same controls,
+# and a click's whole handler against the core alone. Included from bench/CMakeLists.txt;
+# method and figures in fenster/README.md.
+if(NOT TARGET Eulerkreis::ui)
+    message(STATUS "Window benchmarks skipped: the window is not built")
+    return()
+endif()
+find_package(benchmark REQUIRED)
+
+set(_fenster_dir ${CMAKE_CURRENT_LIST_DIR}/fenster)
+
+# Two start-up programs that quit after their first paint; fenster/start_vergleich.sh
+# runs them side by side.
+add_executable(start_eulerkreis ${_fenster_dir}/start_eulerkreis.cpp ${_fenster_dir}/erstes_bild.h)
+target_link_libraries(start_eulerkreis PRIVATE Eulerkreis::ui)
+
+add_executable(start_nackt ${_fenster_dir}/start_nackt.cpp ${_fenster_dir}/erstes_bild.h)
+target_link_libraries(start_nackt PRIVATE Qt6::Widgets)
+
+add_executable(klick_fenster_bench ${_fenster_dir}/klick_fenster_bench.cpp)
+target_link_libraries(klick_fenster_bench PRIVATE Eulerkreis::ui Eulerkreis::graph
+                                                  benchmark::benchmark)
+
+# Each program once, briefly, so that they keep building and working; no timing is checked.
+if(EULERKREIS_TESTS)
+    add_test(NAME klick_fenster_bench_smoke
+             COMMAND klick_fenster_bench --benchmark_min_time=0.001)
+    # A case whose window shows the wrong answer is skipped with this message.
+    set_tests_properties(klick_fenster_bench_smoke PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+    foreach(_start IN ITEMS start_eulerkreis start_nackt)
+        add_test(NAME ${_start}_smoke COMMAND ${_start} -platform offscreen)
+        set_tests_properties(${_start}_smoke PROPERTIES TIMEOUT 30
+                             PASS_REGULAR_EXPRESSION "erstes_bild_ns [0-9]+")
+    endforeach()
+endif()
+unset(_fenster_dir)

@@ -1,0 +1,14 @@
+// Start-up of the program's window: exactly what the program's main does, ended right
+// after the first paint.
+#include <QApplication>
+
+#include "erstes_bild.h"
+#include "unit1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    TForm1 Form1;
+    eulerkreis::bench::NachErstemBildBeenden beenden(Form1);
+    Form1.show();
+    return QApplication::exec();
+}
