@@ -1,7 +1,11 @@
 #include "unit1.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -15,15 +19,31 @@ namespace {
 const QString kJa = QStringLiteral("Ja, es gibt einen Eulerkreis!");
 const QString kNein = QStringLiteral("Nein, es gibt keinen Eulerkreis!");
 
-// The window is drawn for an 8-point "MS Sans Serif"; where that font is missing, the
-// nearest common sans-serif faces of similar width keep every caption inside its control.
+// The window is drawn for an 8-point "MS Sans Serif". Where that font is missing, Liberation
+// Sans has the width that keeps every caption inside its control. Only a face that is there
+// is named: a missing one costs a search for fallbacks at start-up.
 QFont Formschrift() {
-    QFont schrift;
-    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                         QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    QFont schrift = QApplication::font();
+    for (const auto& familie :
+         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
+        if (QFontDatabase::hasFamily(familie)) {
+            schrift.setFamily(familie);
+            break;
+        }
+    }
     schrift.setPointSize(8);
     return schrift;
+}
+
+// Read as PNG straight away: letting Qt detect the format loads every image plugin.
+QIcon Fenstersymbol() {
+    QIcon symbol;
+    for (const char* datei : {":/icons/eulerkreis-32.png", ":/icons/eulerkreis-64.png"}) {
+        QImageReader leser(QString::fromLatin1(datei), "png");
+        leser.setAutoDetectImageFormat(false);
+        symbol.addPixmap(QPixmap::fromImage(leser.read()));
+    }
+    return symbol;
 }
 
 // The client width the form was designed for; the drawing uses only what lies beyond it.
@@ -38,7 +58,9 @@ const QString kHinweisZeichnung =
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
-    setFont(Formschrift());
+    // The one window's font is the program's: tooltips and menus match it, and the lists
+    // are laid out in it from the start instead of first in a second font.
+    QApplication::setFont(Formschrift());
     ui_->setupUi(this);
     move(192, 114);  // where the window was designed to open
     M_Knoten = ui_->M_Knoten;
@@ -53,16 +75,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     Label1->adjustSize();
     Label2->adjustSize();
 
-    QIcon icon(QStringLiteral(":/icons/eulerkreis-32.png"));
-    icon.addFile(QStringLiteral(":/icons/eulerkreis-64.png"));
-    setWindowIcon(icon);
+    setWindowIcon(Fenstersymbol());
 
-    Zeichnung = new GraphZeichnung(this);
-    Zeichnung->hide();
     setToolTip(kHinweisZeichnung);
     connect(M_Knoten, &QPlainTextEdit::textChanged, this, &TForm1::ZeichneListen);
     connect(M_Kanten, &QPlainTextEdit::textChanged, this, &TForm1::ZeichneListen);
-    ZeichneListen();
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
@@ -72,7 +89,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 TForm1::~TForm1() = default;
 
 void TForm1::Button1Click() {
-    Zeichnung->markierePruefung();
+    if (Zeichnung) {
+        Zeichnung->markierePruefung();
+    }
     if (!LiesGraph()) {
         return;
     }
@@ -80,7 +99,9 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::B_SucheWegClick() {
-    Zeichnung->markiereKreis();
+    if (Zeichnung) {
+        Zeichnung->markiereKreis();
+    }
     if (!LiesGraph()) {
         return;
     }
@@ -117,6 +138,9 @@ void TForm1::SchreibeAusgabe(const QString& text) {
 }
 
 void TForm1::ZeichneListen() {
+    if (!Zeichnung) {
+        return;
+    }
     Zeichnung->setzeListen(eulerkreis::ui::ZeilenWieAngezeigt(*M_Knoten),
                            eulerkreis::ui::ZeilenWieAngezeigt(*M_Kanten));
 }
@@ -125,11 +149,18 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int platz = width() - kEntworfeneBreite;
     const bool sichtbar = platz >= kMindestbreiteZeichnung;
+    if (sichtbar && !Zeichnung) {
+        // Made on first use, so that opening the window costs nothing for it.
+        Zeichnung = new GraphZeichnung(this);
+        ZeichneListen();
+    }
     if (sichtbar) {
         // Starts level with the lists and leaves the controls their designed margin.
         const int links = M_Kanten->geometry().right() + 1 + kRand;
         Zeichnung->setGeometry(links, kRand, width() - links - kRand, height() - 2 * kRand);
     }
-    Zeichnung->setVisible(sichtbar);
+    if (Zeichnung) {
+        Zeichnung->setVisible(sichtbar);
+    }
     setToolTip(sichtbar ? QString() : kHinweisZeichnung);
 }

@@ -49,6 +49,7 @@ private:
     void SchreibeAusgabe(const QString& text);
 
     std::unique_ptr<Ui::TForm1> ui_;
-    GraphZeichnung* Zeichnung;  // not part of the form: it has no room at the designed size
+    // Not part of the form: it has no room at the designed size, and is made when it has.
+    GraphZeichnung* Zeichnung = nullptr;
     eulerkreis::TGraph Graph{};
 };

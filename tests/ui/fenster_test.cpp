@@ -245,12 +245,12 @@ private Q_SLOTS:
     }
 
     void theDrawingShowsOnlyInAWidenedWindow() {
-        auto* zeichnung = form_->findChild<GraphZeichnung*>();
-        QVERIFY(zeichnung);
-        QVERIFY(!zeichnung->isVisible());
+        QVERIFY(!form_->findChild<GraphZeichnung*>());
         QVERIFY(!form_->toolTip().isEmpty());  // tells how to get the drawing
 
         form_->resize(700, 400);
+        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        QVERIFY(zeichnung);
         QTRY_VERIFY(zeichnung->isVisible());
         QVERIFY(form_->toolTip().isEmpty());
         const QRect lage = zeichnung->geometry();
@@ -268,8 +268,9 @@ private Q_SLOTS:
 
     // The drawing reads the lists on its own; the buttons' answers stay exactly theirs.
     void theDrawingFollowsTheListsAndChangesNoAnswer() {
-        auto* zeichnung = form_->findChild<GraphZeichnung*>();
         form_->resize(700, 400);
+        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        QVERIFY(zeichnung);
         TippeAmEnde(form_->M_Kanten, QStringLiteral("A"));
         Suche();
         QCOMPARE(Ausgabe(), QStringLiteral("Die Kante in Zeile 11 nennt nur einen Knoten."));
