@@ -4,6 +4,7 @@
 #include <array>
 
 #include "kantenbild.h"
+#include "zeichen.h"
 
 namespace eulerkreis {
 
@@ -11,6 +12,7 @@ namespace {
 
 using detail::BuchstabenId;
 using detail::Kantenbild;
+using detail::Zahl;
 
 void Aufnehmen(Diagnose& d, Buchstabe b, bool gelistet) {
     if (d.IndexVon(b) < 0) {
@@ -87,11 +89,6 @@ int GeheEulerweg(const Kantenbild& bild, BuchstabenId start, TWeg& W) {
     }
     std::reverse(W.Schritte.begin(), W.Schritte.begin() + fertig);
     return fertig;
-}
-
-std::u32string Zahl(int n) {
-    const std::string ziffern = std::to_string(n);
-    return {ziffern.begin(), ziffern.end()};
 }
 
 std::u32string Aufzaehlung(const std::vector<Buchstabe>& buchstaben) {
@@ -210,9 +207,8 @@ std::u32string Sichtbar(Buchstabe b) {
     if (b == U' ' || b == U'\u00A0') {
         return U"\u2423";
     }
-    const bool steuerzeichen = b < 0x20 || (b >= 0x7F && b <= 0x9F);
     const bool keinZeichen = (b >= 0xD800 && b <= 0xDFFF) || b > 0x10FFFF;
-    return steuerzeichen || keinZeichen ? U"\uFFFD" : std::u32string(1, b);
+    return detail::IstSteuerzeichen(b) || keinZeichen ? U"\uFFFD" : std::u32string(1, b);
 }
 
 }  // namespace eulerkreis

@@ -2,15 +2,14 @@
 #include <string>
 
 #include "graph.h"
+#include "zeichen.h"
 
 namespace eulerkreis {
 
 namespace {
 
-// C0 and C1 control characters: invisible in the list, so they cannot name a node.
-bool IstSteuerzeichen(Buchstabe b) {
-    return b < 0x20 || (b >= 0x7F && b <= 0x9F);
-}
+using detail::IstSteuerzeichen;
+using detail::Zahl;
 
 LeseErgebnis Fehler(Lesefehler fehler, Liste liste, std::size_t zeilenIndex) {
     return {fehler, liste, static_cast<int>(zeilenIndex) + 1};
@@ -56,11 +55,6 @@ LeseErgebnis LiesKanten(const Zeilen& zeilen, TGraph& g) {
         g.Kanten[g.AnzKanten++] = {zeile[0], zeile[1]};
     }
     return {};
-}
-
-std::u32string Zahl(int n) {
-    const std::string ziffern = std::to_string(n);
-    return {ziffern.begin(), ziffern.end()};
 }
 
 }  // namespace
