@@ -113,6 +113,20 @@ void Satz(std::u32string& text, const std::u32string& satz) {
 
 const std::u32string OhneKanten = U"Ohne Kanten ist der Eulerkreis leer.";
 
+// The Euler path of SucheEulerweg, for a graph whose diagnosis is already at hand.
+bool WegAusDiagnose(const TGraph& G, const Diagnose& d, TWeg& W) {
+    W.Anzahl = 0;
+    const std::vector<Buchstabe> ungerade = d.UngeradeBuchstaben();
+    if (ungerade.size() != 2 || d.AnzTeile != 1) {
+        return false;
+    }
+    const Kantenbild bild(G);
+    const int gegangen = GeheEulerweg(bild, static_cast<BuchstabenId>(bild.IdVon(ungerade[0])), W);
+    // Cannot fall short for one piece; checked so that a broken promise shows as "no path".
+    W.Anzahl = gegangen == bild.AnzKanten() ? gegangen : 0;
+    return W.Anzahl > 0;
+}
+
 }  // namespace
 
 int Diagnose::IndexVon(Buchstabe b) const {
@@ -158,24 +172,17 @@ Diagnose DiagnoseEulerkreis(const TGraph& g) {
 }
 
 bool SucheEulerweg(TGraph G, TWeg& W) {
-    W.Anzahl = 0;
-    const Diagnose d = DiagnoseEulerkreis(G);
-    const std::vector<Buchstabe> ungerade = d.UngeradeBuchstaben();
-    if (ungerade.size() != 2 || d.AnzTeile != 1) {
-        return false;
-    }
-    const Kantenbild bild(G);
-    const int gegangen = GeheEulerweg(bild, static_cast<BuchstabenId>(bild.IdVon(ungerade[0])), W);
-    // Cannot fall short for one piece; checked so that a broken promise shows as "no path".
-    W.Anzahl = gegangen == bild.AnzKanten() ? gegangen : 0;
-    return W.Anzahl > 0;
+    return WegAusDiagnose(G, DiagnoseEulerkreis(G), W);
 }
 
 std::u32string Befundtext(const TGraph& g) {
+    return Befundtext(g, DiagnoseEulerkreis(g));
+}
+
+std::u32string Befundtext(const TGraph& g, const Diagnose& d) {
     if (detail::KantenImGraph(g) == 0) {
         return OhneKanten;
     }
-    const Diagnose d = DiagnoseEulerkreis(g);
     if (d.HatEulerkreis()) {
         return U"Alle Grade sind gerade, und alle Kanten hängen zusammen.";
     }
@@ -187,7 +194,7 @@ std::u32string Befundtext(const TGraph& g) {
     if (d.AnzTeile > 1) {
         Satz(text, U"Die Kanten zerfallen in " + Zahl(d.AnzTeile) + U" Teile.");
     }
-    if (TWeg weg; SucheEulerweg(g, weg)) {
+    if (TWeg weg; WegAusDiagnose(g, d, weg)) {
         Satz(text, U"Kein Eulerkreis, aber ein Eulerweg von " + Sichtbar(ungerade[0]) + U" nach " +
                        Sichtbar(ungerade[1]) + U": " + SichtbarerWeg(weg));
     }

@@ -54,6 +54,8 @@ bool SucheEulerweg(TGraph G, TWeg& W);
 // and/or "Die Kanten zerfallen in 2 Teile."), plus the Euler path when one exists, or a
 // short confirmation when there is a circuit.
 [[nodiscard]] std::u32string Befundtext(const TGraph& g);
+// The same, for a graph whose diagnosis `d` is already at hand.
+[[nodiscard]] std::u32string Befundtext(const TGraph& g, const Diagnose& d);
 
 // The found circuit as one German line: its length and where it starts.
 [[nodiscard]] std::u32string Kreistext(const TWeg& W);

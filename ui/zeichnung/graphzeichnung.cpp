@@ -94,7 +94,7 @@ void GraphZeichnung::Uebernehmen() {
 
 void GraphZeichnung::markierePruefung() {
     Uebernehmen();
-    Markiere(Markierung::Pruefung, Befundtext(graph_));
+    Markiere(Markierung::Pruefung, Befundtext(graph_, diagnose_));
 }
 
 void GraphZeichnung::markiereKreis() {
@@ -104,7 +104,7 @@ void GraphZeichnung::markiereKreis() {
         Markiere(Markierung::Kreis, Kreistext(weg));
         Abspielen();
     } else {
-        Markiere(Markierung::Pruefung, Befundtext(graph_));
+        Markiere(Markierung::Pruefung, Befundtext(graph_, diagnose_));
     }
 }
 
