@@ -1,12 +1,15 @@
-// Feeds the core arbitrary lists of lines, and arbitrary raw records, and checks what
-// must always hold: no undefined behaviour, a bounded run, the test and the search agree,
-// and every circuit found walks each edge exactly once and comes back to its start.
+// Feeds the core arbitrary lists of lines, arbitrary raw records and arbitrary files, and
+// checks what must always hold: no undefined behaviour, a bounded run, the test and the
+// search agree, every circuit found walks each edge exactly once and comes back to its
+// start, and a file that opens is written so that it opens to the same content again.
+// An input that begins with '~' is a .euler file (the bytes after the '~').
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
+#include "graph/datei.h"
 #include "graph/graph.h"
 
 using namespace eulerkreis;
@@ -65,9 +68,31 @@ void PruefeEulerkreisEigenschaften(const TGraph& g) {
     Pruefe(WegAlsText(w).size() == 3 * static_cast<std::size_t>(w.Anzahl));
 }
 
+void PruefeDatei(std::string_view bytes) {
+    const auto gelesen = LiesDatei(bytes);
+    if (const auto* fehler = std::get_if<TDateiFehler>(&gelesen)) {
+        Pruefe(!fehler->Text.empty());
+        Pruefe(fehler->Zeile >= 0 &&
+               fehler->Zeile <= 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')));
+        return;
+    }
+    const TDateiInhalt& inhalt = std::get<TDateiInhalt>(gelesen);
+    TGraph g;
+    Pruefe(LiesGraph(inhalt.Knoten, inhalt.Kanten, g).Ok());
+    const std::string geschrieben = SchreibeDatei(inhalt);
+    const auto wieder = LiesDatei(geschrieben);
+    Pruefe(std::holds_alternative<TDateiInhalt>(wieder));
+    Pruefe(std::get<TDateiInhalt>(wieder) == inhalt);
+    Pruefe(SchreibeDatei(std::get<TDateiInhalt>(wieder)) == geschrieben);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 0 && data[0] == '~') {
+        PruefeDatei({reinterpret_cast<const char*>(data) + 1, size - 1});
+        return 0;
+    }
     FuzzedDataProvider daten(data, size);
     if (daten.ConsumeBool()) {
         // A record as other code might fill it: any counts, any letters.
