@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <unordered_set>
 
 #include "werkbank_texte.h"
 #include "zeichen.h"
@@ -163,6 +164,7 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
     TListe knoten;
     TListe kanten;
     std::vector<TLage> lagen;
+    std::unordered_set<Buchstabe> gelegt;
     bool lageGesehen = false;
     Abteilung abteilung = Abteilung::Keine;
     int nummer = 0;
@@ -229,10 +231,9 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
                 if (!lage) {
                     return TDateiFehler{nummer, texte::FalscheLage(nummer)};
                 }
-                for (const TLage& frueher : lagen) {
-                    if (frueher.Knoten == lage->Knoten) {
-                        return TDateiFehler{nummer, texte::DoppelteLage(nummer, lage->Knoten)};
-                    }
+                // A set, not a scan of the earlier lines: a large file holds thousands.
+                if (!gelegt.insert(lage->Knoten).second) {
+                    return TDateiFehler{nummer, texte::DoppelteLage(nummer, lage->Knoten)};
                 }
                 lagen.push_back(*lage);
                 break;
