@@ -1,7 +1,8 @@
 // Feeds the core arbitrary lists of lines, arbitrary raw records and arbitrary files, and
 // checks what must always hold: no undefined behaviour, a bounded run, the test and the
 // search agree, every circuit found walks each edge exactly once and comes back to its
-// start, and a file that opens is written so that it opens to the same content again.
+// start, a file that opens is written so that it opens to the same content again, and an
+// edit of lists that read leaves lists that read.
 // An input that begins with '~' is a .euler file (the bytes after the '~').
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "graph/bearbeitung.h"
 #include "graph/datei.h"
 #include "graph/graph.h"
 
@@ -68,6 +70,48 @@ void PruefeEulerkreisEigenschaften(const TGraph& g) {
     Pruefe(WegAlsText(w).size() == 3 * static_cast<std::size_t>(w.Anzahl));
 }
 
+// Lists that read still read after any edit, and the edit does what it says.
+void PruefeBearbeitungen(const Zeilen& knoten, const Zeilen& kanten) {
+    const auto liest = [](const Zeilen& kn, const Zeilen& ka) {
+        TGraph g;
+        return LiesGraph(kn, ka, g).Ok();
+    };
+    const auto danach = [&](const TBearbeitung& b) {
+        Zeilen kn = knoten;
+        Zeilen ka = kanten;
+        WendeAn(b.Aenderungen, kn, ka);
+        Pruefe(liest(kn, ka));
+        return std::pair{kn, ka};
+    };
+    const TBearbeitung neu = NeuerKnoten(knoten, kanten);
+    if (!neu.Abgelehnt()) {
+        Pruefe(neu.Aenderungen.size() == 1);
+        const auto [kn, ka] = danach(neu);
+        Pruefe(FreierBuchstabe(kn, ka) != neu.NeuerBuchstabe);
+    }
+    TGraph g;
+    Pruefe(LiesGraph(knoten, kanten, g).Ok());
+    for (int i = 0; i < g.AnzKnoten; ++i) {
+        const Buchstabe x = g.Knoten[i];
+        const auto [kn, ka] = danach(EntferneKnoten(knoten, kanten, x));
+        TGraph ohne;
+        Pruefe(LiesGraph(kn, ka, ohne).Ok());
+        for (int k = 0; k < ohne.AnzKanten; ++k) {
+            Pruefe(ohne.Kanten[k].Anfang != x && ohne.Kanten[k].Ende != x);
+        }
+        Pruefe(std::find(ohne.Knoten.begin(), ohne.Knoten.begin() + ohne.AnzKnoten, x) ==
+               ohne.Knoten.begin() + ohne.AnzKnoten);
+        const TBearbeitung kante = NeueKante(kanten, x, g.Knoten[0]);
+        if (!kante.Abgelehnt()) {
+            danach(kante);
+        }
+    }
+    if (g.AnzKanten > 0) {
+        const auto [kn, ka] = danach(EntferneKante(kanten, g.AnzKanten - 1));
+        Pruefe(ka.size() == kanten.size() - 1);
+    }
+}
+
 void PruefeDatei(std::string_view bytes) {
     const auto gelesen = LiesDatei(bytes);
     if (const auto* fehler = std::get_if<TDateiFehler>(&gelesen)) {
@@ -84,6 +128,7 @@ void PruefeDatei(std::string_view bytes) {
     Pruefe(std::holds_alternative<TDateiInhalt>(wieder));
     Pruefe(std::get<TDateiInhalt>(wieder) == inhalt);
     Pruefe(SchreibeDatei(std::get<TDateiInhalt>(wieder)) == geschrieben);
+    PruefeBearbeitungen(inhalt.Knoten, inhalt.Kanten);
 }
 
 }  // namespace

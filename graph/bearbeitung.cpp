@@ -82,7 +82,7 @@ TBearbeitung NeuerKnoten(const Zeilen& knoten, const Zeilen& kanten) {
     }
     const Buchstabe neu = FreierBuchstabe(knoten, kanten);
     TBearbeitung b = Anhaengen(Liste::Knoten, knoten, std::u32string(1, neu));
-    b.NeuerKnoten = neu;
+    b.NeuerBuchstabe = neu;
     return b;
 }
 

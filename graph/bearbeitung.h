@@ -4,6 +4,9 @@
 //
 // Lines are the lists' logical lines: the text split at its line breaks, so "A\nB\n" is
 // {"A", "B", ""} and "A\nB" is {"A", "B"}; a line may carry trailing text or be empty.
+// The empty text is {""} (or {}). A new line goes right after the last line with text, as
+// if typed there: a final line break stays final, empty lines after the text stay after
+// it, and into the empty text it goes as "C\n".
 #pragma once
 
 #include <string>
@@ -21,8 +24,8 @@ enum class Aenderungsart { Einfuegen, Entfernen };
 //
 // In a text document whose blocks are the lines: Einfuegen at an existing line inserts
 // Text and a line break at that line's start; at the end it inserts a line break and
-// Text after the last line. Entfernen takes the line and one adjoining line break (the
-// one after it, or for the last line the one before it).
+// Text after the last line (into a list of no lines, Text alone). Entfernen takes the line and one
+// adjoining line break (the one after it, or for the last line the one before it).
 struct TZeilenAenderung {
     Liste InListe = Liste::Knoten;
     int Zeile = 0;
@@ -38,7 +41,7 @@ struct TZeilenAenderung {
 struct TBearbeitung {
     std::u32string Ablehnung;
     std::vector<TZeilenAenderung> Aenderungen;
-    Buchstabe NeuerKnoten = KeinBuchstabe;  // the letter NeuerKnoten chose
+    Buchstabe NeuerBuchstabe = KeinBuchstabe;  // the letter NeuerKnoten chose
 
     [[nodiscard]] bool Abgelehnt() const { return !Ablehnung.empty(); }
 };
@@ -53,7 +56,8 @@ struct TBearbeitung {
 // Appends the edge line "ab" (a == b: a loop); refused when MaxKanten edges are listed.
 [[nodiscard]] TBearbeitung NeueKante(const Zeilen& kanten, Buchstabe a, Buchstabe b);
 
-// Removes edge k (0-based, counted as the reading counts: non-empty edge lines).
+// Removes edge k (0-based, counted as the reading counts: non-empty edge lines). A line
+// that wraps in a narrow list is still one line here: edge k is the k-th logical line.
 [[nodiscard]] TBearbeitung EntferneKante(const Zeilen& kanten, int k);
 
 // Removes every node line of letter x and every edge line that has x as its first or

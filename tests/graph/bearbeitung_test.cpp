@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Appending: right after the last line with text, as typed there.
         Bearbeitungsfall{"NodeIntoEmptyList", {}, {}, Knoten(), Z({U"A"}), {}},
+        Bearbeitungsfall{"NodeIntoEmptyText", Z({U""}), {}, Knoten(), Z({U"A", U""}), {}},
         Bearbeitungsfall{"NodeKeepsFinalBreak",
                          Z({U"A", U"B", U""}),
                          {},
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bearbeitung, NewNodeReportsItsLetter) {
-    EXPECT_EQ(NeuerKnoten(Z({U"A", U"C"}), Z({})).NeuerKnoten, U'B');
+    EXPECT_EQ(NeuerKnoten(Z({U"A", U"C"}), Z({})).NeuerBuchstabe, U'B');
 }
 
 TEST(Bearbeitung, NewNodeGoesBeyondZWhenCapitalsAreUsed) {
