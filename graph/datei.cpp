@@ -121,6 +121,21 @@ std::optional<TLage> LiesLage(std::u32string_view zeile) {
     return TLage{zeile[0], *x, *y};
 }
 
+// A header may carry spaces at its end, which nobody sees in an editor.
+std::u32string_view OhneLeerAmEnde(std::u32string_view zeile) {
+    while (!zeile.empty() && IstLeer(zeile.back())) {
+        zeile.remove_suffix(1);
+    }
+    return zeile;
+}
+
+Abteilung AlsAbteilung(std::u32string_view kopf) {
+    return kopf == KopfKnoten   ? Abteilung::Knoten
+           : kopf == KopfKanten ? Abteilung::Kanten
+           : kopf == KopfLage   ? Abteilung::Lage
+                                : Abteilung::Keine;
+}
+
 std::u32string_view OhneSchutz(std::u32string_view zeile) {
     if (!zeile.empty() && zeile[0] == U'\\') {
         zeile.remove_prefix(1);
@@ -138,7 +153,6 @@ struct TListe {
     Zeilen zeilen;
     std::vector<int> dateizeilen;
     std::vector<int> offeneLeere;
-    bool gesehen = false;
 
     void Leer(int nummer) { offeneLeere.push_back(nummer); }
     void Zeile(std::u32string_view text, int nummer) {
@@ -165,7 +179,7 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
     TListe kanten;
     std::vector<TLage> lagen;
     std::unordered_set<Buchstabe> gelegt;
-    bool lageGesehen = false;
+    std::array<bool, 4> gesehen{};
     Abteilung abteilung = Abteilung::Keine;
     int nummer = 0;
     while (!bytes.empty()) {
@@ -188,20 +202,16 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
         }
         const std::u32string_view zeile = *text;
         if (zeile.starts_with(U'[')) {
-            bool* gesehen = zeile == KopfKnoten   ? &knoten.gesehen
-                            : zeile == KopfKanten ? &kanten.gesehen
-                            : zeile == KopfLage   ? &lageGesehen
-                                                  : nullptr;
-            if (gesehen == nullptr) {
-                return TDateiFehler{nummer, texte::UnbekannteAbteilung(nummer, zeile)};
+            const std::u32string_view kopf = OhneLeerAmEnde(zeile);
+            const Abteilung neu = AlsAbteilung(kopf);
+            if (neu == Abteilung::Keine) {
+                return TDateiFehler{nummer, texte::UnbekannteAbteilung(nummer, kopf)};
             }
-            if (*gesehen) {
-                return TDateiFehler{nummer, texte::DoppelteAbteilung(nummer, zeile)};
+            if (gesehen[static_cast<int>(neu)]) {
+                return TDateiFehler{nummer, texte::DoppelteAbteilung(nummer, kopf)};
             }
-            *gesehen = true;
-            abteilung = zeile == KopfKnoten   ? Abteilung::Knoten
-                        : zeile == KopfKanten ? Abteilung::Kanten
-                                              : Abteilung::Lage;
+            gesehen[static_cast<int>(neu)] = true;
+            abteilung = neu;
             continue;
         }
         if (zeile.starts_with(U'#')) {
@@ -240,10 +250,10 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
             }
         }
     }
-    if (!knoten.gesehen) {
+    if (!gesehen[static_cast<int>(Abteilung::Knoten)]) {
         return TDateiFehler{0, texte::FehlendeAbteilung(KopfKnoten)};
     }
-    if (!kanten.gesehen) {
+    if (!gesehen[static_cast<int>(Abteilung::Kanten)]) {
         return TDateiFehler{0, texte::FehlendeAbteilung(KopfKanten)};
     }
     // The lists' own rules, told at the line of the file.

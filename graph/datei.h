@@ -13,14 +13,15 @@
 //   A 0.25 0.5
 //   B 0.75 0.5
 //
-// A line beginning with '[' is a section header: [Knoten] and [Kanten] must each appear
-// once, [Lage] at most once, in any order. Below [Knoten] and [Kanten] every line is one
-// list line, exactly as in the list (trailing text and empty lines included); empty lines
-// at the end of a section only separate it from the next and are not list lines. A list
-// line that begins with '[', '#' or '\' is written with a '\' in front, and an empty list
-// line at the end of a list as a lone '\': a leading '\' is taken away on reading. Below
-// [Lage] each line gives a letter, then x and y in units 0..1 of the drawing (0 0 the top
-// left corner), separated by spaces, with a decimal point; empty lines are skipped.
+// A line beginning with '[' is a section header (spaces after it do not count): [Knoten]
+// and [Kanten] must each appear once, [Lage] at most once, in any order. A line beginning
+// with '#' is a comment. Below [Knoten] and [Kanten] every line is one list line, exactly
+// as in the list (trailing text and empty lines included); empty lines at the end of a
+// section only separate it from the next and are not list lines. A list line that begins
+// with '[', '#' or '\' is written with a '\' in front, and an empty list line at the end
+// of a list as a lone '\': one leading '\' is taken away on reading. Below [Lage] each
+// line gives a letter, then x and y in units 0..1 of the drawing (0 0 the top left
+// corner), separated by spaces or tabs, with a decimal point; empty lines are skipped.
 // Line ends LF or CRLF; a UTF-8 byte order mark at the start is skipped.
 #pragma once
 
