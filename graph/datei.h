@@ -45,8 +45,10 @@ struct TLage {
     bool operator==(const TLage&) const = default;
 };
 
-// What a file holds. The lists are the lines as the list counts them: without the empty
-// piece after a final line break. Lagen keeps the file's order; a letter appears once.
+// What a file holds. The lists are the logical lines as the list counts them: give them
+// without the empty piece after a final line break ("A\nB\n" as {"A", "B"}), or that
+// piece is kept as an empty last line (a lone '\' in the file). Lagen keeps the file's
+// order; a letter appears in it once.
 struct TDateiInhalt {
     Zeilen Knoten;
     Zeilen Kanten;
