@@ -155,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                      U"Die Lage in Zeile 4" + LageSatz},
         Schlechtfall{"PositionGluedToLetter", "[Knoten]\n[Kanten]\n[Lage]\nAB 0 0\n", 4,
                      U"Die Lage in Zeile 4" + LageSatz},
+        Schlechtfall{"PositionOfAControlCharacter", "[Knoten]\n[Kanten]\n[Lage]\n\t 0 0\n", 4,
+                     U"Die Lage in Zeile 4" + LageSatz},
         Schlechtfall{"PositionTwice", "[Knoten]\n[Kanten]\n[Lage]\nA 0 0\nB 1 1\nA 1 0\n", 6,
                      U"Die Lage von „A“ steht in Zeile 6 ein zweites Mal."}),
     [](const auto& info) { return std::string(info.param.name); });
