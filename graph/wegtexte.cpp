@@ -1,0 +1,79 @@
+// Every sentence of the practice mode and of the playback, in one place.
+#include "diagnose.h"
+#include "uebung.h"
+#include "zeichen.h"
+
+namespace eulerkreis {
+
+namespace {
+
+using detail::Zahl;
+
+std::u32string Kanten(int n) {
+    return n == 1 ? U"1 Kante" : Zahl(n) + U" Kanten";
+}
+
+const std::u32string WaehleStart = U"Wähle zuerst einen Startknoten.";
+
+}  // namespace
+
+std::u32string Urteilstext(const Uebung& u, Urteil urteil) {
+    switch (urteil) {
+        case Urteil::Erlaubt:
+            return U"";
+        case Urteil::Warnung:
+            return U"Vorsicht: nach dieser Kante kommst du nicht mehr zu allen Kanten.";
+        case Urteil::NichtHier:
+            return U"Diese Kante beginnt nicht bei " + Sichtbar(u.Hier()) + U".";
+        case Urteil::SchonGegangen:
+            return U"Diese Kante ist schon gegangen.";
+        case Urteil::KeineKante:
+            return U"Diese Kante gibt es nicht.";
+        case Urteil::OhneStart:
+            return WaehleStart;
+    }
+    return U"";
+}
+
+std::u32string Standtext(const Uebung& u) {
+    const std::u32string hier = Sichtbar(u.Hier());
+    switch (u.Zustand()) {
+        case Stand::OhneStart:
+            return WaehleStart;
+        case Stand::Unterwegs:
+            return U"Du bist bei " + hier + U". Noch " + Kanten(u.AnzUebrig()) + U".";
+        case Stand::Festgefahren:
+            return U"Du steckst bei " + hier + U" fest: dort ist keine Kante mehr frei, aber " +
+                   Kanten(u.AnzUebrig()) + (u.AnzUebrig() == 1 ? U" ist" : U" sind") +
+                   U" noch übrig.";
+        case Stand::Eulerkreis:
+            return U"Geschafft! Du bist alle Kanten gegangen und wieder bei " + hier +
+                   U": ein Eulerkreis.";
+        case Stand::Eulerweg:
+            return U"Geschafft! Du bist alle Kanten gegangen, von " + Sichtbar(u.Start()) +
+                   U" nach " + hier + U": ein Eulerweg.";
+    }
+    return U"";
+}
+
+std::u32string Tipptext(const Uebung& u) {
+    if (u.Zustand() == Stand::OhneStart) {
+        return WaehleStart;
+    }
+    if (u.AnzUebrig() == 0) {
+        return U"Alle Kanten sind schon gegangen.";
+    }
+    const int k = u.Tipp();
+    if (k < 0) {
+        return U"Von hier aus kommst du nicht mehr durch alle Kanten.";
+    }
+    const TKante& e = u.Graph().Kanten[k];
+    const Buchstabe nach = e.Anfang == u.Hier() ? e.Ende : e.Anfang;
+    return U"Tipp: nimm die Kante von " + Sichtbar(u.Hier()) + U" nach " + Sichtbar(nach) + U".";
+}
+
+std::u32string KeinStarttext(Buchstabe b) {
+    return U"Bei " + Sichtbar(b) + U" beginnt keine Kante.";
+}
+
+}  // namespace eulerkreis
