@@ -1,4 +1,7 @@
 // Every sentence of the practice mode and of the playback, in one place.
+#include <algorithm>
+
+#include "ablauf.h"
 #include "diagnose.h"
 #include "uebung.h"
 #include "zeichen.h"
@@ -74,6 +77,20 @@ std::u32string Tipptext(const Uebung& u) {
 
 std::u32string KeinStarttext(Buchstabe b) {
     return U"Bei " + Sichtbar(b) + U" beginnt keine Kante.";
+}
+
+std::u32string Schritttext(const TWeg& w, int bild) {
+    const int anzahl = std::clamp<int>(w.Anzahl, 0, MaxSchritte);
+    if (anzahl == 0) {
+        return U"Ohne Kanten ist der Weg leer.";
+    }
+    bild = std::clamp(bild, 0, anzahl);
+    if (bild == 0) {
+        return U"Start bei " + Sichtbar(w.Schritte[0].Von) + U".";
+    }
+    const TSchritt& s = w.Schritte[bild - 1];
+    return U"Schritt " + Zahl(bild) + U" von " + Zahl(anzahl) + U": " + Sichtbar(s.Von) + U" → " +
+           Sichtbar(s.Nach);
 }
 
 }  // namespace eulerkreis
