@@ -6,6 +6,12 @@ namespace eulerkreis {
 
 Ablauf::Ablauf(int anzBilder) : anzBilder_(std::max(anzBilder, 0)) {}
 
+void Ablauf::NeueBilder(int anzBilder) {
+    anzBilder_ = std::max(anzBilder, 0);
+    aktuell_ = 0;
+    spielt_ = false;
+}
+
 void Ablauf::ZumAnfang() {
     spielt_ = false;
     aktuell_ = 0;

@@ -19,6 +19,9 @@ public:
     // Frames 0 .. anzBilder-1, showing frame 0, paused. With no frames nothing plays.
     explicit Ablauf(int anzBilder = 0);
 
+    // New frames for a new walk: back to frame 0, paused; the speed stays as the user set it.
+    void NeueBilder(int anzBilder);
+
     [[nodiscard]] int AnzBilder() const { return anzBilder_; }
     [[nodiscard]] int Aktuell() const { return aktuell_; }
     [[nodiscard]] bool Spielt() const { return spielt_; }

@@ -106,6 +106,16 @@ TEST(Ablauf, SpeedStepsFromSlowToFastWith400MsByDefault) {
     a.SetzeStufe(99);
     EXPECT_EQ(a.MsProBild(), Ablauf::Geschwindigkeiten.back());
     EXPECT_EQ(a.Stufe(), static_cast<int>(Ablauf::Geschwindigkeiten.size()) - 1);
+
+    // A new walk keeps the speed, and shows its first frame, paused.
+    a.ZumEnde();
+    a.NeueBilder(7);
+    EXPECT_EQ(a.MsProBild(), Ablauf::Geschwindigkeiten.back());
+    EXPECT_EQ(a.Aktuell(), 0);
+    EXPECT_EQ(a.AnzBilder(), 7);
+    a.SpieleOderHalte();
+    a.NeueBilder(7);
+    EXPECT_FALSE(a.Spielt());
 }
 
 TEST(Ablauf, FramesOfAWalkAreNamedByTheirStep) {
