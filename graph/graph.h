@@ -74,9 +74,6 @@ struct LeseErgebnis {
 [[nodiscard]] LeseErgebnis LiesGraph(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen,
                                      TGraph& graph);
 
-// One German sentence that tells the user which line is wrong and why.
-[[nodiscard]] std::u32string Fehlertext(const LeseErgebnis& ergebnis);
-
 // True exactly when an Euler circuit exists: every letter an edge names has even degree
 // (a loop counts twice) and all edges hang together. Nodes that no edge touches do not
 // matter; a graph without edges has the empty circuit.
@@ -88,7 +85,7 @@ struct LeseErgebnis {
 // goes on from its new end. Returns false with an empty trail when no circuit exists.
 bool SucheEulerkreis(TGraph G, TWeg& W);
 
-// The trail as printed: each step as its two letters and a minus sign ("AE-EF-FA-").
-[[nodiscard]] std::u32string WegAlsText(const TWeg& W);
-
 }  // namespace eulerkreis
+
+// The texts belong with the types above, so whoever reads a graph can also print it.
+#include "texte.h"  // IWYU pragma: export
