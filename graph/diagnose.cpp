@@ -72,6 +72,7 @@ int HoechsteFreie(const Kantenbild& bild, const std::array<bool, MaxKanten>& ben
 // the path backwards. Each edge is pushed once and popped once.
 int GeheEulerweg(const Kantenbild& bild, BuchstabenId start, TWeg& W) {
     std::array<BuchstabenId, MaxKanten + 1> stapel{};  // the letters of the walk so far
+    std::array<int, MaxKanten + 1> kanteDahin{};       // the edge that led to each of them
     std::array<bool, MaxKanten> benutzt{};
     int hoehe = 0;
     int fertig = 0;
@@ -80,12 +81,15 @@ int GeheEulerweg(const Kantenbild& bild, BuchstabenId start, TWeg& W) {
         const BuchstabenId hier = stapel[hoehe - 1];
         if (const int k = HoechsteFreie(bild, benutzt, hier); k >= 0) {
             benutzt[k] = true;
+            kanteDahin[hoehe] = k;
             stapel[hoehe++] = hier == bild.Anfang(k) ? bild.Ende(k) : bild.Anfang(k);
         } else if (--hoehe > 0) {
-            W.Schritte[fertig++] = {bild.BuchstabeVon(stapel[hoehe - 1]), bild.BuchstabeVon(hier)};
+            W.Schritte[fertig] = {bild.BuchstabeVon(stapel[hoehe - 1]), bild.BuchstabeVon(hier)};
+            W.KanteJeSchritt[fertig++] = kanteDahin[hoehe];
         }
     }
     std::reverse(W.Schritte.begin(), W.Schritte.begin() + fertig);
+    std::reverse(W.KanteJeSchritt.begin(), W.KanteJeSchritt.begin() + fertig);
     return fertig;
 }
 

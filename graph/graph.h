@@ -43,6 +43,9 @@ struct TGraph {
 struct TWeg {
     std::int32_t Anzahl = 0;
     std::array<TSchritt, MaxSchritte> Schritte{};
+    // For step i, the 0-based index in TGraph::Kanten of the edge it walked, so that
+    // parallel edges can be told apart.
+    std::array<std::int32_t, MaxSchritte> KanteJeSchritt{};
 };
 
 using Zeilen = std::vector<std::u32string>;
@@ -83,6 +86,7 @@ struct LeseErgebnis {
 // does, from the first endpoint of the first edge): always the unwalked edge with the
 // highest index, and when stuck, the trail is rotated left by one step and the walk
 // goes on from its new end. Returns false with an empty trail when no circuit exists.
+// suchzug.h has the same search with an observer of its moves.
 bool SucheEulerkreis(TGraph G, TWeg& W);
 
 }  // namespace eulerkreis
