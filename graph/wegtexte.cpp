@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "ablauf.h"
-#include "diagnose.h"
+#include "texte.h"
 #include "uebung.h"
 #include "zeichen.h"
 
