@@ -11,6 +11,7 @@
 
 #include "graph/ablauf.h"
 #include "graph/graph.h"
+#include "graph/suchzug.h"
 #include "graph/uebung.h"
 
 using namespace eulerkreis;
@@ -161,6 +162,18 @@ void PruefeAblauf(FuzzedDataProvider& daten) {
     }
 }
 
+// Every frame of the search replay has its line, and the last shows the trail returned.
+void PruefeSuchbilder(const TGraph& g) {
+    const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);
+    for (int bild = 0; bild < BilderVonSuche(zuege); ++bild) {
+        Pruefe(!Suchtext(zuege, bild).empty());
+    }
+    TWeg w;
+    if (SucheEulerkreis(g, w)) {
+        Pruefe(WegAlsText(WegImSuchbild(zuege, BilderVonSuche(zuege) - 1)) == WegAlsText(w));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -189,5 +202,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PruefeEulerkreisEigenschaften(g);
     PruefeUebung(g, daten);
     PruefeAblauf(daten);
+    PruefeSuchbilder(g);
     return 0;
 }

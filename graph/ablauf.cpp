@@ -63,4 +63,13 @@ int BilderVonWeg(const TWeg& w) {
     return std::clamp<int>(w.Anzahl, 0, MaxSchritte) + 1;
 }
 
+int BilderVonSuche(const std::vector<Suchzug>& zuege) {
+    return static_cast<int>(zuege.size()) + 1;
+}
+
+TWeg WegImSuchbild(const std::vector<Suchzug>& zuege, int bild) {
+    bild = std::clamp(bild, 0, static_cast<int>(zuege.size()));
+    return bild == 0 ? TWeg{} : zuege[bild - 1].Weg;
+}
+
 }  // namespace eulerkreis

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "graph.h"
+#include "suchzug.h"
 
 namespace eulerkreis {
 
@@ -57,5 +59,15 @@ private:
 [[nodiscard]] int BilderVonWeg(const TWeg& w);
 // The text line for frame `bild`: "Start bei A." for frame 0, then "Schritt 4 von 10: D → A".
 [[nodiscard]] std::u32string Schritttext(const TWeg& w, int bild);
+
+// The frames of "Suche zeigen", from the moves of ZeichneSucheAuf: frame 0 shows the start,
+// frame i the trail after move i-1, so the last frame shows the trail the search returns.
+[[nodiscard]] int BilderVonSuche(const std::vector<Suchzug>& zuege);
+// The trail shown in frame `bild`: empty at the start.
+[[nodiscard]] TWeg WegImSuchbild(const std::vector<Suchzug>& zuege, int bild);
+// The text line for frame `bild`: "Start bei A.", "Schritt 2 von 6: C → B", "Sackgasse bei
+// A: alle Kanten dort sind gegangen.", "Der Weg wird gedreht: CB-BA-AC-" for one rotation
+// and "48 Drehungen: …" for a run, the trail as the output field prints it.
+[[nodiscard]] std::u32string Suchtext(const std::vector<Suchzug>& zuege, int bild);
 
 }  // namespace eulerkreis

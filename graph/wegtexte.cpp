@@ -93,4 +93,27 @@ std::u32string Schritttext(const TWeg& w, int bild) {
            Sichtbar(s.Nach);
 }
 
+std::u32string Suchtext(const std::vector<Suchzug>& zuege, int bild) {
+    if (zuege.empty()) {
+        return U"Ohne Kanten ist der Weg leer.";
+    }
+    bild = std::clamp(bild, 0, static_cast<int>(zuege.size()));
+    if (bild == 0) {
+        return U"Start bei " + Sichtbar(zuege.front().Schritt.Von) + U".";
+    }
+    const Suchzug& zug = zuege[bild - 1];
+    switch (zug.Art) {
+        case Zugart::Schritt:
+            return U"Schritt " + Zahl(zug.Weg.Anzahl) + U" von " + Zahl(zuege.back().Weg.Anzahl) +
+                   U": " + Sichtbar(zug.Schritt.Von) + U" → " + Sichtbar(zug.Schritt.Nach);
+        case Zugart::Festgefahren:
+            return U"Sackgasse bei " + Sichtbar(zug.Bei) + U": alle Kanten dort sind gegangen.";
+        case Zugart::Drehung:
+            return (zug.Drehungen == 1 ? U"Der Weg wird gedreht"
+                                       : Zahl(zug.Drehungen) + U" Drehungen") +
+                   std::u32string(U": ") + WegAlsText(zug.Weg);
+    }
+    return U"";
+}
+
 }  // namespace eulerkreis

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "graph_test_support.h"
@@ -130,6 +131,69 @@ TEST(Ablauf, FramesOfAWalkAreNamedByTheirStep) {
     TWeg leer;
     EXPECT_EQ(BilderVonWeg(leer), 1);
     EXPECT_EQ(Schritttext(leer, 0), U"Ohne Kanten ist der Weg leer.");
+}
+
+TEST(Ablauf, SearchReplayNamesEveryMoveAndEndsOnThePrintedCircuit) {
+    struct Fall {
+        const char* name;
+        Zeilen knoten;
+        Zeilen kanten;
+        std::vector<std::u32string> texte;
+    };
+    const Fall faelle[] = {
+        {"one rotation",
+         Z({U"A", U"B", U"C", U"D", U"E"}),
+         Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"}),
+         {U"Start bei A.", U"Schritt 1 von 6: A → C", U"Schritt 2 von 6: C → B",
+          U"Schritt 3 von 6: B → A", U"Sackgasse bei A: alle Kanten dort sind gegangen.",
+          U"Der Weg wird gedreht: CB-BA-AC-", U"Schritt 4 von 6: C → E", U"Schritt 5 von 6: E → D",
+          U"Schritt 6 von 6: D → C"}},
+        {"a run of two rotations is one frame",
+         Z({U"A", U"P", U"Q", U"Z"}),
+         Z({U"QZ", U"ZQ", U"QA", U"PQ", U"AP"}),
+         {U"Start bei A.", U"Schritt 1 von 5: A → P", U"Schritt 2 von 5: P → Q",
+          U"Schritt 3 von 5: Q → A", U"Sackgasse bei A: alle Kanten dort sind gegangen.",
+          U"2 Drehungen: QA-AP-PQ-", U"Schritt 4 von 5: Q → Z", U"Schritt 5 von 5: Z → Q"}},
+    };
+    for (const Fall& f : faelle) {
+        const TGraph g = Gelesen(f.knoten, f.kanten);
+        const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);
+        ASSERT_EQ(BilderVonSuche(zuege), static_cast<int>(f.texte.size())) << f.name;
+        for (int bild = 0; bild < BilderVonSuche(zuege); ++bild) {
+            EXPECT_EQ(Suchtext(zuege, bild), f.texte[bild]) << f.name << ", frame " << bild;
+        }
+        EXPECT_EQ(WegImSuchbild(zuege, 0).Anzahl, 0) << f.name;
+        EXPECT_EQ(WegAlsText(WegImSuchbild(zuege, BilderVonSuche(zuege) - 1)), Gefunden(g))
+            << f.name;
+    }
+    EXPECT_EQ(Suchtext({}, 0), U"Ohne Kanten ist der Weg leer.");
+    EXPECT_EQ(BilderVonSuche({}), 1);
+}
+
+std::u32string AlsU32(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+
+TEST(Ablauf, LongRunsOfRotationsAreCountedInOneFrame) {
+    std::mt19937 zufall(5);
+    int laeufe = 0;
+    for (int versuch = 0; versuch < 300; ++versuch) {
+        const TGraph g = ZufallsKreis(zufall, 1 + static_cast<int>(zufall() % MaxKanten), 8);
+        const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);
+        const int letztes = BilderVonSuche(zuege) - 1;
+        ASSERT_EQ(WegAlsText(WegImSuchbild(zuege, letztes)), Gefunden(g)) << "case " << versuch;
+        for (int bild = 1; bild <= letztes; ++bild) {
+            const Suchzug& zug = zuege[bild - 1];
+            if (zug.Art == Zugart::Drehung && zug.Drehungen > 1) {
+                ++laeufe;
+                ASSERT_EQ(
+                    Suchtext(zuege, bild),
+                    AlsU32(std::to_string(zug.Drehungen) + " Drehungen: ") + WegAlsText(zug.Weg))
+                    << "case " << versuch;
+            }
+        }
+    }
+    EXPECT_GT(laeufe, 50);  // guards the generator: runs must turn up
 }
 
 }  // namespace
