@@ -109,11 +109,16 @@ Stand Uebung::Zustand() const {
     return Stand::Festgefahren;
 }
 
-std::u32string Uebung::AlsKette() const {
+TWeg Uebung::AlsWeg() const {
     TWeg w;
     w.Anzahl = static_cast<std::int32_t>(schritte_.size());
     std::copy(schritte_.begin(), schritte_.end(), w.Schritte.begin());
-    return WegAlsText(w);
+    std::copy(kanten_.begin(), kanten_.end(), w.KanteJeSchritt.begin());
+    return w;
+}
+
+std::u32string Uebung::AlsKette() const {
+    return WegAlsText(AlsWeg());
 }
 
 }  // namespace eulerkreis

@@ -68,6 +68,8 @@ public:
     [[nodiscard]] int AnzUebrig() const { return anzKanten_ - static_cast<int>(kanten_.size()); }
     [[nodiscard]] const TGraph& Graph() const { return graph_; }
 
+    // The walk as a trail record, each step with its edge, for a drawing that shows trails.
+    [[nodiscard]] TWeg AlsWeg() const;
     // The walk as the output field shows a trail: "AB-BC-".
     [[nodiscard]] std::u32string AlsKette() const;
 

@@ -108,6 +108,10 @@ TEST(Uebung, MovesTable) {
         }
         EXPECT_EQ(u.Zustand(), f.stand) << f.name;
         EXPECT_EQ(u.AlsKette(), f.kette) << f.name;
+        const TWeg w = u.AlsWeg();
+        EXPECT_EQ(std::vector<int>(w.KanteJeSchritt.begin(), w.KanteJeSchritt.begin() + w.Anzahl),
+                  u.Kanten())
+            << f.name;
         EXPECT_EQ(u.Hier(), u.Schritte().empty() ? f.start : u.Schritte().back().Nach) << f.name;
     }
 }
