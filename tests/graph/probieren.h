@@ -2,6 +2,7 @@
 // random small multigraphs, a union-find count of pieces, and a search of every trail.
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <numeric>
 #include <random>
