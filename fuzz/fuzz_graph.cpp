@@ -2,7 +2,8 @@
 // checks what must always hold: no undefined behaviour, a bounded run, the test and the
 // search agree, every circuit found walks each edge exactly once and comes back to its
 // start, a file that opens is written so that it opens to the same content again, and an
-// edit of lists that read leaves lists that read.
+// edit of lists that read leaves lists that read. On the same graphs, random moves of the
+// practice mode and presses of the playback must keep their state whole.
 // An input that begins with '~' is a .euler file (the bytes after the '~').
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -10,9 +11,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "graph/ablauf.h"
 #include "graph/bearbeitung.h"
 #include "graph/datei.h"
 #include "graph/graph.h"
+#include "graph/suchzug.h"
+#include "graph/uebung.h"
 
 using namespace eulerkreis;
 
@@ -129,6 +133,108 @@ void PruefeDatei(std::string_view bytes) {
     Pruefe(std::get<TDateiInhalt>(wieder) == inhalt);
     Pruefe(SchreibeDatei(std::get<TDateiInhalt>(wieder)) == geschrieben);
     PruefeBearbeitungen(inhalt.Knoten, inhalt.Kanten);
+// The walk stays one trail of distinct edges from the start, and the judgements hold.
+void PruefeUebungsstand(const Uebung& u) {
+    const auto& kanten = u.Kanten();
+    const auto& schritte = u.Schritte();
+    Pruefe(kanten.size() == schritte.size());
+    Pruefe(u.GegangeneKanten().count() == kanten.size());
+    Pruefe(u.AnzUebrig() >= 0);
+    Pruefe(u.AlsKette().size() == 3 * schritte.size());
+    for (std::size_t i = 0; i < schritte.size(); ++i) {
+        const TKante& e = u.Graph().Kanten[kanten[i]];
+        const TSchritt s = schritte[i];
+        Pruefe(u.GegangeneKanten()[kanten[i]]);
+        Pruefe(s.Von == (i == 0 ? u.Start() : schritte[i - 1].Nach));
+        Pruefe((e.Anfang == s.Von && e.Ende == s.Nach) || (e.Anfang == s.Nach && e.Ende == s.Von));
+    }
+    Pruefe(u.Hier() == (schritte.empty() ? u.Start() : schritte.back().Nach));
+    const Stand stand = u.Zustand();
+    Pruefe((stand == Stand::Eulerkreis || stand == Stand::Eulerweg) ==
+           (u.AnzUebrig() == 0 && stand != Stand::OhneStart));
+    Pruefe(stand != Stand::Eulerkreis || u.Hier() == u.Start());
+    if (const int tipp = u.Tipp(); tipp >= 0) {
+        Pruefe(u.Pruefe(tipp) == Urteil::Erlaubt);
+    }
+    Pruefe(!Standtext(u).empty() && !Tipptext(u).empty());
+}
+
+void PruefeUebung(const TGraph& g, FuzzedDataProvider& daten) {
+    Uebung u(g);
+    const int anzKanten = std::clamp<int>(g.AnzKanten, 0, MaxKanten);
+    for (int zug = 0; zug < 200 && daten.remaining_bytes() > 0; ++zug) {
+        switch (daten.ConsumeIntegralInRange<int>(0, 3)) {
+            case 0: {
+                const Buchstabe start =
+                    anzKanten > 0 && daten.ConsumeBool()
+                        ? g.Kanten[daten.ConsumeIntegralInRange<int>(0, anzKanten - 1)].Ende
+                        : Zeichen(daten);
+                const std::u32string vorher = u.AlsKette();
+                if (!u.Beginne(start)) {
+                    Pruefe(u.AlsKette() == vorher && !KeinStarttext(start).empty());
+                }
+                break;
+            }
+            case 1:
+                u.Zurueck();
+                break;
+            default: {
+                const int kante = daten.ConsumeIntegralInRange<int>(-1, anzKanten);
+                const Urteil erwartet = u.Pruefe(kante);
+                const std::size_t vorher = u.Kanten().size();
+                Pruefe(u.Gehe(kante) == erwartet);
+                const bool zieht = erwartet == Urteil::Erlaubt || erwartet == Urteil::Warnung;
+                Pruefe(u.Kanten().size() == vorher + (zieht ? 1 : 0));
+                Pruefe(Urteilstext(u, erwartet).empty() == (erwartet == Urteil::Erlaubt));
+                break;
+            }
+        }
+        PruefeUebungsstand(u);
+    }
+}
+
+void PruefeAblauf(FuzzedDataProvider& daten) {
+    Ablauf a(daten.ConsumeIntegralInRange<int>(-1, MaxSchritte + 1));
+    for (int druck = 0; druck < 50 && daten.remaining_bytes() > 0; ++druck) {
+        switch (daten.ConsumeIntegralInRange<int>(0, 6)) {
+            case 0:
+                a.ZumAnfang();
+                break;
+            case 1:
+                a.Zurueck();
+                break;
+            case 2:
+                a.Weiter();
+                break;
+            case 3:
+                a.ZumEnde();
+                break;
+            case 4:
+                a.SpieleOderHalte();
+                break;
+            case 5:
+                a.SetzeStufe(daten.ConsumeIntegral<int>());
+                break;
+            default:
+                a.Tick();
+                break;
+        }
+        Pruefe(a.Aktuell() >= 0 && a.Aktuell() < std::max(a.AnzBilder(), 1));
+        Pruefe(!a.Spielt() || !a.AmEnde());
+        Pruefe(a.MsProBild() > 0);
+    }
+}
+
+// Every frame of the search replay has its line, and the last shows the trail returned.
+void PruefeSuchbilder(const TGraph& g) {
+    const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);
+    for (int bild = 0; bild < BilderVonSuche(zuege); ++bild) {
+        Pruefe(!Suchtext(zuege, bild).empty());
+    }
+    TWeg w;
+    if (SucheEulerkreis(g, w)) {
+        Pruefe(WegAlsText(WegImSuchbild(zuege, BilderVonSuche(zuege) - 1)) == WegAlsText(w));
+    }
 }
 
 }  // namespace
@@ -147,6 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::memcpy(&roh, bytes.data(), bytes.size());
         }
         PruefeEulerkreisEigenschaften(roh);
+        PruefeUebung(roh, daten);
         return 0;
     }
     const Zeilen knoten = ZufallsZeilen(daten, 14);
@@ -160,5 +267,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Pruefe(g.AnzKnoten <= MaxKnoten && g.AnzKanten <= MaxKanten);
     PruefeEulerkreisEigenschaften(g);
+    PruefeUebung(g, daten);
+    PruefeAblauf(daten);
+    PruefeSuchbilder(g);
     return 0;
 }
