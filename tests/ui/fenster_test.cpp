@@ -45,7 +45,10 @@ private Q_SLOTS:
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // A platform that lets no program activate its own window has no keyboard focus
+        // to test; skip rather than fail there.
+        if (!QTest::qWaitForWindowActive(form_.get()))
+            QSKIP("This platform does not activate the window");
     }
     void cleanup() { form_.reset(); }
 
@@ -152,7 +155,8 @@ private Q_SLOTS:
     // screen, so it is two edges and the graph has a circuit. Unwrapped it would be one edge.
     void aWrappedLineCountsAsTheLinesShown() {
         form_->M_Knoten->setPlainText(QStringLiteral("A\nB\n"));
-        form_->M_Kanten->setPlainText(QStringLiteral("AB") + QString(60, u' ') + "BA");
+        form_->M_Kanten->setPlainText(QStringLiteral("AB") + QString(60, u' ') +
+                                      QStringLiteral("BA"));
         Suche();
         QCOMPARE(Ausgabe(), QStringLiteral("AB-BA-"));
     }
@@ -161,13 +165,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("zeilen");
         QTest::newRow("empty") << "" << QStringList{};
-        QTest::newRow("one break") << "\n" << QStringList{""};
-        QTest::newRow("no final break") << "A\nB" << QStringList{"A", "B"};
-        QTest::newRow("final break") << "A\nB\n" << QStringList{"A", "B"};
-        QTest::newRow("blank lines count") << "A\n\nB\n\n" << QStringList{"A", "", "B", ""};
+        QTest::newRow("one break") << "\n" << QStringList{QString()};
+        QTest::newRow("no final break")
+            << "A\nB" << QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        QTest::newRow("final break") << "A\nB\n"
+                                     << QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        QTest::newRow("blank lines count")
+            << "A\n\nB\n\n"
+            << QStringList{QStringLiteral("A"), QString(), QStringLiteral("B"), QString()};
         QTest::newRow("soft break")
-            << QString("AB") + QChar::LineSeparator + "CD" << QStringList{"AB", "CD"};
-        QTest::newRow("decomposed umlaut") << QString("A\u0308B") << QStringList{"ÄB"};
+            << QStringLiteral("AB") + QChar::LineSeparator + QStringLiteral("CD")
+            << QStringList{QStringLiteral("AB"), QStringLiteral("CD")};
+        QTest::newRow("decomposed umlaut")
+            << QStringLiteral("A\u0308B") << QStringList{QStringLiteral("ÄB")};
     }
     void memoLinesFollowTheLineBreaks() {
         QFETCH(QString, text);
