@@ -23,6 +23,7 @@ class FensterTest : public QObject {
 
 private:
     std::unique_ptr<TForm1> form_;
+    static inline bool aktivierbar_ = true;
 
     QString Ausgabe() const { return form_->T_Ausgabe->text(); }
 
@@ -45,10 +46,11 @@ private Q_SLOTS:
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
-        // A platform that lets no program activate its own window has no keyboard focus
-        // to test; skip rather than fail there.
-        if (!QTest::qWaitForWindowActive(form_.get()))
-            QSKIP("This platform does not activate the window");
+        // Some platforms never activate the window (a Wayland compositor without a seat
+        // gives no keyboard focus). Once that is seen, the tests that need the focus skip
+        // rather than fail, and the others run without waiting for it again.
+        if (aktivierbar_)
+            aktivierbar_ = QTest::qWaitFor([this] { return form_->isActiveWindow(); });
     }
     void cleanup() { form_.reset(); }
 
@@ -100,6 +102,8 @@ private Q_SLOTS:
     }
 
     void focusStartsInTheNodeListAndTabFollowsTheFormOrder() {
+        if (!aktivierbar_)
+            QSKIP("The platform gives the window no keyboard focus");
         QCOMPARE(QApplication::focusWidget(), form_->M_Knoten);
         const QList<QWidget*> reihenfolge = {form_->M_Kanten, form_->B_SucheWeg, form_->T_Ausgabe,
                                              form_->Button1, form_->M_Knoten};
@@ -213,6 +217,8 @@ private Q_SLOTS:
                                     << "\tB";
     }
     void aReadingErrorIsShownAndItsLineSelected() {
+        if (!aktivierbar_)
+            QSKIP("The platform gives the window no keyboard focus");
         QFETCH(QString, knoten);
         QFETCH(QString, kanten);
         QFETCH(QString, satz);
