@@ -7,8 +7,10 @@
 set -euo pipefail
 build_dir=$1
 id=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# A root with /usr inside, as the desktop's tools expect to find it.
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+prefix=$root/usr
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
@@ -38,6 +40,13 @@ done
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || { echo "desktop file names another icon"; missing=1; }
 grep -qx "Exec=eulerkreis" "$prefix/share/applications/$id.desktop" || { echo "desktop file starts another program"; missing=1; }
 [[ $missing -eq 0 ]] || exit 1
+
+# The metainfo together with what it points to: the desktop file it launches, its icon.
+# It fails on errors and warnings.
+if command -v appstreamcli >/dev/null && ! appstreamcli validate-tree --no-net --no-color "$root"; then
+    echo "the installed tree fails AppStream's check"
+    exit 1
+fi
 
 # The installed program must need nothing from the build tree: no search path into it,
 # and a start with a bare environment from the prefix. It runs until the timeout ends it
