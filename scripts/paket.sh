@@ -28,7 +28,15 @@ dpkg-deb --field "$deb" Package Version Section Priority Depends Recommends
 
 # Accepted tags: the first word of each line that is neither empty nor a comment.
 accepted=$(sed -n 's/^\([a-z0-9][a-z0-9+.-]*\).*/\1/p' "$source_dir/paket/lintian-akzeptiert")
-report=$(lintian --no-cfg --display-level '>=warning' --tag-display-limit 0 "$deb" 2>/dev/null || true)
+# lintian exits 1 when it found errors (judged below with the rest), 2 when it broke.
+status=0
+report=$(lintian --no-cfg --display-level '>=warning' --tag-display-limit 0 "$deb" \
+    2>"$build_dir/lintian.err") || status=$?
+if [[ $status -gt 1 ]]; then
+    echo "lintian did not run through (exit $status):"
+    cat "$build_dir/lintian.err"
+    exit 1
+fi
 echo "lintian:"
 echo "${report:-  (nothing)}"
 bad=0
