@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Counts the instructions of one click on each graph, for the core and for LEMON, under
 # callgrind: a ratio that does not depend on how busy the machine is. Needs valgrind.
-#   bench/befehle_zaehlen.sh build/default/bench/klick_bench
+#   bench/befehle_zaehlen.sh build/bench/bench/klick_bench
 set -euo pipefail
 bench=${1:?usage: $0 path/to/klick_bench}
 ablage=$(mktemp -d)

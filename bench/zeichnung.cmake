@@ -3,5 +3,5 @@
 if(TARGET eulerkreis_zeichnung)
     find_package(benchmark REQUIRED)
     add_executable(zeichnung_bench ${CMAKE_CURRENT_LIST_DIR}/zeichnung_bench.cpp)
-    target_link_libraries(zeichnung_bench PRIVATE eulerkreis_zeichnung benchmark::benchmark)
+    target_link_libraries(zeichnung_bench PRIVATE Eulerkreis::zeichnung benchmark::benchmark)
 endif()

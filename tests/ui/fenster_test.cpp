@@ -23,6 +23,7 @@ class FensterTest : public QObject {
 
 private:
     std::unique_ptr<TForm1> form_;
+    static inline bool aktivierbar_ = true;
 
     QString Ausgabe() const { return form_->T_Ausgabe->text(); }
 
@@ -45,7 +46,11 @@ private Q_SLOTS:
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // Some platforms never activate the window (a Wayland compositor without a seat
+        // gives no keyboard focus). Once that is seen, the tests that need the focus skip
+        // rather than fail, and the others run without waiting for it again.
+        if (aktivierbar_)
+            aktivierbar_ = QTest::qWaitFor([this] { return form_->isActiveWindow(); });
     }
     void cleanup() { form_.reset(); }
 
@@ -97,6 +102,8 @@ private Q_SLOTS:
     }
 
     void focusStartsInTheNodeListAndTabFollowsTheFormOrder() {
+        if (!aktivierbar_)
+            QSKIP("The platform gives the window no keyboard focus");
         QCOMPARE(QApplication::focusWidget(), form_->M_Knoten);
         const QList<QWidget*> reihenfolge = {form_->M_Kanten, form_->B_SucheWeg, form_->T_Ausgabe,
                                              form_->Button1, form_->M_Knoten};
@@ -152,7 +159,8 @@ private Q_SLOTS:
     // screen, so it is two edges and the graph has a circuit. Unwrapped it would be one edge.
     void aWrappedLineCountsAsTheLinesShown() {
         form_->M_Knoten->setPlainText(QStringLiteral("A\nB\n"));
-        form_->M_Kanten->setPlainText(QStringLiteral("AB") + QString(60, u' ') + "BA");
+        form_->M_Kanten->setPlainText(QStringLiteral("AB") + QString(60, u' ') +
+                                      QStringLiteral("BA"));
         Suche();
         QCOMPARE(Ausgabe(), QStringLiteral("AB-BA-"));
     }
@@ -161,13 +169,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("zeilen");
         QTest::newRow("empty") << "" << QStringList{};
-        QTest::newRow("one break") << "\n" << QStringList{""};
-        QTest::newRow("no final break") << "A\nB" << QStringList{"A", "B"};
-        QTest::newRow("final break") << "A\nB\n" << QStringList{"A", "B"};
-        QTest::newRow("blank lines count") << "A\n\nB\n\n" << QStringList{"A", "", "B", ""};
+        QTest::newRow("one break") << "\n" << QStringList{QString()};
+        QTest::newRow("no final break")
+            << "A\nB" << QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        QTest::newRow("final break") << "A\nB\n"
+                                     << QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        QTest::newRow("blank lines count")
+            << "A\n\nB\n\n"
+            << QStringList{QStringLiteral("A"), QString(), QStringLiteral("B"), QString()};
         QTest::newRow("soft break")
-            << QString("AB") + QChar::LineSeparator + "CD" << QStringList{"AB", "CD"};
-        QTest::newRow("decomposed umlaut") << QString("A\u0308B") << QStringList{"ÄB"};
+            << QStringLiteral("AB") + QChar::LineSeparator + QStringLiteral("CD")
+            << QStringList{QStringLiteral("AB"), QStringLiteral("CD")};
+        QTest::newRow("decomposed umlaut")
+            << QStringLiteral("A\u0308B") << QStringList{QStringLiteral("ÄB")};
     }
     void memoLinesFollowTheLineBreaks() {
         QFETCH(QString, text);
@@ -203,6 +217,8 @@ private Q_SLOTS:
                                     << "\tB";
     }
     void aReadingErrorIsShownAndItsLineSelected() {
+        if (!aktivierbar_)
+            QSKIP("The platform gives the window no keyboard focus");
         QFETCH(QString, knoten);
         QFETCH(QString, kanten);
         QFETCH(QString, satz);
