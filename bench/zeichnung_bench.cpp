@@ -9,8 +9,9 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include "eingabe.h"
 #include "graphzeichnung.h"
-#include "layout.h"
+#include "lage.h"
 
 namespace {
 
@@ -62,17 +63,17 @@ void BM_LeeresWidget(benchmark::State& state) {
 enum class Zustand { Schlicht, Pruefung, Kreis };
 
 void BM_Zeichnung(benchmark::State& state, Zustand zustand) {
-    GraphZeichnung zeichnung;
+    eulerkreis::zeichnung::GraphZeichnung zeichnung;
     zeichnung.resize(Groesse);
-    zeichnung.setzeListen(ZehnKnoten(), HundertKanten());
+    zeichnung.SetzeListen(ZehnKnoten(), HundertKanten());
     if (zustand == Zustand::Schlicht) {
         QEventLoop warten;  // the pause after typing
         QTimer::singleShot(300, &warten, &QEventLoop::quit);
         warten.exec();
     } else if (zustand == Zustand::Pruefung) {
-        zeichnung.markierePruefung();
+        zeichnung.MarkierePruefung();
     } else {
-        zeichnung.markiereKreis();
+        zeichnung.MarkiereKreis();
         auto* animation = zeichnung.findChild<QVariantAnimation*>();
         animation->setCurrentTime(animation->duration());  // the walk played to its end
     }

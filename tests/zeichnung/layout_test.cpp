@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "leinwand.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

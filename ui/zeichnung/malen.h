@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "layout.h"
+#include "lage.h"
 
 class QPainter;
 
