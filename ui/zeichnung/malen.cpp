@@ -44,8 +44,11 @@ public:
           lage_(lage),
           inhalt_(inhalt),
           f_(f),
-          schrift_(schrift),
-          schrittJeKante_(lage.Kanten.size(), -1) {
+          knotenSchrift_(Schrift(schrift, lage.Schrift, QFont::DemiBold)),
+          markenSchrift_(Schrift(schrift, lage.Kleinschrift, QFont::DemiBold)),
+          markenMetrik_(markenSchrift_),
+          schrittJeKante_(lage.Kanten.size(), -1),
+          nummern_(lage.Kanten.size()) {
         for (std::size_t s = 0; s < inhalt.KanteJeSchritt.size(); ++s) {
             const int k = inhalt.KanteJeSchritt[s];
             if (k >= 0 && k < static_cast<int>(schrittJeKante_.size())) {
@@ -127,12 +130,10 @@ private:
         }
     }
 
-    QFont MarkenSchrift() const { return Schrift(schrift_, lage_.Kleinschrift, QFont::DemiBold); }
-
     // A mark's pill: a circle for one or two digits, longer for more.
     QSizeF MarkenGroesse(const QString& text) const {
         const double hoehe = lage_.Kleinschrift * 1.6;
-        const double breite = QFontMetricsF(MarkenSchrift()).horizontalAdvance(text);
+        const double breite = markenMetrik_.horizontalAdvance(text);
         return {std::max(hoehe, breite + lage_.Kleinschrift * 0.7), hoehe};
     }
 
@@ -141,8 +142,7 @@ private:
         const Kantenlage& kante = lage_.Kanten[k];
         const double laenge = kante.Laenge();
         const double groesse = std::max(3.0, 0.34 * lage_.Radius);
-        const double halbeMarke =
-            MarkenGroesse(QString::number(schrittJeKante_[k] + 1)).width() / 2;
+        const double halbeMarke = Nummer(k).groesse.width() / 2;
         const double abstand = (halbeMarke + groesse) / std::max(laenge, 1e-9);
         if (abstand > 0.4) {
             return;  // too short an edge: the number alone must do
@@ -190,7 +190,7 @@ private:
         }
         if (i < inhalt_.Beschriftungen.size()) {
             p_.setPen(knoten.Gelistet ? f_.Text : Mische(f_.Grund, f_.Text, 0.6));
-            p_.setFont(Schrift(schrift_, lage_.Schrift, QFont::DemiBold));
+            p_.setFont(knotenSchrift_);
             p_.drawText(QRectF(knoten.Mitte - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
                         inhalt_.Beschriftungen[i]);
         }
@@ -198,13 +198,17 @@ private:
 
     // A filled mark with a short text, a circle when the text is short, else a pill.
     void Marke(QPointF mitte, const QString& text, const QColor& grund, const QColor& schrift) {
-        const QSizeF groesse = MarkenGroesse(text);
+        Marke(mitte, text, MarkenGroesse(text), grund, schrift);
+    }
+
+    void Marke(QPointF mitte, const QString& text, QSizeF groesse, const QColor& grund,
+               const QColor& schrift) {
         const QRectF rahmen(mitte - QPointF(groesse.width(), groesse.height()) / 2, groesse);
         p_.setPen(QPen(f_.Grund, std::max(1.0, lage_.Strich * 0.8)));
         p_.setBrush(grund);
         p_.drawRoundedRect(rahmen, groesse.height() / 2, groesse.height() / 2);
         p_.setPen(schrift);
-        p_.setFont(MarkenSchrift());
+        p_.setFont(markenSchrift_);
         p_.drawText(rahmen, Qt::AlignCenter, text);
     }
 
@@ -215,9 +219,25 @@ private:
               ungerade ? f_.AufWarnung : f_.Text);
     }
 
+    struct Beschriftung {
+        QString text;
+        QSizeF groesse;
+    };
+
+    // A step's number and its mark's size, measured once per paint though both its arrow
+    // and its mark need them.
+    const Beschriftung& Nummer(std::size_t k) {
+        Beschriftung& nummer = nummern_[k];
+        if (nummer.text.isEmpty()) {
+            nummer.text = QString::number(schrittJeKante_[k] + 1);
+            nummer.groesse = MarkenGroesse(nummer.text);
+        }
+        return nummer;
+    }
+
     void Schrittnummer(std::size_t k) {
-        Marke(lage_.Kanten[k].Nummer, QString::number(schrittJeKante_[k] + 1), f_.Akzent,
-              f_.AufAkzent);
+        const Beschriftung& nummer = Nummer(k);
+        Marke(lage_.Kanten[k].Nummer, nummer.text, nummer.groesse, f_.Akzent, f_.AufAkzent);
     }
 
     // The dot that walks the current step while the circuit is played.
@@ -242,8 +262,12 @@ private:
     const Zeichnungslage& lage_;
     const Bildinhalt& inhalt_;
     const Farben& f_;
-    const QFont& schrift_;
+    // Built once per paint: a font and its metrics cost more than the text they measure.
+    const QFont knotenSchrift_;
+    const QFont markenSchrift_;
+    const QFontMetricsF markenMetrik_;
     std::vector<int> schrittJeKante_;
+    std::vector<Beschriftung> nummern_;
 };
 
 }  // namespace
