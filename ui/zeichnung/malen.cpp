@@ -5,6 +5,8 @@
 #include <QPen>
 #include <algorithm>
 
+#include "kontrast.h"
+
 namespace eulerkreis::zeichnung {
 
 namespace {
@@ -15,6 +17,17 @@ QColor Mische(const QColor& a, const QColor& b, double anteil) {
     return QColor::fromRgbF(static_cast<float>(kanal(a.redF(), b.redF())),
                             static_cast<float>(kanal(a.greenF(), b.greenF())),
                             static_cast<float>(kanal(a.blueF(), b.blueF())));
+}
+
+// Small text on a mark needs more contrast than a line: `text` if it has it on `grund`,
+// else black or white, whichever reads better.
+QColor Lesbar(const QColor& text, const QColor& grund) {
+    constexpr double TextKontrast = 4.5;
+    if (Kontrast(text, grund) >= TextKontrast) {
+        return text;
+    }
+    return Kontrast(Qt::white, grund) >= Kontrast(Qt::black, grund) ? QColor(Qt::white)
+                                                                    : QColor(Qt::black);
 }
 
 QFont Schrift(const QFont& basis, double pixel, QFont::Weight gewicht) {
@@ -280,11 +293,14 @@ Farben Farben::Aus(const QPalette& palette) {
     f.Kante = Mische(f.Grund, f.Text, 0.55);
     f.Blass = Mische(f.Grund, f.Text, 0.2);
     f.Fuellung = Mische(f.Grund, f.Text, 0.04);
-    f.Akzent = palette.color(QPalette::Highlight);
-    f.AufAkzent = palette.color(QPalette::HighlightedText);
+    // The walked edges and the marks are what the drawing is about: they must stand out
+    // from the ground, whatever the palette's highlight.
+    f.Akzent = MitKontrast(palette.color(QPalette::Highlight), f.Grund, MindestKontrast);
+    f.AufAkzent = Lesbar(palette.color(QPalette::HighlightedText), f.Akzent);
     const bool dunkel = f.Grund.lightnessF() < 0.5;
-    f.Warnung = dunkel ? QColor(0xff, 0x8a, 0x70) : QColor(0xc4, 0x2b, 0x1c);
-    f.AufWarnung = f.Grund;
+    f.Warnung = MitKontrast(dunkel ? QColor(0xff, 0x8a, 0x70) : QColor(0xc4, 0x2b, 0x1c), f.Grund,
+                            MindestKontrast);
+    f.AufWarnung = Lesbar(f.Grund, f.Warnung);
     return f;
 }
 
