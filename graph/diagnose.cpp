@@ -4,7 +4,6 @@
 #include <array>
 
 #include "kantenbild.h"
-#include "zeichen.h"
 
 namespace eulerkreis {
 
@@ -12,7 +11,6 @@ namespace {
 
 using detail::BuchstabenId;
 using detail::Kantenbild;
-using detail::Zahl;
 
 void Aufnehmen(Diagnose& d, Buchstabe b, bool gelistet) {
     if (d.IndexVon(b) < 0) {
@@ -74,6 +72,7 @@ int HoechsteFreie(const Kantenbild& bild, const std::array<bool, MaxKanten>& ben
 // the path backwards. Each edge is pushed once and popped once.
 int GeheEulerweg(const Kantenbild& bild, BuchstabenId start, TWeg& W) {
     std::array<BuchstabenId, MaxKanten + 1> stapel{};  // the letters of the walk so far
+    std::array<int, MaxKanten + 1> kanteDahin{};       // the edge that led to each of them
     std::array<bool, MaxKanten> benutzt{};
     int hoehe = 0;
     int fertig = 0;
@@ -82,49 +81,16 @@ int GeheEulerweg(const Kantenbild& bild, BuchstabenId start, TWeg& W) {
         const BuchstabenId hier = stapel[hoehe - 1];
         if (const int k = HoechsteFreie(bild, benutzt, hier); k >= 0) {
             benutzt[k] = true;
+            kanteDahin[hoehe] = k;
             stapel[hoehe++] = hier == bild.Anfang(k) ? bild.Ende(k) : bild.Anfang(k);
         } else if (--hoehe > 0) {
-            W.Schritte[fertig++] = {bild.BuchstabeVon(stapel[hoehe - 1]), bild.BuchstabeVon(hier)};
+            W.Schritte[fertig] = {bild.BuchstabeVon(stapel[hoehe - 1]), bild.BuchstabeVon(hier)};
+            W.KanteJeSchritt[fertig++] = kanteDahin[hoehe];
         }
     }
     std::reverse(W.Schritte.begin(), W.Schritte.begin() + fertig);
+    std::reverse(W.KanteJeSchritt.begin(), W.KanteJeSchritt.begin() + fertig);
     return fertig;
-}
-
-std::u32string Aufzaehlung(const std::vector<Buchstabe>& buchstaben) {
-    std::u32string text;
-    for (const Buchstabe b : buchstaben) {
-        text += (text.empty() ? U"" : U", ") + Sichtbar(b);
-    }
-    return text;
-}
-
-std::u32string SichtbarerWeg(const TWeg& W) {
-    std::u32string text;
-    for (int i = 0; i < std::clamp<int>(W.Anzahl, 0, MaxSchritte); ++i) {
-        text += Sichtbar(W.Schritte[i].Von) + Sichtbar(W.Schritte[i].Nach) + U"-";
-    }
-    return text;
-}
-
-void Satz(std::u32string& text, const std::u32string& satz) {
-    text += (text.empty() ? U"" : U" ") + satz;
-}
-
-const std::u32string OhneKanten = U"Ohne Kanten ist der Eulerkreis leer.";
-
-// The Euler path of SucheEulerweg, for a graph whose diagnosis is already at hand.
-bool WegAusDiagnose(const TGraph& G, const Diagnose& d, TWeg& W) {
-    W.Anzahl = 0;
-    const std::vector<Buchstabe> ungerade = d.UngeradeBuchstaben();
-    if (ungerade.size() != 2 || d.AnzTeile != 1) {
-        return false;
-    }
-    const Kantenbild bild(G);
-    const int gegangen = GeheEulerweg(bild, static_cast<BuchstabenId>(bild.IdVon(ungerade[0])), W);
-    // Cannot fall short for one piece; checked so that a broken promise shows as "no path".
-    W.Anzahl = gegangen == bild.AnzKanten() ? gegangen : 0;
-    return W.Anzahl > 0;
 }
 
 }  // namespace
@@ -172,50 +138,20 @@ Diagnose DiagnoseEulerkreis(const TGraph& g) {
 }
 
 bool SucheEulerweg(TGraph G, TWeg& W) {
-    return WegAusDiagnose(G, DiagnoseEulerkreis(G), W);
+    return SucheEulerweg(G, DiagnoseEulerkreis(G), W);
 }
 
-std::u32string Befundtext(const TGraph& g) {
-    return Befundtext(g, DiagnoseEulerkreis(g));
-}
-
-std::u32string Befundtext(const TGraph& g, const Diagnose& d) {
-    if (detail::KantenImGraph(g) == 0) {
-        return OhneKanten;
-    }
-    if (d.HatEulerkreis()) {
-        return U"Alle Grade sind gerade, und alle Kanten hängen zusammen.";
-    }
-    std::u32string text;
+bool SucheEulerweg(const TGraph& G, const Diagnose& d, TWeg& W) {
+    W.Anzahl = 0;
     const std::vector<Buchstabe> ungerade = d.UngeradeBuchstaben();
-    if (!ungerade.empty()) {
-        Satz(text, U"Ungerader Grad: " + Aufzaehlung(ungerade) + U".");
+    if (ungerade.size() != 2 || d.AnzTeile != 1) {
+        return false;
     }
-    if (d.AnzTeile > 1) {
-        Satz(text, U"Die Kanten zerfallen in " + Zahl(d.AnzTeile) + U" Teile.");
-    }
-    if (TWeg weg; WegAusDiagnose(g, d, weg)) {
-        Satz(text, U"Kein Eulerkreis, aber ein Eulerweg von " + Sichtbar(ungerade[0]) + U" nach " +
-                       Sichtbar(ungerade[1]) + U": " + SichtbarerWeg(weg));
-    }
-    return text;
-}
-
-std::u32string Kreistext(const TWeg& W) {
-    if (W.Anzahl <= 0) {
-        return OhneKanten;
-    }
-    const std::u32string schritte = W.Anzahl == 1 ? U"1 Schritt" : Zahl(W.Anzahl) + U" Schritten";
-    return U"Eulerkreis in " + schritte + U", Start und Ziel: " + Sichtbar(W.Schritte[0].Von) +
-           U".";
-}
-
-std::u32string Sichtbar(Buchstabe b) {
-    if (b == U' ' || b == U'\u00A0') {
-        return U"\u2423";
-    }
-    const bool keinZeichen = (b >= 0xD800 && b <= 0xDFFF) || b > 0x10FFFF;
-    return detail::IstSteuerzeichen(b) || keinZeichen ? U"\uFFFD" : std::u32string(1, b);
+    const Kantenbild bild(G);
+    const int gegangen = GeheEulerweg(bild, static_cast<BuchstabenId>(bild.IdVon(ungerade[0])), W);
+    // Cannot fall short for one piece; checked so that a broken promise shows as "no path".
+    W.Anzahl = gegangen == bild.AnzKanten() ? gegangen : 0;
+    return W.Anzahl > 0;
 }
 
 }  // namespace eulerkreis

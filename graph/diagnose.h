@@ -1,12 +1,13 @@
 // Why a graph has no Euler circuit, in detail: the degree of every letter, the pieces the
-// edges fall into, the Euler path that exists instead when exactly two letters are odd, and
-// one German sentence that says it. The drawing of the graph shows all of this.
+// edges fall into, and the Euler path that exists instead when exactly two letters are odd.
+// The drawing of the graph shows all of this; Befundtext (texte.h) says it in one line.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "graph.h"
+#include "texte.h"
 
 namespace eulerkreis {
 
@@ -49,19 +50,7 @@ struct Diagnose {
 // each letter the unwalked edge with the highest index, like the circuit search. Returns
 // false with an empty trail in every other case.
 bool SucheEulerweg(TGraph G, TWeg& W);
-
-// The finding as one German line: why there is no Euler circuit ("Ungerader Grad: A, C."
-// and/or "Die Kanten zerfallen in 2 Teile."), plus the Euler path when one exists, or a
-// short confirmation when there is a circuit.
-[[nodiscard]] std::u32string Befundtext(const TGraph& g);
 // The same, for a graph whose diagnosis `d` is already at hand.
-[[nodiscard]] std::u32string Befundtext(const TGraph& g, const Diagnose& d);
-
-// The found circuit as one German line: its length and where it starts.
-[[nodiscard]] std::u32string Kreistext(const TWeg& W);
-
-// A letter as it can be shown: a space as "␣", and anything that would be invisible or
-// is no character at all (control codes, code 0, surrogates) as "�".
-[[nodiscard]] std::u32string Sichtbar(Buchstabe b);
+bool SucheEulerweg(const TGraph& G, const Diagnose& d, TWeg& W);
 
 }  // namespace eulerkreis

@@ -43,6 +43,9 @@ struct TGraph {
 struct TWeg {
     std::int32_t Anzahl = 0;
     std::array<TSchritt, MaxSchritte> Schritte{};
+    // For step i, the 0-based index in TGraph::Kanten of the edge it walked, so that
+    // parallel edges can be told apart.
+    std::array<std::int32_t, MaxSchritte> KanteJeSchritt{};
 };
 
 using Zeilen = std::vector<std::u32string>;
@@ -74,9 +77,6 @@ struct LeseErgebnis {
 [[nodiscard]] LeseErgebnis LiesGraph(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen,
                                      TGraph& graph);
 
-// One German sentence that tells the user which line is wrong and why.
-[[nodiscard]] std::u32string Fehlertext(const LeseErgebnis& ergebnis);
-
 // True exactly when an Euler circuit exists: every letter an edge names has even degree
 // (a loop counts twice) and all edges hang together. Nodes that no edge touches do not
 // matter; a graph without edges has the empty circuit.
@@ -86,9 +86,10 @@ struct LeseErgebnis {
 // does, from the first endpoint of the first edge): always the unwalked edge with the
 // highest index, and when stuck, the trail is rotated left by one step and the walk
 // goes on from its new end. Returns false with an empty trail when no circuit exists.
+// suchzug.h has the same search with an observer of its moves.
 bool SucheEulerkreis(TGraph G, TWeg& W);
 
-// The trail as printed: each step as its two letters and a minus sign ("AE-EF-FA-").
-[[nodiscard]] std::u32string WegAlsText(const TWeg& W);
-
 }  // namespace eulerkreis
+
+// The texts belong with the types above, so whoever reads a graph can also print it.
+#include "texte.h"  // IWYU pragma: export

@@ -1,4 +1,4 @@
-// Reading the two lists into a TGraph, and the German sentence for a reading error.
+// Reading the two lists into a TGraph.
 #include <string>
 
 #include "graph.h"
@@ -9,7 +9,6 @@ namespace eulerkreis {
 namespace {
 
 using detail::IstSteuerzeichen;
-using detail::Zahl;
 
 LeseErgebnis Fehler(Lesefehler fehler, Liste liste, std::size_t zeilenIndex) {
     return {fehler, liste, static_cast<int>(zeilenIndex) + 1};
@@ -70,27 +69,6 @@ LeseErgebnis LiesGraph(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen, T
         graph = neu;
     }
     return ergebnis;
-}
-
-std::u32string Fehlertext(const LeseErgebnis& e) {
-    const std::u32string zeile = Zahl(e.Zeile);
-    const bool knoten = e.InListe == Liste::Knoten;
-    switch (e.Fehler) {
-        case Lesefehler::Keiner:
-            return {};
-        case Lesefehler::Steuerzeichen:
-            return (knoten ? U"Der Knoten in Zeile " : U"Die Kante in Zeile ") + zeile +
-                   U" enthält ein Steuerzeichen.";
-        case Lesefehler::NurEinKnoten:
-            return U"Die Kante in Zeile " + zeile + U" nennt nur einen Knoten.";
-        case Lesefehler::ZuVieleKnoten:
-            return U"Höchstens " + Zahl(MaxKnoten) + U" Knoten sind erlaubt (Zeile " + zeile +
-                   U").";
-        case Lesefehler::ZuVieleKanten:
-            return U"Höchstens " + Zahl(MaxKanten) + U" Kanten sind erlaubt (Zeile " + zeile +
-                   U").";
-    }
-    return {};
 }
 
 }  // namespace eulerkreis

@@ -12,6 +12,7 @@
 
 #include "graph.h"
 #include "kantenbild.h"
+#include "suchzug.h"
 
 namespace eulerkreis {
 
@@ -80,11 +81,12 @@ private:
 // The trail so far, kept in a flat array that is cut at `schnitt_`: the trail reads from
 // the cut to the end of the array, then from its start up to the cut. Rotating left only
 // moves the cut; a new last step is put in at the cut, between the last step and the first.
-class Kreis {
+class Spur {
 public:
     struct Schritt {
         BuchstabenId von;
         BuchstabenId nach;
+        std::uint8_t kante;
     };
 
     int Anzahl() const { return anzahl_; }
@@ -133,16 +135,22 @@ BuchstabenId Startbuchstabe(const TGraph& g, const Kantenbild& bild) {
     return bild.Anfang(0);
 }
 
-void Uebertrage(const Kreis& kreis, const Kantenbild& bild, TWeg& W) {
-    W.Anzahl = kreis.Anzahl();
-    for (int i = 0; i < kreis.Anzahl(); ++i) {
-        W.Schritte[i] = {bild.BuchstabeVon(kreis[i].von), bild.BuchstabeVon(kreis[i].nach)};
+void Uebertrage(const Spur& spur, const Kantenbild& bild, TWeg& W) {
+    W.Anzahl = spur.Anzahl();
+    for (int i = 0; i < spur.Anzahl(); ++i) {
+        W.Schritte[i] = {bild.BuchstabeVon(spur[i].von), bild.BuchstabeVon(spur[i].nach)};
+        W.KanteJeSchritt[i] = spur[i].kante;
     }
 }
 
-}  // namespace
+// Tells the observer of a move, with the trail as it is now.
+void Melde(Suchbeobachter& beobachter, Suchzug& zug, const Spur& spur, const Kantenbild& bild) {
+    Uebertrage(spur, bild, zug.Weg);
+    beobachter.Zug(zug);
+}
 
-bool SucheEulerkreis(TGraph G, TWeg& W) {
+// The rule itself, telling `beobachter` of each move when there is one.
+bool Suche(const TGraph& G, TWeg& W, Suchbeobachter* beobachter) {
     W.Anzahl = 0;
     const Kantenbild bild(G);
     // Only the degrees are tested here. In an even graph the walk gets stuck only where it
@@ -156,28 +164,67 @@ bool SucheEulerkreis(TGraph G, TWeg& W) {
         return true;
     }
     Inzidenzen inzidenzen(bild);
-    Kreis kreis;
+    Spur spur;
     BuchstabenId aktuell = Startbuchstabe(G, bild);
     for (int gegangen = 0; gegangen < anzKanten;) {
         if (const int k = inzidenzen.HoechsteFreie(aktuell); k >= 0) {
             const BuchstabenId anderer = aktuell == bild.Ende(k) ? bild.Anfang(k) : bild.Ende(k);
-            kreis.Anhaengen({aktuell, anderer});
+            spur.Anhaengen({aktuell, anderer, static_cast<std::uint8_t>(k)});
             inzidenzen.Benutze(k, bild.Anfang(k), bild.Ende(k));
             ++gegangen;
+            if (beobachter) {
+                Suchzug zug;
+                zug.Kante = k;
+                zug.Schritt = {bild.BuchstabeVon(aktuell), bild.BuchstabeVon(anderer)};
+                Melde(*beobachter, zug, spur, bild);
+            }
             aktuell = anderer;
         } else {
-            // Stuck: rotate until the trail ends at a letter with an unwalked edge.
+            if (beobachter) {
+                Suchzug zug;
+                zug.Art = Zugart::Festgefahren;
+                zug.Bei = bild.BuchstabeVon(aktuell);
+                Melde(*beobachter, zug, spur, bild);
+            }
+            // Rotate until the trail ends at a letter with an unwalked edge.
             const int drehungen =
-                kreis.DrehungenBis([&](Kreis::Schritt s) { return inzidenzen.HatFreie(s.nach); });
+                spur.DrehungenBis([&](Spur::Schritt s) { return inzidenzen.HatFreie(s.nach); });
             if (drehungen == 0) {
                 return false;  // no step ends where the walk could go on: it never would
             }
-            kreis.RotiereLinks(drehungen);
-            aktuell = kreis.Letzter().nach;
+            spur.RotiereLinks(drehungen);
+            aktuell = spur.Letzter().nach;
+            if (beobachter) {
+                Suchzug zug;
+                zug.Art = Zugart::Drehung;
+                zug.Bei = bild.BuchstabeVon(aktuell);
+                zug.Drehungen = drehungen;
+                Melde(*beobachter, zug, spur, bild);
+            }
         }
     }
-    Uebertrage(kreis, bild, W);
+    Uebertrage(spur, bild, W);
     return true;
+}
+
+}  // namespace
+
+bool SucheEulerkreis(TGraph G, TWeg& W) {
+    return Suche(G, W, nullptr);
+}
+
+bool SucheEulerkreis(TGraph G, TWeg& W, Suchbeobachter* beobachter) {
+    return Suche(G, W, beobachter);
+}
+
+std::vector<Suchzug> ZeichneSucheAuf(const TGraph& g) {
+    struct Aufzeichnung final : Suchbeobachter {
+        std::vector<Suchzug> zuege;
+        void Zug(const Suchzug& zug) override { zuege.push_back(zug); }
+    } aufzeichnung;
+    TWeg weg;
+    Suche(g, weg, &aufzeichnung);
+    return std::move(aufzeichnung.zuege);
 }
 
 }  // namespace eulerkreis

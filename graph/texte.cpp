@@ -1,0 +1,116 @@
+#include "texte.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "diagnose.h"
+#include "kantenbild.h"
+#include "zeichen.h"
+
+namespace eulerkreis {
+
+namespace {
+
+using detail::Zahl;
+
+std::u32string Aufzaehlung(const std::vector<Buchstabe>& buchstaben) {
+    std::u32string text;
+    for (const Buchstabe b : buchstaben) {
+        text += (text.empty() ? U"" : U", ") + Sichtbar(b);
+    }
+    return text;
+}
+
+std::u32string SichtbarerWeg(const TWeg& W) {
+    std::u32string text;
+    for (int i = 0; i < std::clamp<int>(W.Anzahl, 0, MaxSchritte); ++i) {
+        text += Sichtbar(W.Schritte[i].Von) + Sichtbar(W.Schritte[i].Nach) + U"-";
+    }
+    return text;
+}
+
+void Satz(std::u32string& text, const std::u32string& satz) {
+    text += (text.empty() ? U"" : U" ") + satz;
+}
+
+const std::u32string OhneKanten = U"Ohne Kanten ist der Eulerkreis leer.";
+
+}  // namespace
+
+std::u32string Fehlertext(const LeseErgebnis& e) {
+    const std::u32string zeile = Zahl(e.Zeile);
+    const bool knoten = e.InListe == Liste::Knoten;
+    switch (e.Fehler) {
+        case Lesefehler::Keiner:
+            return {};
+        case Lesefehler::Steuerzeichen:
+            return (knoten ? U"Der Knoten in Zeile " : U"Die Kante in Zeile ") + zeile +
+                   U" enthält ein Steuerzeichen.";
+        case Lesefehler::NurEinKnoten:
+            return U"Die Kante in Zeile " + zeile + U" nennt nur einen Knoten.";
+        case Lesefehler::ZuVieleKnoten:
+            return U"Höchstens " + Zahl(MaxKnoten) + U" Knoten sind erlaubt (Zeile " + zeile +
+                   U").";
+        case Lesefehler::ZuVieleKanten:
+            return U"Höchstens " + Zahl(MaxKanten) + U" Kanten sind erlaubt (Zeile " + zeile +
+                   U").";
+    }
+    return {};
+}
+
+std::u32string WegAlsText(const TWeg& W) {
+    std::u32string text;
+    const int anzahl = std::clamp<int>(W.Anzahl, 0, MaxSchritte);
+    text.reserve(3 * static_cast<std::size_t>(anzahl));
+    for (int i = 0; i < anzahl; ++i) {
+        text += W.Schritte[i].Von;
+        text += W.Schritte[i].Nach;
+        text += U'-';
+    }
+    return text;
+}
+
+std::u32string Befundtext(const TGraph& g) {
+    return Befundtext(g, DiagnoseEulerkreis(g));
+}
+
+std::u32string Befundtext(const TGraph& g, const Diagnose& d) {
+    if (detail::KantenImGraph(g) == 0) {
+        return OhneKanten;
+    }
+    if (d.HatEulerkreis()) {
+        return U"Alle Grade sind gerade, und alle Kanten hängen zusammen.";
+    }
+    std::u32string text;
+    const std::vector<Buchstabe> ungerade = d.UngeradeBuchstaben();
+    if (!ungerade.empty()) {
+        Satz(text, U"Ungerader Grad: " + Aufzaehlung(ungerade) + U".");
+    }
+    if (d.AnzTeile > 1) {
+        Satz(text, U"Die Kanten zerfallen in " + Zahl(d.AnzTeile) + U" Teile.");
+    }
+    if (TWeg weg; SucheEulerweg(g, d, weg)) {
+        Satz(text, U"Kein Eulerkreis, aber ein Eulerweg von " + Sichtbar(ungerade[0]) + U" nach " +
+                       Sichtbar(ungerade[1]) + U": " + SichtbarerWeg(weg));
+    }
+    return text;
+}
+
+std::u32string Kreistext(const TWeg& W) {
+    if (W.Anzahl <= 0) {
+        return OhneKanten;
+    }
+    const std::u32string schritte = W.Anzahl == 1 ? U"1 Schritt" : Zahl(W.Anzahl) + U" Schritten";
+    return U"Eulerkreis in " + schritte + U", Start und Ziel: " + Sichtbar(W.Schritte[0].Von) +
+           U".";
+}
+
+std::u32string Sichtbar(Buchstabe b) {
+    if (b == U' ' || b == U'\u00A0') {
+        return U"\u2423";
+    }
+    const bool keinZeichen = (b >= 0xD800 && b <= 0xDFFF) || b > 0x10FFFF;
+    return detail::IstSteuerzeichen(b) || keinZeichen ? U"\uFFFD" : std::u32string(1, b);
+}
+
+}  // namespace eulerkreis

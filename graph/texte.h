@@ -1,0 +1,34 @@
+// Every German text of the core: the reading error, the finding of the test, the found
+// circuit, and how a letter and a trail are printed. Kept together so that the wording can
+// be read and changed in one place.
+#pragma once
+
+#include <string>
+
+#include "graph.h"
+
+namespace eulerkreis {
+
+struct Diagnose;
+
+// One German sentence that tells the user which line is wrong and why.
+[[nodiscard]] std::u32string Fehlertext(const LeseErgebnis& ergebnis);
+
+// The trail as printed: each step as its two letters and a minus sign ("AE-EF-FA-").
+[[nodiscard]] std::u32string WegAlsText(const TWeg& W);
+
+// The finding as one German line: why there is no Euler circuit ("Ungerader Grad: A, C."
+// and/or "Die Kanten zerfallen in 2 Teile."), plus the Euler path when one exists, or a
+// short confirmation when there is a circuit.
+[[nodiscard]] std::u32string Befundtext(const TGraph& g);
+// The same, for a graph whose diagnosis `d` is already at hand.
+[[nodiscard]] std::u32string Befundtext(const TGraph& g, const Diagnose& d);
+
+// The found circuit as one German line: its length and where it starts.
+[[nodiscard]] std::u32string Kreistext(const TWeg& W);
+
+// A letter as it can be shown: a space as "␣", and anything that would be invisible or
+// is no character at all (control codes, code 0, surrogates) as "�".
+[[nodiscard]] std::u32string Sichtbar(Buchstabe b);
+
+}  // namespace eulerkreis
