@@ -1,29 +1,16 @@
 #include "anzeige.h"
 
 #include <QString>
-#include <algorithm>
 
 namespace eulerkreis::zeichnung {
 
-// The search names each step by its two letters only. Parallel edges are interchangeable,
-// so each step takes an unused edge between its letters, the highest index first.
-Kreisweg OrdneKreisZu(const TGraph& g, const Diagnose& d, const TWeg& weg) {
+Kreisweg KreiswegAus(const TGraph& g, const Diagnose& d, const TWeg& weg) {
     Kreisweg kreis;
-    std::vector<bool> vergeben(g.AnzKanten);
     for (int s = 0; s < weg.Anzahl; ++s) {
-        const TSchritt schritt = weg.Schritte[s];
-        int gewaehlt = -1;
-        for (int k = g.AnzKanten - 1; k >= 0 && gewaehlt < 0; --k) {
-            const TKante kante = g.Kanten[k];
-            const bool passt =
-                std::minmax(kante.Anfang, kante.Ende) == std::minmax(schritt.Von, schritt.Nach);
-            gewaehlt = !vergeben[k] && passt ? k : -1;
-        }
-        if (gewaehlt >= 0) {
-            vergeben[gewaehlt] = true;
-        }
-        kreis.KanteJeSchritt.push_back(gewaehlt);
-        kreis.Vorwaerts.push_back(gewaehlt >= 0 && g.Kanten[gewaehlt].Anfang == schritt.Von);
+        const int k = weg.KanteJeSchritt[s];
+        const bool bekannt = k >= 0 && k < g.AnzKanten;
+        kreis.KanteJeSchritt.push_back(bekannt ? k : -1);
+        kreis.Vorwaerts.push_back(bekannt && g.Kanten[k].Anfang == weg.Schritte[s].Von);
     }
     kreis.Start = weg.Anzahl > 0 ? d.IndexVon(weg.Schritte[0].Von) : -1;
     return kreis;

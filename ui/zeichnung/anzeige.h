@@ -29,7 +29,7 @@ struct Anzeige {
 };
 
 // The walk of `weg` over the graph's edges, its start as an index of the diagnosis.
-[[nodiscard]] Kreisweg OrdneKreisZu(const TGraph& g, const Diagnose& d, const TWeg& weg);
+[[nodiscard]] Kreisweg KreiswegAus(const TGraph& g, const Diagnose& d, const TWeg& weg);
 
 // What to paint for the lists read, the marks asked for, and `fortschritt` steps of the
 // walk (see Bildinhalt::Fortschritt).

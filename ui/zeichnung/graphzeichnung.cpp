@@ -92,7 +92,7 @@ void GraphZeichnung::MarkierePruefung() {
 void GraphZeichnung::MarkiereKreis() {
     Uebernehmen();
     if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
-        anzeige_.Kreis = OrdneKreisZu(stand_.Graph(), stand_.Befund(), weg);
+        anzeige_.Kreis = KreiswegAus(stand_.Graph(), stand_.Befund(), weg);
         Markiere(Markierung::Kreis, Kreistext(weg));
         Abspielen();
     } else {
