@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "eingabe.h"
@@ -198,24 +199,71 @@ void MinimalMalen(QPainter& p, const QRectF& leinwand, const Zeichnungslage& z,
     p.restore();
 }
 
-void BM_Minimal(benchmark::State& state, Zustand zustand) {
-    const auto zeichnung = Gezeichnet(zustand);
-    const Bildinhalt inhalt = zeichnung->Inhalt();
-    const Farben farben = Farben::Aus(zeichnung->palette());
-    const Zeichnungslage& z = zeichnung->Lage();
-    QFont knoten = zeichnung->font();
+Schriften VorbereiteteSchriften(const GraphZeichnung& zeichnung) {
+    const Zeichnungslage& z = zeichnung.Lage();
+    QFont knoten = zeichnung.font();
     knoten.setPixelSize(std::max(1, qRound(z.Schrift)));
     knoten.setWeight(QFont::DemiBold);
     QFont marke = knoten;
     marke.setPixelSize(std::max(1, qRound(z.Kleinschrift)));
-    const Schriften schriften{knoten, marke, QFontMetricsF(marke)};
+    return {knoten, marke, QFontMetricsF(marke)};
+}
+
+void BM_Minimal(benchmark::State& state, Zustand zustand) {
+    const auto zeichnung = Gezeichnet(zustand);
+    const Bildinhalt inhalt = zeichnung->Inhalt();
+    const Farben farben = Farben::Aus(zeichnung->palette());
+    const Schriften schriften = VorbereiteteSchriften(*zeichnung);
     QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter maler(&bild);
-        MinimalMalen(maler, QRectF(QPointF(), QSizeF(Groesse)), z, inhalt, farben, schriften);
+        MinimalMalen(maler, QRectF(QPointF(), QSizeF(Groesse)), zeichnung->Lage(), inhalt, farben,
+                     schriften);
         maler.end();
         benchmark::DoNotOptimize(bild.constBits());
     }
+}
+
+// Both routines in turns into the same image, each iteration timing one of each, so that
+// the machine's load falls on both alike: the counter Verhaeltnis is the drawing's time
+// over the minimal routine's.
+void BM_Verhaeltnis(benchmark::State& state, Zustand zustand) {
+    using Uhr = std::chrono::steady_clock;
+    const auto zeichnung = Gezeichnet(zustand);
+    const Bildinhalt inhalt = zeichnung->Inhalt();
+    const Farben farben = Farben::Aus(zeichnung->palette());
+    const Schriften schriften = VorbereiteteSchriften(*zeichnung);
+    const QRectF leinwand{QPointF(), QSizeF(Groesse)};
+    QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
+    Uhr::duration malen{}, minimal{};
+    auto messe = [&](Uhr::duration& summe, auto&& routine) {
+        const auto anfang = Uhr::now();
+        QPainter maler(&bild);
+        routine(maler);
+        maler.end();
+        benchmark::DoNotOptimize(bild.constBits());
+        summe += Uhr::now() - anfang;
+    };
+    auto male = [&](QPainter& maler) {
+        eulerkreis::zeichnung::Male(maler, leinwand, zeichnung->Lage(), inhalt, farben,
+                                    zeichnung->font());
+    };
+    auto minimal_ = [&](QPainter& maler) {
+        MinimalMalen(maler, leinwand, zeichnung->Lage(), inhalt, farben, schriften);
+    };
+    bool zuerstMalen = true;
+    for (auto _ : state) {
+        if (zuerstMalen) {
+            messe(malen, male);
+            messe(minimal, minimal_);
+        } else {
+            messe(minimal, minimal_);
+            messe(malen, male);
+        }
+        zuerstMalen = !zuerstMalen;
+    }
+    state.counters["Verhaeltnis"] = std::chrono::duration<double>(malen).count() /
+                                    std::chrono::duration<double>(minimal).count();
 }
 
 void BM_Layout(benchmark::State& state) {
@@ -239,6 +287,9 @@ BENCHMARK_CAPTURE(BM_Malen, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_Minimal, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Malen, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Minimal, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
