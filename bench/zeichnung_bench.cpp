@@ -1,7 +1,7 @@
 // What the live drawing costs: painting a 100-edge graph into an image, next to painting a
 // bare widget of the same size, plain, with the check's marks and with the whole circuit
 // numbered; the painting routine alone next to a minimal routine that paints the same
-// paths, ellipses, marks and texts with everything but the primitives prepared up front;
+// paths, ellipses, marks and texts with its fonts prepared up front, and the two in turns;
 // and the layout alone, which runs on every resize and every edit.
 #include <benchmark/benchmark.h>
 
