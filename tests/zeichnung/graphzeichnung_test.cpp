@@ -272,6 +272,32 @@ TEST_P(Gemalt, NodeLabelsAreInkedWhereTheLayoutPutThem) {
     EXPECT_EQ(TinteIn(bild, ecke, 0.7 * z.Radius, Farben().Grund).anzahl, 0);
 }
 
+// A letter given a place of its own is painted there, and keeps that place, in units of
+// the room, when the widget grows.
+TEST_P(Gemalt, AFixedLetterIsPaintedAtItsPlaceAtEverySize) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    const QPointF platz(0.15, 0.85);
+    w.SetzeFesteLagen({platz});
+    for (const QSize groesse : {QSize(400, 330), QSize(560, 420)}) {
+        w.resize(groesse);
+        const QImage bild = Bild();  // a hidden widget is laid out anew when it is painted
+        const zeichnung::Zeichnungslage& z = w.Lage();
+        const QPointF mitte = z.AufLeinwand(platz);
+        EXPECT_NEAR(z.Knoten[0].Mitte.x(), mitte.x(), 1e-9);
+        EXPECT_NEAR(z.Knoten[0].Mitte.y(), mitte.y(), 1e-9);
+        const QColor fuellung = Farben().Fuellung;
+        EXPECT_LT(
+            FarbAbstand(bild.pixelColor((mitte + QPointF(0.8 * z.Radius, 0)).toPoint()), fuellung),
+            30)
+            << "no node circle at the fixed place";
+        EXPECT_GT(TinteIn(bild, mitte, 0.7 * z.Radius, fuellung).anzahl, 0)
+            << "no letter at the fixed place";
+        // Where A stood on the circle, at the top, there is no node any more.
+        const auto frei = Lage(BeispielKnoten(), BeispielKanten());
+        EXPECT_EQ(TinteIn(bild, frei.Knoten[0].Mitte, 0.4 * z.Radius, Farben().Grund).anzahl, 0);
+    }
+}
+
 TEST_P(Gemalt, OddNodesAreMarkedInTheWarningColour) {
     const Zeilen knoten = Z({U"A", U"B", U"C"});
     const Zeilen kanten = Z({U"AB", U"BC"});
