@@ -4,6 +4,8 @@ if(TARGET eulerkreis_zeichnung)
     find_package(benchmark REQUIRED)
     add_executable(zeichnung_bench ${CMAKE_CURRENT_LIST_DIR}/zeichnung_bench.cpp)
     target_link_libraries(zeichnung_bench PRIVATE eulerkreis_zeichnung benchmark::benchmark)
+    target_compile_definitions(zeichnung_bench PRIVATE
+        QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER)
 endif()
 if(TARGET zeichnung_bench)
     # Runs every benchmark once briefly, so that a broken one shows in the tests.
