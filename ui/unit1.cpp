@@ -90,7 +90,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::Button1Click() {
     if (Zeichnung) {
-        Zeichnung->markierePruefung();
+        Zeichnung->MarkierePruefung();
     }
     if (!LiesGraph()) {
         return;
@@ -100,7 +100,7 @@ void TForm1::Button1Click() {
 
 void TForm1::B_SucheWegClick() {
     if (Zeichnung) {
-        Zeichnung->markiereKreis();
+        Zeichnung->MarkiereKreis();
     }
     if (!LiesGraph()) {
         return;
@@ -141,7 +141,7 @@ void TForm1::ZeichneListen() {
     if (!Zeichnung) {
         return;
     }
-    Zeichnung->setzeListen(eulerkreis::ui::ZeilenWieAngezeigt(*M_Knoten),
+    Zeichnung->SetzeListen(eulerkreis::ui::ZeilenWieAngezeigt(*M_Knoten),
                            eulerkreis::ui::ZeilenWieAngezeigt(*M_Kanten));
 }
 
@@ -151,7 +151,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     const bool sichtbar = platz >= kMindestbreiteZeichnung;
     if (sichtbar && !Zeichnung) {
         // Made on first use, so that opening the window costs nothing for it.
-        Zeichnung = new GraphZeichnung(this);
+        Zeichnung = new eulerkreis::zeichnung::GraphZeichnung(this);
         ZeichneListen();
     }
     if (sichtbar) {

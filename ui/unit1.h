@@ -11,7 +11,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace eulerkreis::zeichnung {
 class GraphZeichnung;
+}
 
 namespace Ui {
 class TForm1;
@@ -50,6 +52,6 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     // Not part of the form: it has no room at the designed size, and is made when it has.
-    GraphZeichnung* Zeichnung = nullptr;
+    eulerkreis::zeichnung::GraphZeichnung* Zeichnung = nullptr;
     eulerkreis::TGraph Graph{};
 };

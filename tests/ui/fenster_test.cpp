@@ -261,11 +261,11 @@ private Q_SLOTS:
     }
 
     void theDrawingShowsOnlyInAWidenedWindow() {
-        QVERIFY(!form_->findChild<GraphZeichnung*>());
+        QVERIFY(!form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>());
         QVERIFY(!form_->toolTip().isEmpty());  // tells how to get the drawing
 
         form_->resize(700, 400);
-        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
         QVERIFY(zeichnung);
         QTRY_VERIFY(zeichnung->isVisible());
         QVERIFY(form_->toolTip().isEmpty());
@@ -285,17 +285,17 @@ private Q_SLOTS:
     // The drawing reads the lists on its own; the buttons' answers stay exactly theirs.
     void theDrawingFollowsTheListsAndChangesNoAnswer() {
         form_->resize(700, 400);
-        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
         QVERIFY(zeichnung);
         TippeAmEnde(form_->M_Kanten, QStringLiteral("A"));
         Suche();
         QCOMPARE(Ausgabe(), QStringLiteral("Die Kante in Zeile 11 nennt nur einen Knoten."));
-        QCOMPARE(zeichnung->textzeile(), Ausgabe());
+        QCOMPARE(zeichnung->Textzeile(), Ausgabe());
 
         TippeAmEnde(form_->M_Kanten, QStringLiteral("X"));
         Pruefe();
         QCOMPARE(Ausgabe(), kNein);
-        QVERIFY(zeichnung->textzeile().contains(QStringLiteral("Ungerader Grad: A, X")));
+        QVERIFY(zeichnung->Textzeile().contains(QStringLiteral("Ungerader Grad: A, X")));
         Suche();
         QCOMPARE(Ausgabe(), kNein);
     }
