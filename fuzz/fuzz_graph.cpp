@@ -24,13 +24,13 @@ void Pruefe(bool bedingung) {
     }
 }
 
-// Mostly letters from a small alphabet, so that edges meet; sometimes any code point.
+// Mostly letters from a small Alphabet, so that edges meet; sometimes any code point.
 char32_t Zeichen(FuzzedDataProvider& daten) {
-    static constexpr char32_t alphabet[] = U"ABCDEaÄ-\t\0";
+    static constexpr char32_t Alphabet[] = U"ABCDEaÄ-\t\0";
     if (daten.ConsumeBool()) {
         return daten.ConsumeIntegralInRange<char32_t>(0, 0x10FFFF);
     }
-    return alphabet[daten.ConsumeIntegralInRange<std::size_t>(0, std::size(alphabet) - 1)];
+    return Alphabet[daten.ConsumeIntegralInRange<std::size_t>(0, std::size(Alphabet) - 1)];
 }
 
 Zeilen ZufallsZeilen(FuzzedDataProvider& daten, int hoechstens) {
