@@ -24,11 +24,11 @@ je_klick() {
               wert["eulerkreis"] / wert["lemon"] }'
 }
 
-printf "%-14s %10s %10s %8s\n" "case" "ours Ir" "LEMON Ir" "ratio"
-for fall in Beispiel ZehnmalZehn DoppelterPfad; do
+printf "%-26s %10s %10s %8s\n" "case" "ours Ir" "LEMON Ir" "ratio"
+for fall in Beispiel ZehnmalZehn DoppelterPfad DoppelterPfadMitSchlaufen; do
     valgrind --tool=callgrind --callgrind-out-file="$ablage/$fall" \
         --toggle-collect='*UnserKlick*' --toggle-collect='*LemonKlick*' \
         "$bench" --benchmark_filter="/$fall\$" --benchmark_min_time=0.01 >/dev/null 2>&1
-    printf "%-14s " "$fall"
+    printf "%-26s " "$fall"
     callgrind_annotate --inclusive=yes --tree=caller "$ablage/$fall" | je_klick
 done

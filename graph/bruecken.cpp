@@ -2,29 +2,29 @@
 // repeated scan until nothing new is reached is plain and fast enough for every click.
 #include "bruecken.h"
 
-#include "kantenbild.h"
+#include "kantenindex.h"
 
 namespace eulerkreis {
 
 namespace {
 
 using detail::BuchstabenId;
-using detail::Kantenbild;
+using detail::Kantenindex;
 using detail::MaxBuchstaben;
 
 using Buchstabenmenge = std::bitset<MaxBuchstaben>;
 
 // The letters reachable from `von` over unwalked edges, edge `ohne` left out.
-Buchstabenmenge Erreichbar(const Kantenbild& bild, const Gegangen& gegangen, BuchstabenId von,
+Buchstabenmenge Erreichbar(const Kantenindex& index, const Gegangen& gegangen, BuchstabenId von,
                            int ohne) {
     Buchstabenmenge erreicht;
     erreicht.set(von);
     for (bool neu = true; neu;) {
         neu = false;
-        for (int k = 0; k < bild.AnzKanten(); ++k) {
-            if (k != ohne && !gegangen[k] && erreicht[bild.Anfang(k)] != erreicht[bild.Ende(k)]) {
-                erreicht.set(bild.Anfang(k));
-                erreicht.set(bild.Ende(k));
+        for (int k = 0; k < index.AnzKanten(); ++k) {
+            if (k != ohne && !gegangen[k] && erreicht[index.Anfang(k)] != erreicht[index.Ende(k)]) {
+                erreicht.set(index.Anfang(k));
+                erreicht.set(index.Ende(k));
                 neu = true;
             }
         }
@@ -35,31 +35,31 @@ Buchstabenmenge Erreichbar(const Kantenbild& bild, const Gegangen& gegangen, Buc
 }  // namespace
 
 bool IstBruecke(const TGraph& g, const Gegangen& gegangen, int kante) {
-    const Kantenbild bild(g);
-    if (kante < 0 || kante >= bild.AnzKanten() || gegangen[kante] ||
-        bild.Anfang(kante) == bild.Ende(kante)) {
+    const Kantenindex index(g);
+    if (kante < 0 || kante >= index.AnzKanten() || gegangen[kante] ||
+        index.Anfang(kante) == index.Ende(kante)) {
         return false;
     }
-    return !Erreichbar(bild, gegangen, bild.Anfang(kante), kante)[bild.Ende(kante)];
+    return !Erreichbar(index, gegangen, index.Anfang(kante), kante)[index.Ende(kante)];
 }
 
 bool GanzerWegMoeglich(const TGraph& g, const Gegangen& gegangen, Buchstabe x) {
-    const Kantenbild bild(g);
-    const int id = bild.IdVon(x);
+    const Kantenindex index(g);
+    const int id = index.IdVon(x);
     const Buchstabenmenge erreicht =
-        id >= 0 ? Erreichbar(bild, gegangen, static_cast<BuchstabenId>(id), -1) : Buchstabenmenge{};
+        id >= 0 ? Erreichbar(index, gegangen, static_cast<BuchstabenId>(id), -1) : Buchstabenmenge{};
     Buchstabenmenge ungerade;
     bool rest = false;
-    for (int k = 0; k < bild.AnzKanten(); ++k) {
+    for (int k = 0; k < index.AnzKanten(); ++k) {
         if (gegangen[k]) {
             continue;
         }
-        if (!erreicht[bild.Anfang(k)]) {
+        if (!erreicht[index.Anfang(k)]) {
             return false;  // an edge that x cannot reach
         }
         rest = true;
-        ungerade.flip(bild.Anfang(k));
-        ungerade.flip(bild.Ende(k));  // a loop flips twice and stays even
+        ungerade.flip(index.Anfang(k));
+        ungerade.flip(index.Ende(k));  // a loop flips twice and stays even
     }
     return !rest || ungerade.none() || (ungerade.count() == 2 && ungerade[id]);
 }

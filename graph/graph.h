@@ -2,6 +2,7 @@
 // circuit test and the circuit search. Plain records and free functions, no toolkit.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,6 +48,18 @@ struct TWeg {
     // parallel edges can be told apart.
     std::array<std::int32_t, MaxSchritte> KanteJeSchritt{};
 };
+
+// The counts as far as the records hold them: a record filled by other code may hold any
+// counts, and nothing may read past its arrays.
+[[nodiscard]] constexpr int KnotenImGraph(const TGraph& g) {
+    return std::clamp<int>(g.AnzKnoten, 0, MaxKnoten);
+}
+[[nodiscard]] constexpr int KantenImGraph(const TGraph& g) {
+    return std::clamp<int>(g.AnzKanten, 0, MaxKanten);
+}
+[[nodiscard]] constexpr int SchritteImWeg(const TWeg& w) {
+    return std::clamp<int>(w.Anzahl, 0, MaxSchritte);
+}
 
 using Zeilen = std::vector<std::u32string>;
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "kantenbild.h"
+#include "kantenindex.h"
 
 namespace eulerkreis {
 
-Uebung::Uebung(const TGraph& g) : graph_(g), anzKanten_(detail::KantenImGraph(g)) {}
+Uebung::Uebung(const TGraph& g) : graph_(g), anzKanten_(KantenImGraph(g)) {}
 
 bool Uebung::Beginne(Buchstabe start) {
     bool benannt = false;

@@ -11,6 +11,8 @@
 namespace eulerkreis::testing {
 namespace {
 
+using testing::PrintTo;
+
 struct Fall {
     const char* name;
     Zeilen knoten;
@@ -22,10 +24,6 @@ struct Fall {
     int groesstesTeil;
     std::u32string befund;
 };
-
-void PrintTo(const Fall& fall, std::ostream* os) {
-    *os << fall.name;
-}
 
 class DiagnoseFall : public ::testing::TestWithParam<Fall> {};
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,6 +42,17 @@ inline std::optional<std::u32string> Gefunden(const TGraph& g) {
     }
     return WegAlsText(w);
 }
+
+// Tables of cases: each case has a `name`, which names it in test output instead of a dump
+// of its bytes (`using testing::PrintTo;` where the case is declared) and in the test's name.
+template <class Fall>
+requires requires(const Fall& fall) {
+    std::string(fall.name);
+}
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+inline constexpr auto NameDesFalls = [](const auto& info) { return std::string(info.param.name); };
 
 inline const Zeilen& BeispielKnoten() {
     static const Zeilen z = Z({U"A", U"B", U"C", U"D", U"E", U"F"});

@@ -6,6 +6,8 @@
 namespace eulerkreis::testing {
 namespace {
 
+using testing::PrintTo;
+
 std::u32string ZehnmalDerRing() {
     std::u32string text;
     for (int i = 0; i < 10; ++i) {
@@ -34,11 +36,6 @@ struct Fall {
     std::vector<int> drehungen{};
 };
 
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const Fall& fall, std::ostream* os) {
-    *os << fall.name;
-}
-
 class EulerFall : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(EulerFall, TestAndSearchAgree) {
@@ -57,8 +54,6 @@ TEST_P(EulerFall, TestAndSearchAgree) {
     }
     EXPECT_EQ(drehungen, fall.drehungen);
 }
-
-const std::u32string kein;
 
 INSTANTIATE_TEST_SUITE_P(
     Graphen, EulerFall,
@@ -92,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"NonAsciiLetters", Z({U"Ä"}), Z({U"ÄΩ", U"ΩÄ"}), U"ÄΩ-ΩÄ-"},
         Fall{"HundredEdges", Z({U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H", U"I", U"J"}),
              ZehnRingeAusZehnKanten(), ZehnmalDerRing()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameDesFalls);
 
 // Parallel edges are told apart: the two BC edges are walked in turn, the higher first.
 TEST(SucheEulerkreis, EachStepNamesTheEdgeItWalked) {
