@@ -5,7 +5,7 @@
 #include <QPointF>
 
 #include "auswahl.h"
-#include "layout.h"
+#include "lage.h"
 
 namespace eulerkreis::zeichnung {
 
