@@ -336,6 +336,51 @@ TEST_P(Gemalt, ThePlayedCircuitColoursTheWalkedEdgesOnly) {
     }
 }
 
+// The picked node gets a ring and the picked edge a halo in the accent colour; an edit of
+// the lists drops the pick, since its index would name another node or edge.
+TEST_P(Gemalt, ThePickIsRingedOrHaloedAndAnEditDropsIt) {
+    const Zeilen knoten = Z({U"A", U"B", U"C"});
+    const Zeilen kanten = Z({U"AB", U"BC"});
+    Zeige(knoten, kanten);
+    const auto z = Lage(knoten, kanten);
+    const QColor akzent = Farben().Akzent;
+    auto ringTreffer = [&](const QImage& bild, int i) {
+        int treffer = 0;
+        for (int grad = 0; grad < 360; grad += 5) {
+            const double bogen = grad * 3.14159265 / 180;
+            const QPointF p = z.Knoten[i].Mitte +
+                              QPointF(std::cos(bogen), std::sin(bogen)) * (z.Radius + 5 * z.Strich);
+            treffer += FarbAbstand(bild.pixelColor(p.toPoint()), akzent) < 90 ? 1 : 0;
+        }
+        return treffer;
+    };
+    auto neben = [&](const QImage& bild, int k) {
+        const QPointF richtung = z.Kanten[k].RichtungBei(0.3);
+        const QPointF p =
+            z.Kanten[k].PunktBei(0.3) + QPointF(-richtung.y(), richtung.x()) * (2 * z.Strich);
+        return FarbAbstand(bild.pixelColor(p.toPoint()), Farben().Grund);
+    };
+    const QImage ohne = Bild();
+    EXPECT_EQ(ringTreffer(ohne, 1), 0);
+
+    std::vector<zeichnung::Auswahl> gemeldet;
+    QObject::connect(&w, &zeichnung::GraphZeichnung::AuswahlGeaendert,
+                     [&](zeichnung::Auswahl a) { gemeldet.push_back(a); });
+    w.SetzeAuswahl(zeichnung::Auswahl::Knoten(1));
+    EXPECT_GT(ringTreffer(Bild(), 1), 10);
+    EXPECT_EQ(ringTreffer(Bild(), 0), 0);
+
+    w.SetzeAuswahl(zeichnung::Auswahl::Kante(1));
+    const QImage halo = Bild();
+    EXPECT_GT(neben(halo, 1), neben(ohne, 1) + 40) << "no halo beside the picked edge";
+    EXPECT_LT(neben(halo, 0), 40) << "a halo beside an edge not picked";
+
+    Zeige(knoten, Z({U"AB", U"BC", U"CA"}));
+    EXPECT_TRUE(w.AktuelleAuswahl().Leer());
+    ASSERT_EQ(gemeldet.size(), 3u);
+    EXPECT_TRUE(gemeldet.back().Leer());
+}
+
 INSTANTIATE_TEST_SUITE_P(HellUndDunkel, Gemalt, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Dunkel" : "Hell"; });
 

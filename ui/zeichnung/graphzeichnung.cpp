@@ -80,8 +80,18 @@ void GraphZeichnung::SetzeListen(const Zeilen& knoten, const Zeilen& kanten) {
 void GraphZeichnung::Uebernehmen() {
     verzoegerung_->stop();
     if (stand_.Lies(wartendeKnoten_, wartendeKanten_)) {
+        SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
         Markiere(Markierung::Keine, {});
     }
+}
+
+void GraphZeichnung::SetzeAuswahl(Auswahl auswahl) {
+    if (auswahl == auswahl_) {
+        return;
+    }
+    auswahl_ = auswahl;
+    update();
+    Q_EMIT AuswahlGeaendert(auswahl_);
 }
 
 void GraphZeichnung::MarkierePruefung() {
@@ -207,7 +217,9 @@ double GraphZeichnung::Fortschritt() const {
 }
 
 Bildinhalt GraphZeichnung::Inhalt() const {
-    return InhaltFuer(stand_, anzeige_, Fortschritt());
+    Bildinhalt inhalt = InhaltFuer(stand_, anzeige_, Fortschritt());
+    inhalt.Gewaehlt = auswahl_;
+    return inhalt;
 }
 
 void GraphZeichnung::paintEvent(QPaintEvent*) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "anzeige.h"
+#include "auswahl.h"
 #include "lage.h"
 #include "listenstand.h"
 #include "malen.h"
@@ -47,8 +48,16 @@ public:
     // What the next paint shows, the walk as far as it is played.
     [[nodiscard]] Bildinhalt Inhalt() const;
 
+    // The one node or edge picked, by mouse or keyboard; editing, the practice walk and
+    // screen readers all act on it. It is cleared when the lists change.
+    void SetzeAuswahl(Auswahl auswahl);
+    [[nodiscard]] Auswahl AktuelleAuswahl() const { return auswahl_; }
+
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +79,7 @@ private:
     Listenstand stand_;
     Anzeige anzeige_;
     FesteLagen festeLagen_;
+    Auswahl auswahl_;
     Zeichnungslage lage_;
     QString grundtext_;  // the text line without the hint about missing numbers
 

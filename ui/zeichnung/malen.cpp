@@ -71,6 +71,9 @@ public:
     }
 
     void Alles() {
+        if (GewaehlteKante() >= 0) {
+            Halo(static_cast<std::size_t>(GewaehlteKante()));
+        }
         // Walked edges come last, so the circuit lies on top of what it crosses.
         for (std::size_t k = 0; k < lage_.Kanten.size(); ++k) {
             if (Gegangen(k) < 1) {
@@ -84,6 +87,9 @@ public:
         }
         for (std::size_t i = 0; i < lage_.Knoten.size(); ++i) {
             Knoten(i);
+        }
+        if (GewaehlterKnoten() >= 0) {
+            Auswahlring(static_cast<std::size_t>(GewaehlterKnoten()));
         }
         for (std::size_t i = 0; i < inhalt_.Grade.size() && i < lage_.Knoten.size(); ++i) {
             Grad(i);
@@ -105,6 +111,36 @@ public:
     }
 
 private:
+    int GewaehlteKante() const {
+        const Auswahl& a = inhalt_.Gewaehlt;
+        const bool gueltig = a.Index >= 0 && a.Index < static_cast<int>(lage_.Kanten.size());
+        return a.Was == Auswahl::Art::Kante && gueltig ? a.Index : -1;
+    }
+    int GewaehlterKnoten() const {
+        const Auswahl& a = inhalt_.Gewaehlt;
+        const bool gueltig = a.Index >= 0 && a.Index < static_cast<int>(lage_.Knoten.size());
+        return a.Was == Auswahl::Art::Knoten && gueltig ? a.Index : -1;
+    }
+
+    // A wide, soft band under the picked edge, so the edge itself keeps its own look.
+    void Halo(std::size_t k) {
+        QColor halo = f_.Akzent;
+        halo.setAlphaF(0.35f);
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(Linie(halo, lage_.Strich * 6));
+        p_.drawPath(lage_.Kanten[k].Pfad());
+    }
+
+    // A dotted ring around the picked node, clear of the start's ring.
+    void Auswahlring(std::size_t i) {
+        const double ring = lage_.Radius + 5 * lage_.Strich;
+        QPen stift = Linie(f_.Akzent, 1.5 * lage_.Strich);
+        stift.setStyle(Qt::DotLine);
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(stift);
+        p_.drawEllipse(lage_.Knoten[i].Mitte, ring, ring);
+    }
+
     bool ImKreis() const { return !inhalt_.KanteJeSchritt.empty(); }
 
     // How much of edge k the circuit has walked so far: 0 to 1.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "auswahl.h"
 #include "lage.h"
 
 class QPainter;
@@ -37,6 +38,7 @@ struct Bildinhalt {
     int Start = -1;  // node where the circuit starts, or -1
 
     bool Verblasst = false;  // the lists cannot be read: show the last graph faded
+    Auswahl Gewaehlt;        // ringed (a node) or haloed (an edge)
 };
 
 void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,
