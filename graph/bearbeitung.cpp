@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "werkbank_texte.h"
+#include "texte.h"
 
 namespace eulerkreis {
 

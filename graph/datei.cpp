@@ -6,7 +6,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "werkbank_texte.h"
+#include "texte.h"
 #include "zeichen.h"
 
 namespace eulerkreis {

@@ -1,9 +1,12 @@
 // Every German text of the core: the reading error, the finding of the test, the found
-// circuit, and how a letter and a trail are printed. Kept together so that the wording can
+// circuit, how a letter and a trail are printed, the refusals of an edit, a file's faults,
+// and (defined in texte.cpp, declared beside their types) the practice mode's and the
+// playback's sentences. Kept together so that the wording can
 // be read and changed in one place.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "graph.h"
 
@@ -38,3 +41,22 @@ enum class Schreibweise {
 [[nodiscard]] std::u32string Sichtbar(Buchstabe b);
 
 }  // namespace eulerkreis
+
+// The refusals of the editing model and the faults of a .euler file; a line number is
+// 1-based.
+namespace eulerkreis::texte {
+
+[[nodiscard]] std::u32string KeinPlatzFuerKnoten();
+[[nodiscard]] std::u32string KeinPlatzFuerKanten();
+[[nodiscard]] std::u32string DateiZuGross();
+[[nodiscard]] std::u32string NichtUtf8(int zeile);
+[[nodiscard]] std::u32string Nullzeichen(int zeile);
+[[nodiscard]] std::u32string EinzelnesCr(int zeile);
+[[nodiscard]] std::u32string OhneAbteilung(int zeile);
+[[nodiscard]] std::u32string UnbekannteAbteilung(int zeile, std::u32string_view kopf);
+[[nodiscard]] std::u32string DoppelteAbteilung(int zeile, std::u32string_view kopf);
+[[nodiscard]] std::u32string FehlendeAbteilung(std::u32string_view kopf);
+[[nodiscard]] std::u32string FalscheLage(int zeile);
+[[nodiscard]] std::u32string DoppelteLage(int zeile, Buchstabe knoten);
+
+}  // namespace eulerkreis::texte
