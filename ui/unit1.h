@@ -2,14 +2,17 @@
 // field. A click reads the lists into the graph, runs the core and writes the result.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "graph/graph.h"
+#include "graph/hinweise.h"
+#include "listenfeld.h"
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class GraphZeichnung;
 
@@ -25,10 +28,10 @@ public:
     ~TForm1() override;
 
     // The controls, named as in the form description.
-    QPlainTextEdit* M_Knoten;
+    Listenfeld* M_Knoten;
     QLabel* Label1;
     QLabel* Label2;
-    QPlainTextEdit* M_Kanten;
+    Listenfeld* M_Kanten;
     QPushButton* B_SucheWeg;
     QLineEdit* T_Ausgabe;
     QPushButton* Button1;
@@ -42,14 +45,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ListenGeaendert();
     void ZeichneListen();
-    // Refills Graph from the lists; on an error shows it and returns false.
+    // Refills Graph from the lists; on an error shows it and returns false. On success the
+    // likely typing slips of the lines read are in Hinweise.
     bool LiesGraph();
     void ZeigeLesefehler(const eulerkreis::LeseErgebnis& fehler);
-    void SchreibeAusgabe(const QString& text);
+    // Writes `text` into the output field. Its tooltip, and Shift+F1 on it, show the text in
+    // full, then `erklaerung` and the warnings about the lines read.
+    void SchreibeAusgabe(const QString& text, const QString& erklaerung = {});
+    void ZeigeErklaerung(const QString& erklaerung);
 
     std::unique_ptr<Ui::TForm1> ui_;
     // Not part of the form: it has no room at the designed size, and is made when it has.
     GraphZeichnung* Zeichnung = nullptr;
     eulerkreis::TGraph Graph{};
+    std::vector<eulerkreis::Hinweis> Hinweise;
+    QString Erklaerung;     // the output field's tooltip as the last click wrote it
+    bool Veraltet = false;  // a list has changed since the output was written
 };
