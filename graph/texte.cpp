@@ -41,18 +41,18 @@ const std::u32string OhneKanten = U"Ohne Kanten ist der Eulerkreis leer.";
 std::u32string Fehlertext(const LeseErgebnis& e) {
     // The line comes first, so that it shows even where the output field cuts the sentence.
     const std::u32string zeile = U"Zeile " + Zahl(e.Zeile) + U": ";
-    const bool knoten = e.InListe == Liste::Knoten;
+    // The list shows itself: the window selects the line there and gives it the focus.
     switch (e.Fehler) {
         case Lesefehler::Keiner:
             return {};
         case Lesefehler::Steuerzeichen:
-            return zeile + (knoten ? U"Knoten" : U"Kante") + U" mit unsichtbarem Zeichen.";
+            return zeile + U"unsichtbares Zeichen.";
         case Lesefehler::NurEinKnoten:
             return zeile + U"Kante mit nur einem Knoten.";
         case Lesefehler::ZuVieleKnoten:
-            return zeile + U"höchstens " + Zahl(MaxKnoten) + U" Knoten erlaubt.";
+            return zeile + U"mehr als " + Zahl(MaxKnoten) + U" Knoten.";
         case Lesefehler::ZuVieleKanten:
-            return zeile + U"höchstens " + Zahl(MaxKanten) + U" Kanten erlaubt.";
+            return zeile + U"mehr als " + Zahl(MaxKanten) + U" Kanten.";
     }
     return {};
 }
