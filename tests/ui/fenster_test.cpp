@@ -201,6 +201,17 @@ private Q_SLOTS:
                                     << "Zeile 2: unsichtbares Zeichen."
                                     << "M_Knoten"
                                     << "\tB";
+        // The tab pushes "B" onto a line of its own; it must not become a node unnoticed.
+        QTest::newRow("tab after a node letter") << "A\tB\n"
+                                                 << "AB\n"
+                                                 << "Zeile 1: unsichtbares Zeichen."
+                                                 << "M_Knoten"
+                                                 << "A\tB";
+        QTest::newRow("zero-width space") << "A\nB\n"
+                                          << "AB\nA\u200BB\n"
+                                          << "Zeile 2: unsichtbares Zeichen."
+                                          << "M_Kanten"
+                                          << "A\u200BB";
     }
     void aReadingErrorIsShownAndItsLineSelected() {
         QFETCH(QString, knoten);
