@@ -42,11 +42,10 @@ QFont Formschrift() {
         }
     }
     schrift.setPointSize(8);
+    // Chosen outright, so that a font a desktop theme gives a class of controls (qt6ct, a
+    // style's own fonts) cannot fill them in.
     schrift.setWeight(QFont::Normal);
     schrift.setStyle(QFont::StyleNormal);
-    // Every property counts as chosen, so that no font a desktop theme gives a class of
-    // controls (qt6ct, a style's own fonts) fills in the ones left open.
-    schrift.setResolveMask(QFont::AllPropertiesResolved);
     return schrift;
 }
 
