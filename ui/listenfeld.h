@@ -8,9 +8,11 @@ class Listenfeld : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    // Laying out one long wrapped line takes Qt time that grows fast with its length; a
-    // list of this size still follows at once, and no graph needs a tenth of it.
+    // No graph needs a tenth of either. Qt lays out a list of 64 KiB in short lines in well
+    // under 100 ms, but one line without a break costs time that grows with the square of
+    // its length: 30 ms for 4096 characters, seconds for 64 KiB, minutes for 1 MB.
     static constexpr qsizetype MaxZeichen = 64 * 1024;
+    static constexpr qsizetype MaxZeilenlaenge = 4096;
 
     explicit Listenfeld(QWidget* parent = nullptr);
 
@@ -23,7 +25,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Whether the list stays within MaxZeichen when `ersetzt` of its characters give way
-    // to the text of `source`.
-    [[nodiscard]] bool Passt(const QMimeData* source, qsizetype ersetzt) const;
+    // Whether the list keeps within both limits when the text of `source` replaces
+    // `ersetzt` characters at `ziel` (the selection of a paste, or the drop point).
+    [[nodiscard]] bool Passt(const QMimeData* source, const QTextCursor& ziel,
+                             qsizetype ersetzt) const;
 };

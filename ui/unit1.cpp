@@ -22,7 +22,12 @@ using eulerkreis::ui::ZeilenWieAngezeigt;
 
 const QString Ja = QStringLiteral("Ja, es gibt einen Eulerkreis!");
 const QString Nein = QStringLiteral("Nein, es gibt keinen Eulerkreis!");
-const QString ZuGross = QStringLiteral("Nicht eingefügt: mehr als 64 KiB.");
+const QString ZuGross = QStringLiteral("Nicht eingefügt: zu groß für die Liste.");
+const QString ZuGrossWarum = QStringLiteral(
+                                 "Eine Liste nimmt höchstens %1 Zeichen auf, eine "
+                                 "Zeile höchstens %2.")
+                                 .arg(Listenfeld::MaxZeichen)
+                                 .arg(Listenfeld::MaxZeilenlaenge);
 const QString Geaendert = QStringLiteral("Die Listen wurden seit diesem Klick geändert.");
 
 // A click reads no more lines than the reading can take, and one more to refuse.
@@ -107,7 +112,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     setToolTip(HinweisZeichnung);
     for (Listenfeld* liste : {M_Knoten, M_Kanten}) {
         connect(liste, &QPlainTextEdit::textChanged, this, &TForm1::ListenGeaendert);
-        connect(liste, &Listenfeld::ZuGrossAbgelehnt, this, [this] { SchreibeAusgabe(ZuGross); });
+        connect(liste, &Listenfeld::ZuGrossAbgelehnt, this,
+                [this] { SchreibeAusgabe(ZuGross, ZuGrossWarum); });
     }
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

@@ -343,8 +343,11 @@ private Q_SLOTS:
         QTest::newRow("1 MB as one line, pasted") << zeile << false;
         QTest::newRow("100000 lines, pasted") << zeilen << false;
         QTest::newRow("1 MB as one line, dropped") << zeile << true;
-        QTest::newRow("one character beyond the limit")
-            << QString(Listenfeld::MaxZeichen - 29, u'A') << false;  // the edges hold 30
+        // The edge list holds 32 characters; one line too long, or one character too many.
+        QTest::newRow("one character beyond the line limit")
+            << QString(Listenfeld::MaxZeilenlaenge - 1, u'A') << false;
+        QTest::newRow("one character beyond the list limit")
+            << QStringLiteral("A\n").repeated((Listenfeld::MaxZeichen - 31) / 2) + u'A' << false;
     }
     void aHugePasteOrDropIsRefusedWhole() {
         QFETCH(QString, text);
@@ -377,19 +380,26 @@ private Q_SLOTS:
 
         QCOMPARE(liste->toPlainText(), vorher);
         QCOMPARE(liste->document()->availableUndoSteps(), rueckgaengig);
-        QCOMPARE(Ausgabe(), QStringLiteral("Nicht eingefügt: mehr als 64 KiB."));
+        QCOMPARE(Ausgabe(), QStringLiteral("Nicht eingefügt: zu groß für die Liste."));
         QVERIFY(QFontMetrics(form_->T_Ausgabe->font()).horizontalAdvance(Ausgabe()) <=
                 PlatzImFeld());
     }
 
-    void aPasteUpToTheLimitIsTaken() {
+    void aPasteUpToTheLimitsIsTaken_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the longest line") << QString(Listenfeld::MaxZeilenlaenge - 2, u'A');
+        QTest::newRow("the largest list")
+            << QStringLiteral("A\n").repeated((Listenfeld::MaxZeichen - 3) / 2) + u'A';
+    }
+    void aPasteUpToTheLimitsIsTaken() {
+        QFETCH(QString, text);
         Listenfeld* liste = form_->M_Kanten;
-        liste->setPlainText(QStringLiteral("AB\n"));
-        QGuiApplication::clipboard()->setText(QString(Listenfeld::MaxZeichen - 3, u'A'));
+        liste->setPlainText(QStringLiteral("AB"));
+        QGuiApplication::clipboard()->setText(text);
         liste->setFocus();
         QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(liste, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(liste->toPlainText().size(), Listenfeld::MaxZeichen);
+        QCOMPARE(liste->toPlainText(), QStringLiteral("AB") + text);
         QVERIFY(Ausgabe().isEmpty());
     }
 
