@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "graphzeichnung.h"
 #include "memozeilen.h"
 #include "uebersetzung.h"
 #include "unit1.h"
@@ -261,6 +262,21 @@ private Q_SLOTS:
         Suche();
         QCOMPARE(Ausgabe(), antwort);
         QVERIFY2(Tooltip().split(u'\n').contains(warnung), qPrintable(Tooltip()));
+    }
+
+    // The drawing's text line warns as the tooltip does, and the answer stays the same.
+    void theDrawingsTextLineAddsTheWarnings() {
+        form_->resize(700, 400);
+        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        QVERIFY(zeichnung);
+        Listen(QStringLiteral("A\nB\n"), QStringLiteral("A B\nBA\n"));
+        Pruefe();
+        QCOMPARE(Ausgabe(), Nein);
+        const QString warnung = QStringLiteral(
+            "Warnung, Kante in Zeile 1: Das zweite Zeichen ist "
+            "ein Leer- oder Trennzeichen und zählt als Knoten.");
+        QVERIFY2(zeichnung->textzeile().contains(warnung), qPrintable(zeichnung->textzeile()));
+        QVERIFY(zeichnung->textzeile().startsWith(QStringLiteral("Ungerader Grad:")));
     }
 
     void aStaleAnswerIsDimmedUntilTheNextClick() {

@@ -8,6 +8,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
+#include "graph/hinweise.h"
 #include "malen.h"
 
 using namespace eulerkreis;
@@ -44,6 +45,18 @@ QString Uebersicht(const Diagnose& d, int anzKanten) {
                        .arg(anzKanten == 1 ? QStringLiteral("Kante") : QStringLiteral("Kanten"));
     if (!ungelistet.isEmpty()) {
         text += QStringLiteral(" Nicht in der Liste der Knoten: %1.").arg(ungelistet.join(u", "));
+    }
+    return text;
+}
+
+// The text line ends with a warning for each kind of likely typing slip in the lists; the
+// drawing shows the graph as read all the same. The overview already names the letters
+// that only edges name, so it leaves out that warning.
+QString MitWarnungen(QString text, const Zeilen& knoten, const Zeilen& kanten, bool uebersicht) {
+    for (const Hinweis& hinweis : FindeHinweise(knoten, kanten)) {
+        if (!(uebersicht && hinweis.Art == Hinweisart::NurInKanten)) {
+            text += u' ' + AlsText(Hinweistext(hinweis));
+        }
     }
     return text;
 }
@@ -115,8 +128,9 @@ void GraphZeichnung::Markiere(Markierung markierung, const std::u32string& text)
         ZeigeText(AlsText(Fehlertext(lesung_)));
     } else {
         markierung_ = markierung;
-        ZeigeText(markierung == Markierung::Keine ? Uebersicht(diagnose_, graph_.AnzKanten)
-                                                  : AlsText(text));
+        const bool uebersicht = markierung == Markierung::Keine;
+        ZeigeText(MitWarnungen(uebersicht ? Uebersicht(diagnose_, graph_.AnzKanten) : AlsText(text),
+                               knoten_, kanten_, uebersicht));
     }
     update();
 }
