@@ -1,6 +1,7 @@
 // Feeds the core arbitrary lists of lines, and arbitrary raw records, and checks what
 // must always hold: no undefined behaviour, a bounded run, the test and the search agree,
-// and every circuit found walks each edge exactly once and comes back to its start.
+// every circuit found walks each edge exactly once and comes back to its start, and the
+// warnings about typing slips name real lines.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstring>
 
 #include "graph/graph.h"
+#include "graph/hinweise.h"
 
 using namespace eulerkreis;
 
@@ -90,5 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Pruefe(g.AnzKnoten <= MaxKnoten && g.AnzKanten <= MaxKanten);
     PruefeEulerkreisEigenschaften(g);
+    // Warnings name only lines that exist and are not empty, each once, in order.
+    for (const Hinweis& h : FindeHinweise(knoten, kanten)) {
+        const Zeilen& liste = h.InListe == Liste::Knoten ? knoten : kanten;
+        Pruefe(!h.Zeilen.empty() && std::is_sorted(h.Zeilen.begin(), h.Zeilen.end()));
+        Pruefe(std::adjacent_find(h.Zeilen.begin(), h.Zeilen.end()) == h.Zeilen.end());
+        for (const int z : h.Zeilen) {
+            Pruefe(z >= 1 && z <= static_cast<int>(liste.size()) && !liste[z - 1].empty());
+        }
+        Pruefe(!Hinweistext(h).empty());
+    }
     return 0;
 }
