@@ -3,7 +3,10 @@
 // Euler circuit, walk it to its end.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "graph/graph.h"
+#include "graph/suchzug.h"
 #include "lemon_klick.h"
 
 namespace {
@@ -58,6 +61,22 @@ const Fall& DoppelterPfad() {
     return fall;
 }
 
+// The slowest graph known for the search: the path A-B-...-x with every edge doubled, a loop
+// at each end, the far end's loop first and node A listed: 2450 rotations for 100 steps.
+const Fall& DoppelterPfadMitSchlaufen() {
+    static const Fall fall = [] {
+        const std::u32string pfad = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx";
+        Fall f{{U"A"}, {{pfad.back(), pfad.back()}}};
+        for (std::size_t i = pfad.size() - 1; i > 0; --i) {
+            f.kanten.push_back({pfad[i - 1], pfad[i]});
+            f.kanten.push_back({pfad[i - 1], pfad[i]});
+        }
+        f.kanten.push_back(U"AA");
+        return f;
+    }();
+    return fall;
+}
+
 // The steps of the circuit the core finds, or -1 when it finds none. Kept out of line, as
 // LemonKlick is, so that callgrind can count the instructions of one click.
 [[gnu::noinline]] int UnserKlick(const Fall& fall, eulerkreis::TGraph& graph) {
@@ -101,12 +120,51 @@ void Lemon(benchmark::State& state, const Fall& (*fall)()) {
     }
 }
 
+// Recording every move of the search with the trail after each, as a replay of the search
+// needs it, beside the search alone on the same graph.
+void Aufzeichnung(benchmark::State& state, const Fall& (*fall)(), int drehungen) {
+    eulerkreis::TGraph graph;
+    if (!eulerkreis::LiesGraph(fall().knoten, fall().kanten, graph).Ok()) {
+        state.SkipWithError("the lines do not read");
+        return;
+    }
+    int gezaehlt = 0;
+    for (const eulerkreis::Suchzug& zug : eulerkreis::ZeichneSucheAuf(graph)) {
+        gezaehlt += zug.Art == eulerkreis::Zugart::Drehung ? zug.Drehungen : 0;
+    }
+    if (gezaehlt != drehungen) {
+        state.SkipWithError("not the rotations the graph is known for");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eulerkreis::ZeichneSucheAuf(graph));
+    }
+}
+
+void NurSuche(benchmark::State& state, const Fall& (*fall)()) {
+    eulerkreis::TGraph graph;
+    if (!eulerkreis::LiesGraph(fall().knoten, fall().kanten, graph).Ok()) {
+        state.SkipWithError("the lines do not read");
+        return;
+    }
+    for (auto _ : state) {
+        eulerkreis::TWeg weg;
+        benchmark::DoNotOptimize(eulerkreis::SucheEulerkreis(graph, weg));
+        benchmark::DoNotOptimize(weg);
+    }
+}
+
 BENCHMARK_CAPTURE(Eulerkreis, Beispiel, Beispiel);
 BENCHMARK_CAPTURE(Lemon, Beispiel, Beispiel);
 BENCHMARK_CAPTURE(Eulerkreis, ZehnmalZehn, ZehnmalZehn);
 BENCHMARK_CAPTURE(Lemon, ZehnmalZehn, ZehnmalZehn);
 BENCHMARK_CAPTURE(Eulerkreis, DoppelterPfad, DoppelterPfad);
 BENCHMARK_CAPTURE(Lemon, DoppelterPfad, DoppelterPfad);
+BENCHMARK_CAPTURE(Eulerkreis, DoppelterPfadMitSchlaufen, DoppelterPfadMitSchlaufen);
+BENCHMARK_CAPTURE(Lemon, DoppelterPfadMitSchlaufen, DoppelterPfadMitSchlaufen);
+BENCHMARK_CAPTURE(NurSuche, DoppelterPfadMitSchlaufen, DoppelterPfadMitSchlaufen);
+BENCHMARK_CAPTURE(Aufzeichnung, DoppelterPfadMitSchlaufen, DoppelterPfadMitSchlaufen, 2450)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

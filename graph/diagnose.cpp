@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "kantenbild.h"
+#include "inzidenzen.h"
+#include "kantenindex.h"
 
 namespace eulerkreis {
 
 namespace {
 
 using detail::BuchstabenId;
-using detail::Kantenbild;
+using detail::Inzidenzen;
+using detail::Kantenindex;
 
 void Aufnehmen(Diagnose& d, Buchstabe b, bool gelistet) {
     if (d.IndexVon(b) < 0) {
@@ -18,34 +20,10 @@ void Aufnehmen(Diagnose& d, Buchstabe b, bool gelistet) {
     }
 }
 
-// A piece grows from its first edge over the letters its edges share; with at most 100
-// edges the repeated scan costs nothing worth a cleverer structure.
-void FaerbeTeil(const Kantenbild& bild, int ersteKante, int teil, std::vector<int>& teilDerKante) {
-    std::array<BuchstabenId, 2 * MaxKanten> offen{};
-    int anzOffen = 0;
-    auto nimm = [&](int k) {
-        teilDerKante[k] = teil;
-        offen[anzOffen++] = bild.Anfang(k);
-        offen[anzOffen++] = bild.Ende(k);
-    };
-    nimm(ersteKante);
-    while (anzOffen > 0) {
-        const BuchstabenId b = offen[--anzOffen];
-        for (int k = ersteKante + 1; k < bild.AnzKanten(); ++k) {
-            if (teilDerKante[k] < 0 && (bild.Anfang(k) == b || bild.Ende(k) == b)) {
-                nimm(k);  // each edge is taken once, so `offen` never holds more than 200
-            }
-        }
-    }
-}
-
-void BestimmeTeile(const Kantenbild& bild, Diagnose& d) {
-    d.TeilDerKante.assign(bild.AnzKanten(), -1);
-    for (int k = 0; k < bild.AnzKanten(); ++k) {
-        if (d.TeilDerKante[k] < 0) {
-            FaerbeTeil(bild, k, d.AnzTeile++, d.TeilDerKante);
-        }
-    }
+void BestimmeTeile(const Kantenindex& kantenindex, Diagnose& d) {
+    std::array<int, MaxKanten> teilDerKante{};
+    d.AnzTeile = kantenindex.TeileDerKanten(teilDerKante);
+    d.TeilDerKante.assign(teilDerKante.begin(), teilDerKante.begin() + kantenindex.AnzKanten());
     std::vector<int> groesse(d.AnzTeile);
     for (const int teil : d.TeilDerKante) {
         ++groesse[teil];
@@ -56,36 +34,31 @@ void BestimmeTeile(const Kantenbild& bild, Diagnose& d) {
     }
 }
 
-// The unwalked edge with the highest index at letter b, or -1.
-int HoechsteFreie(const Kantenbild& bild, const std::array<bool, MaxKanten>& benutzt,
-                  BuchstabenId b) {
-    for (int k = bild.AnzKanten() - 1; k >= 0; --k) {
-        if (!benutzt[k] && (bild.Anfang(k) == b || bild.Ende(k) == b)) {
-            return k;
-        }
-    }
-    return -1;
-}
-
 // Hierholzer's walk: go on while the current letter has an unwalked edge; when stuck, the
 // step that led here is final and is set aside. The steps are set aside from the end of
 // the path backwards. Each edge is pushed once and popped once.
-int GeheEulerweg(const Kantenbild& bild, BuchstabenId start, TWeg& W) {
+int GeheEulerweg(const Kantenindex& kantenindex, BuchstabenId start, TWeg& W) {
     std::array<BuchstabenId, MaxKanten + 1> stapel{};  // the letters of the walk so far
-    std::array<bool, MaxKanten> benutzt{};
+    std::array<int, MaxKanten + 1> kanteDahin{};       // the edge that led to each of them
+    Inzidenzen inzidenzen(kantenindex);
     int hoehe = 0;
     int fertig = 0;
     stapel[hoehe++] = start;
     while (hoehe > 0) {
         const BuchstabenId hier = stapel[hoehe - 1];
-        if (const int k = HoechsteFreie(bild, benutzt, hier); k >= 0) {
-            benutzt[k] = true;
-            stapel[hoehe++] = hier == bild.Anfang(k) ? bild.Ende(k) : bild.Anfang(k);
+        if (const int k = inzidenzen.HoechsteFreie(hier); k >= 0) {
+            inzidenzen.Benutze(k, kantenindex.Anfang(k), kantenindex.Ende(k));
+            kanteDahin[hoehe] = k;
+            stapel[hoehe++] =
+                hier == kantenindex.Anfang(k) ? kantenindex.Ende(k) : kantenindex.Anfang(k);
         } else if (--hoehe > 0) {
-            W.Schritte[fertig++] = {bild.BuchstabeVon(stapel[hoehe - 1]), bild.BuchstabeVon(hier)};
+            W.Schritte[fertig] = {kantenindex.BuchstabeVon(stapel[hoehe - 1]),
+                                  kantenindex.BuchstabeVon(hier)};
+            W.KanteJeSchritt[fertig++] = kanteDahin[hoehe];
         }
     }
     std::reverse(W.Schritte.begin(), W.Schritte.begin() + fertig);
+    std::reverse(W.KanteJeSchritt.begin(), W.KanteJeSchritt.begin() + fertig);
     return fertig;
 }
 
@@ -114,22 +87,22 @@ bool Diagnose::HatEulerkreis() const {
 
 Diagnose DiagnoseEulerkreis(const TGraph& g) {
     Diagnose d;
-    const Kantenbild bild(g);
-    for (int i = 0; i < detail::KnotenImGraph(g); ++i) {
+    const Kantenindex kantenindex(g);
+    for (int i = 0; i < KnotenImGraph(g); ++i) {
         Aufnehmen(d, g.Knoten[i], true);
     }
-    // The picture's ids follow the first naming in the edges.
+    // The index's ids follow the first naming in the edges.
     std::array<int, detail::MaxBuchstaben> indexVonId{};
-    for (int id = 0; id < bild.AnzBuchstaben(); ++id) {
-        const Buchstabe b = bild.BuchstabeVon(static_cast<BuchstabenId>(id));
+    for (int id = 0; id < kantenindex.AnzBuchstaben(); ++id) {
+        const Buchstabe b = kantenindex.BuchstabeVon(static_cast<BuchstabenId>(id));
         Aufnehmen(d, b, false);
         indexVonId[id] = d.IndexVon(b);
     }
-    for (int k = 0; k < bild.AnzKanten(); ++k) {
-        ++d.Knoten[indexVonId[bild.Anfang(k)]].Grad;
-        ++d.Knoten[indexVonId[bild.Ende(k)]].Grad;
+    for (int k = 0; k < kantenindex.AnzKanten(); ++k) {
+        ++d.Knoten[indexVonId[kantenindex.Anfang(k)]].Grad;
+        ++d.Knoten[indexVonId[kantenindex.Ende(k)]].Grad;
     }
-    BestimmeTeile(bild, d);
+    BestimmeTeile(kantenindex, d);
     return d;
 }
 
@@ -143,10 +116,11 @@ bool SucheEulerweg(const TGraph& G, const Diagnose& d, TWeg& W) {
     if (ungerade.size() != 2 || d.AnzTeile != 1) {
         return false;
     }
-    const Kantenbild bild(G);
-    const int gegangen = GeheEulerweg(bild, static_cast<BuchstabenId>(bild.IdVon(ungerade[0])), W);
+    const Kantenindex kantenindex(G);
+    const int gegangen =
+        GeheEulerweg(kantenindex, static_cast<BuchstabenId>(kantenindex.IdVon(ungerade[0])), W);
     // Cannot fall short for one piece; checked so that a broken promise shows as "no path".
-    W.Anzahl = gegangen == bild.AnzKanten() ? gegangen : 0;
+    W.Anzahl = gegangen == kantenindex.AnzKanten() ? gegangen : 0;
     return W.Anzahl > 0;
 }
 

@@ -2,6 +2,7 @@
 // circuit test and the circuit search. Plain records and free functions, no toolkit.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,7 +44,22 @@ struct TGraph {
 struct TWeg {
     std::int32_t Anzahl = 0;
     std::array<TSchritt, MaxSchritte> Schritte{};
+    // For step i, the 0-based index in TGraph::Kanten of the edge it walked, so that
+    // parallel edges can be told apart.
+    std::array<std::int32_t, MaxSchritte> KanteJeSchritt{};
 };
+
+// The counts as far as the records hold them: a record filled by other code may hold any
+// counts, and nothing may read past its arrays.
+[[nodiscard]] constexpr int KnotenImGraph(const TGraph& g) {
+    return std::clamp<int>(g.AnzKnoten, 0, MaxKnoten);
+}
+[[nodiscard]] constexpr int KantenImGraph(const TGraph& g) {
+    return std::clamp<int>(g.AnzKanten, 0, MaxKanten);
+}
+[[nodiscard]] constexpr int SchritteImWeg(const TWeg& w) {
+    return std::clamp<int>(w.Anzahl, 0, MaxSchritte);
+}
 
 using Zeilen = std::vector<std::u32string>;
 
@@ -83,6 +99,7 @@ struct LeseErgebnis {
 // does, from the first endpoint of the first edge): always the unwalked edge with the
 // highest index, and when stuck, the trail is rotated left by one step and the walk
 // goes on from its new end. Returns false with an empty trail when no circuit exists.
+// suchzug.h has the same search with an observer of its moves.
 bool SucheEulerkreis(TGraph G, TWeg& W);
 
 }  // namespace eulerkreis

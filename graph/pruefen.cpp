@@ -1,10 +1,10 @@
 #include "graph.h"
-#include "kantenbild.h"
+#include "kantenindex.h"
 
 namespace eulerkreis {
 
 bool PruefeEulerkreis(TGraph G) {
-    return detail::Kantenbild(G).HatEulerkreis();
+    return detail::Kantenindex(G).HatEulerkreis();
 }
 
 }  // namespace eulerkreis

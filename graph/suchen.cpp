@@ -3,7 +3,7 @@
 // The rule is quadratic when done literally (every choice scans all edges, every rotation
 // moves the whole trail). Here each letter keeps its edges in index order, so the highest
 // unwalked one is found by stepping back over walked ones. A stuck walk can need thousands
-// of rotations in a row (2401 on the slowest graph known, see bench/); they are counted by
+// of rotations in a row (2450 on the slowest graph known, see bench/); they are counted by
 // one scan for the first step that ends at a letter with an unwalked edge and done at once,
 // by moving where the stored trail is cut. The trail produced is the same to the letter.
 #include <algorithm>
@@ -11,80 +11,27 @@
 #include <cstdint>
 
 #include "graph.h"
-#include "kantenbild.h"
+#include "inzidenzen.h"
+#include "kantenindex.h"
+#include "suchzug.h"
 
 namespace eulerkreis {
 
 namespace {
 
 using detail::BuchstabenId;
-using detail::Kantenbild;
-using detail::MaxBuchstaben;
-
-// Each letter's edges in increasing index order (a loop once), in one flat array, and
-// which of them are walked.
-class Inzidenzen {
-public:
-    explicit Inzidenzen(const Kantenbild& bild) {
-        const int n = bild.AnzBuchstaben();
-        std::fill_n(frei_.begin(), n, 0);
-        for (int k = 0; k < bild.AnzKanten(); ++k) {
-            ++frei_[bild.Anfang(k)];
-            if (bild.Ende(k) != bild.Anfang(k)) {
-                ++frei_[bild.Ende(k)];
-            }
-        }
-        beginn_[0] = 0;
-        for (int b = 0; b < n; ++b) {
-            beginn_[b + 1] = static_cast<std::uint8_t>(beginn_[b] + frei_[b]);
-            oben_[b] = beginn_[b];  // filled upwards, then used as the top of the stack
-        }
-        for (int k = 0; k < bild.AnzKanten(); ++k) {
-            kanten_[oben_[bild.Anfang(k)]++] = static_cast<std::uint8_t>(k);
-            if (bild.Ende(k) != bild.Anfang(k)) {
-                kanten_[oben_[bild.Ende(k)]++] = static_cast<std::uint8_t>(k);
-            }
-        }
-        std::fill_n(benutzt_.begin(), bild.AnzKanten(), false);
-    }
-
-    // The unwalked edge with the highest index at letter b, or -1. Walked edges are
-    // dropped for good: once walked, an edge never qualifies again.
-    int HoechsteFreie(BuchstabenId b) {
-        while (oben_[b] > beginn_[b] && benutzt_[kanten_[oben_[b] - 1]]) {
-            --oben_[b];
-        }
-        return oben_[b] > beginn_[b] ? kanten_[oben_[b] - 1] : -1;
-    }
-
-    bool HatFreie(BuchstabenId b) const { return frei_[b] > 0; }
-
-    void Benutze(int kante, BuchstabenId anfang, BuchstabenId ende) {
-        benutzt_[kante] = true;
-        --frei_[anfang];
-        if (ende != anfang) {
-            --frei_[ende];
-        }
-    }
-
-private:
-    // Filled up to the counts before they are read; clearing them whole would cost more
-    // than a small search. 8-bit offsets: at most 2 * MaxKanten = 200 entries.
-    std::array<std::uint8_t, MaxBuchstaben + 1> beginn_;
-    std::array<std::uint8_t, MaxBuchstaben> oben_;
-    std::array<std::uint8_t, MaxBuchstaben> frei_;  // unwalked edges per letter
-    std::array<std::uint8_t, 2 * MaxKanten> kanten_;
-    std::array<bool, MaxKanten> benutzt_;
-};
+using detail::Inzidenzen;
+using detail::Kantenindex;
 
 // The trail so far, kept in a flat array that is cut at `schnitt_`: the trail reads from
 // the cut to the end of the array, then from its start up to the cut. Rotating left only
 // moves the cut; a new last step is put in at the cut, between the last step and the first.
-class Kreis {
+class Spur {
 public:
     struct Schritt {
         BuchstabenId von;
         BuchstabenId nach;
+        std::uint8_t kante;
     };
 
     int Anzahl() const { return anzahl_; }
@@ -118,66 +65,115 @@ public:
     }
 
 private:
-    std::array<Schritt, MaxSchritte> plaetze_;  // written before read, like Inzidenzen
+    std::array<Schritt, MaxSchritte> plaetze_{};
     int schnitt_ = 0;  // in 1..anzahl_ once a step is in, so the last step is just before it
     int anzahl_ = 0;
 };
 
 // The first listed node that touches an edge, else the first endpoint of the first edge.
-BuchstabenId Startbuchstabe(const TGraph& g, const Kantenbild& bild) {
-    for (int i = 0; i < detail::KnotenImGraph(g); ++i) {
-        if (const int id = bild.IdVon(g.Knoten[i]); id >= 0) {
+BuchstabenId Startbuchstabe(const TGraph& g, const Kantenindex& kantenindex) {
+    for (int i = 0; i < KnotenImGraph(g); ++i) {
+        if (const int id = kantenindex.IdVon(g.Knoten[i]); id >= 0) {
             return static_cast<BuchstabenId>(id);
         }
     }
-    return bild.Anfang(0);
+    return kantenindex.Anfang(0);
 }
 
-void Uebertrage(const Kreis& kreis, const Kantenbild& bild, TWeg& W) {
-    W.Anzahl = kreis.Anzahl();
-    for (int i = 0; i < kreis.Anzahl(); ++i) {
-        W.Schritte[i] = {bild.BuchstabeVon(kreis[i].von), bild.BuchstabeVon(kreis[i].nach)};
+void Uebertrage(const Spur& spur, const Kantenindex& kantenindex, TWeg& W) {
+    W.Anzahl = spur.Anzahl();
+    for (int i = 0; i < spur.Anzahl(); ++i) {
+        W.Schritte[i] = {kantenindex.BuchstabeVon(spur[i].von),
+                         kantenindex.BuchstabeVon(spur[i].nach)};
+        W.KanteJeSchritt[i] = spur[i].kante;
     }
+}
+
+// Tells the observer of a move, with the trail as it is now.
+void Melde(Suchbeobachter& beobachter, Suchzug& zug, const Spur& spur,
+           const Kantenindex& kantenindex) {
+    Uebertrage(spur, kantenindex, zug.Weg);
+    beobachter.Zug(zug);
+}
+
+// The rule itself, telling `beobachter` of each move when there is one.
+bool Suche(const TGraph& G, TWeg& W, Suchbeobachter* beobachter) {
+    W.Anzahl = 0;
+    const Kantenindex kantenindex(G);
+    // Only the degrees are tested here. In an even graph the walk gets stuck only where it
+    // began, and the rotations then reach every letter of the trail; if some edges do not
+    // hang together with the start, no step ends at one of them and the walk gives up below.
+    if (!kantenindex.AlleGerade()) {
+        return false;
+    }
+    const int anzKanten = kantenindex.AnzKanten();
+    if (anzKanten == 0) {
+        return true;
+    }
+    Inzidenzen inzidenzen(kantenindex);
+    Spur spur;
+    BuchstabenId aktuell = Startbuchstabe(G, kantenindex);
+    for (int gegangen = 0; gegangen < anzKanten;) {
+        if (const int k = inzidenzen.HoechsteFreie(aktuell); k >= 0) {
+            const BuchstabenId anderer =
+                aktuell == kantenindex.Ende(k) ? kantenindex.Anfang(k) : kantenindex.Ende(k);
+            spur.Anhaengen({aktuell, anderer, static_cast<std::uint8_t>(k)});
+            inzidenzen.Benutze(k, kantenindex.Anfang(k), kantenindex.Ende(k));
+            ++gegangen;
+            if (beobachter) {
+                Suchzug zug;
+                zug.Kante = k;
+                zug.Schritt = {kantenindex.BuchstabeVon(aktuell),
+                               kantenindex.BuchstabeVon(anderer)};
+                Melde(*beobachter, zug, spur, kantenindex);
+            }
+            aktuell = anderer;
+        } else {
+            if (beobachter) {
+                Suchzug zug;
+                zug.Art = Zugart::Festgefahren;
+                zug.Bei = kantenindex.BuchstabeVon(aktuell);
+                Melde(*beobachter, zug, spur, kantenindex);
+            }
+            // Rotate until the trail ends at a letter with an unwalked edge.
+            const int drehungen =
+                spur.DrehungenBis([&](Spur::Schritt s) { return inzidenzen.HatFreie(s.nach); });
+            if (drehungen == 0) {
+                return false;  // no step ends where the walk could go on: it never would
+            }
+            spur.RotiereLinks(drehungen);
+            aktuell = spur.Letzter().nach;
+            if (beobachter) {
+                Suchzug zug;
+                zug.Art = Zugart::Drehung;
+                zug.Bei = kantenindex.BuchstabeVon(aktuell);
+                zug.Drehungen = drehungen;
+                Melde(*beobachter, zug, spur, kantenindex);
+            }
+        }
+    }
+    Uebertrage(spur, kantenindex, W);
+    return true;
 }
 
 }  // namespace
 
 bool SucheEulerkreis(TGraph G, TWeg& W) {
-    W.Anzahl = 0;
-    const Kantenbild bild(G);
-    // Only the degrees are tested here. In an even graph the walk gets stuck only where it
-    // began, and the rotations then reach every letter of the trail; if some edges do not
-    // hang together with the start, no step ends at one of them and the walk gives up below.
-    if (!bild.AlleGerade()) {
-        return false;
-    }
-    const int anzKanten = bild.AnzKanten();
-    if (anzKanten == 0) {
-        return true;
-    }
-    Inzidenzen inzidenzen(bild);
-    Kreis kreis;
-    BuchstabenId aktuell = Startbuchstabe(G, bild);
-    for (int gegangen = 0; gegangen < anzKanten;) {
-        if (const int k = inzidenzen.HoechsteFreie(aktuell); k >= 0) {
-            const BuchstabenId anderer = aktuell == bild.Ende(k) ? bild.Anfang(k) : bild.Ende(k);
-            kreis.Anhaengen({aktuell, anderer});
-            inzidenzen.Benutze(k, bild.Anfang(k), bild.Ende(k));
-            ++gegangen;
-            aktuell = anderer;
-        } else {
-            // Stuck: rotate until the trail ends at a letter with an unwalked edge.
-            const int drehungen =
-                kreis.DrehungenBis([&](Kreis::Schritt s) { return inzidenzen.HatFreie(s.nach); });
-            if (drehungen == 0) {
-                return false;  // no step ends where the walk could go on: it never would
-            }
-            kreis.RotiereLinks(drehungen);
-            aktuell = kreis.Letzter().nach;
-        }
-    }
-    Uebertrage(kreis, bild, W);
-    return true;
+    return Suche(G, W, nullptr);
+}
+
+bool SucheEulerkreis(TGraph G, TWeg& W, Suchbeobachter* beobachter) {
+    return Suche(G, W, beobachter);
+}
+
+std::vector<Suchzug> ZeichneSucheAuf(const TGraph& g) {
+    struct Aufzeichnung final : Suchbeobachter {
+        std::vector<Suchzug> zuege;
+        void Zug(const Suchzug& zug) override { zuege.push_back(zug); }
+    } aufzeichnung;
+    TWeg weg;
+    Suche(g, weg, &aufzeichnung);
+    return std::move(aufzeichnung.zuege);
 }
 
 }  // namespace eulerkreis

@@ -1,11 +1,9 @@
 #include "texte.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "diagnose.h"
 #include "hinweise.h"
-#include "kantenbild.h"
 #include "zeichen.h"
 
 namespace eulerkreis {
@@ -18,14 +16,6 @@ std::u32string Aufzaehlung(const std::vector<Buchstabe>& buchstaben) {
     std::u32string text;
     for (const Buchstabe b : buchstaben) {
         text += (text.empty() ? U"" : U", ") + Sichtbar(b);
-    }
-    return text;
-}
-
-std::u32string SichtbarerWeg(const TWeg& W) {
-    std::u32string text;
-    for (int i = 0; i < std::clamp<int>(W.Anzahl, 0, MaxSchritte); ++i) {
-        text += Sichtbar(W.Schritte[i].Von) + Sichtbar(W.Schritte[i].Nach) + U"-";
     }
     return text;
 }
@@ -57,13 +47,17 @@ std::u32string Fehlertext(const LeseErgebnis& e) {
     return {};
 }
 
-std::u32string WegAlsText(const TWeg& W) {
+std::u32string WegAlsText(const TWeg& W, Schreibweise schreibweise) {
     std::u32string text;
-    const int anzahl = std::clamp<int>(W.Anzahl, 0, MaxSchritte);
+    const int anzahl = SchritteImWeg(W);
     text.reserve(3 * static_cast<std::size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
-        text += W.Schritte[i].Von;
-        text += W.Schritte[i].Nach;
+        if (schreibweise == Schreibweise::Sichtbar) {
+            text += Sichtbar(W.Schritte[i].Von) + Sichtbar(W.Schritte[i].Nach);
+        } else {
+            text += W.Schritte[i].Von;
+            text += W.Schritte[i].Nach;
+        }
         text += U'-';
     }
     return text;
@@ -74,7 +68,7 @@ std::u32string Befundtext(const TGraph& g) {
 }
 
 std::u32string Befundtext(const TGraph& g, const Diagnose& d) {
-    if (detail::KantenImGraph(g) == 0) {
+    if (KantenImGraph(g) == 0) {
         return OhneKanten;
     }
     if (d.HatEulerkreis()) {
@@ -90,7 +84,7 @@ std::u32string Befundtext(const TGraph& g, const Diagnose& d) {
     }
     if (TWeg weg; SucheEulerweg(g, d, weg)) {
         Satz(text, U"Kein Eulerkreis, aber ein Eulerweg von " + Sichtbar(ungerade[0]) + U" nach " +
-                       Sichtbar(ungerade[1]) + U": " + SichtbarerWeg(weg));
+                       Sichtbar(ungerade[1]) + U": " + WegAlsText(weg, Schreibweise::Sichtbar));
     }
     return text;
 }

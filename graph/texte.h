@@ -15,8 +15,14 @@ struct Hinweis;
 // One German sentence that tells the user which line is wrong and why.
 [[nodiscard]] std::u32string Fehlertext(const LeseErgebnis& ergebnis);
 
+enum class Schreibweise {
+    WieGetippt,  // each letter as it was typed
+    Sichtbar,    // each letter as Sichtbar shows it
+};
+
 // The trail as printed: each step as its two letters and a minus sign ("AE-EF-FA-").
-[[nodiscard]] std::u32string WegAlsText(const TWeg& W);
+[[nodiscard]] std::u32string WegAlsText(const TWeg& W,
+                                        Schreibweise schreibweise = Schreibweise::WieGetippt);
 
 // The finding as one German line: why there is no Euler circuit ("Ungerader Grad: A, C."
 // and/or "Die Kanten zerfallen in 2 Teile."), plus the Euler path when one exists, or a

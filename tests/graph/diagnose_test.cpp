@@ -11,6 +11,8 @@
 namespace eulerkreis::testing {
 namespace {
 
+using testing::PrintTo;
+
 struct Fall {
     const char* name;
     Zeilen knoten;
@@ -22,10 +24,6 @@ struct Fall {
     int groesstesTeil;
     std::u32string befund;
 };
-
-void PrintTo(const Fall& fall, std::ostream* os) {
-    *os << fall.name;
-}
 
 class DiagnoseFall : public ::testing::TestWithParam<Fall> {};
 
@@ -219,8 +217,6 @@ TEST(Eulerweg, HundredEdgesFromOneOddLetterToTheOther) {
 
 // ---- Random multigraphs against brute force -------------------------------------------
 
-using Kanten = std::vector<TKante>;
-
 // Tries every order of the edges from every start; fine for up to ~8 edges.
 bool SchliesseWeg(const Kanten& kanten, std::vector<bool>& benutzt, Buchstabe start, Buchstabe hier,
                   int rest) {
@@ -285,44 +281,15 @@ std::vector<std::vector<bool>> Zusammenhang(const Kanten& kanten) {
             return ::testing::AssertionFailure() << "step " << i + 1 << " does not meet the next";
         }
     }
-    // Every edge once: the steps and the edges are the same pairs, counted with repeats.
-    std::vector<std::pair<Buchstabe, Buchstabe>> gegangen, vorhanden;
-    for (int i = 0; i < w.Anzahl; ++i) {
-        gegangen.push_back(std::minmax(w.Schritte[i].Von, w.Schritte[i].Nach));
-    }
-    for (const TKante& k : kanten) {
-        vorhanden.push_back(std::minmax(k.Anfang, k.Ende));
-    }
-    std::sort(gegangen.begin(), gegangen.end());
-    std::sort(vorhanden.begin(), vorhanden.end());
-    if (gegangen != vorhanden) {
-        return ::testing::AssertionFailure() << "does not walk every edge exactly once";
-    }
-    return ::testing::AssertionSuccess();
-}
-
-// Few letters, so that loops, parallel edges, pieces and unlisted letters are all common.
-TGraph ZufaelligerMultigraph(std::mt19937& zufall) {
-    static const std::u32string vorrat = U"ABCDXa";
-    std::uniform_int_distribution<std::size_t> wahl(0, vorrat.size() - 1);
-    TGraph g;
-    g.AnzKnoten = std::uniform_int_distribution<int>(0, 5)(zufall);
-    for (int i = 0; i < g.AnzKnoten; ++i) {
-        g.Knoten[i] = vorrat[wahl(zufall)];
-    }
-    g.AnzKanten = std::uniform_int_distribution<int>(0, 8)(zufall);
-    for (int k = 0; k < g.AnzKanten; ++k) {
-        g.Kanten[k] = {vorrat[wahl(zufall)], vorrat[wahl(zufall)]};
-    }
-    return g;
+    return GehtJedeKanteEinmal(w, kanten);
 }
 
 TEST(DiagnoseEigenschaften, AgreesWithBruteForceOnRandomMultigraphs) {
     std::mt19937 zufall(20261223);
     int mitWeg = 0;
     for (int versuch = 0; versuch < 20000; ++versuch) {
-        const TGraph g = ZufaelligerMultigraph(zufall);
-        const Kanten kanten(g.Kanten.begin(), g.Kanten.begin() + g.AnzKanten);
+        const TGraph g = ZufallsGraph(zufall, U"ABCDXa", 5, 8);
+        const Kanten kanten = KantenVon(g);
         const Diagnose d = DiagnoseEulerkreis(g);
 
         for (const Knotenbefund& k : d.Knoten) {

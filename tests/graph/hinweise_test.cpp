@@ -17,6 +17,8 @@ static void PrintTo(const Hinweis& h, std::ostream* os) {
 namespace eulerkreis::testing {
 namespace {
 
+using testing::PrintTo;
+
 struct Hinweisfall {
     const char* name;
     Zeilen knoten;
@@ -24,10 +26,6 @@ struct Hinweisfall {
     Umbrueche umbrueche;
     std::vector<Hinweis> erwartet;
 };
-
-void PrintTo(const Hinweisfall& fall, std::ostream* os) {
-    *os << fall.name;
-}
 
 class FindeHinweiseFall : public ::testing::TestWithParam<Hinweisfall> {};
 
@@ -96,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {NurInKanten, Liste::Kanten, {3}, {U'X'}},
                      {Umbruch, Liste::Kanten, {3}, {}},
                      {DoppelterKnoten, Liste::Knoten, {3}, {U'A'}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameDesFalls);
 
 TEST(Hinweistext, NamesTheListTheLinesAndTheLetters) {
     struct Fall {

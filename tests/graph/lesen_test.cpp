@@ -6,6 +6,8 @@
 namespace eulerkreis::testing {
 namespace {
 
+using testing::PrintTo;
+
 std::u32string Knotenbuchstaben(const TGraph& g) {
     return {g.Knoten.begin(), g.Knoten.begin() + g.AnzKnoten};
 }
@@ -32,11 +34,6 @@ struct Lesefall {
     std::u32string erwarteteKnoten;
     std::vector<std::u32string> erwarteteKanten;
 };
-
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const Lesefall& fall, std::ostream* os) {
-    *os << fall.name;
-}
 
 class LiesGraphFall : public ::testing::TestWithParam<Lesefall> {};
 
@@ -71,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"TenNodesAndHundredEdgesFit",
                  Z({U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H", U"I", U"J", U""}),
                  Zeilen(100, U"AB"), U"ABCDEFGHIJ", std::vector<std::u32string>(100, U"AB")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameDesFalls);
 
 struct Fehlerfall {
     const char* name;
@@ -80,11 +77,6 @@ struct Fehlerfall {
     LeseErgebnis erwartet;
     std::u32string text;
 };
-
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const Fehlerfall& fall, std::ostream* os) {
-    *os << fall.name;
-}
 
 class LiesGraphFehler : public ::testing::TestWithParam<Fehlerfall> {};
 
@@ -103,7 +95,7 @@ TEST_P(LiesGraphFehler, NamesTheLineAndLeavesTheGraphUntouched) {
     EXPECT_EQ(Kantenpaare(g), Kantenpaare(vorher));
 }
 
-const Zeilen elfKnoten = Z({U"A", U"B", U"C", U"D", U"", U"E", U"F", U"G", U"H", U"I", U"J", U"K"});
+const Zeilen ElfKnoten = Z({U"A", U"B", U"C", U"D", U"", U"E", U"F", U"G", U"H", U"I", U"J", U"K"});
 
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, LiesGraphFehler,
@@ -113,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Lesefehler::NurEinKnoten, Liste::Kanten, 3},
                                  U"Zeile 3: Kante mit nur einem Knoten."},
                       Fehlerfall{"ElevenNodes",
-                                 elfKnoten,
+                                 ElfKnoten,
                                  Z({U"AB"}),
                                  {Lesefehler::ZuVieleKnoten, Liste::Knoten, 12},
                                  U"Zeile 12: mehr als 10 Knoten."},
@@ -155,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  Z({U"A"}),
                                  {Lesefehler::Steuerzeichen, Liste::Knoten, 1},
                                  U"Zeile 1: unsichtbares Zeichen."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameDesFalls);
 
 // Format characters show as nothing at all in a list, like control characters, so they are
 // refused the same way as a node letter and as either letter of an edge. Letters next to

@@ -6,6 +6,8 @@
 namespace eulerkreis::testing {
 namespace {
 
+using testing::PrintTo;
+
 std::u32string ZehnmalDerRing() {
     std::u32string text;
     for (int i = 0; i < 10; ++i) {
@@ -30,12 +32,9 @@ struct Fall {
     Zeilen kanten;
     // The printed circuit, or nullopt when no Euler circuit exists.
     std::optional<std::u32string> kreis;
+    // The runs of rotations on the way, each by its length.
+    std::vector<int> drehungen{};
 };
-
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const Fall& fall, std::ostream* os) {
-    *os << fall.name;
-}
 
 class EulerFall : public ::testing::TestWithParam<Fall> {};
 
@@ -44,9 +43,17 @@ TEST_P(EulerFall, TestAndSearchAgree) {
     const TGraph g = Gelesen(fall.knoten, fall.kanten);
     EXPECT_EQ(PruefeEulerkreis(g), fall.kreis.has_value());
     EXPECT_EQ(Gefunden(g), fall.kreis);
+    if (fall.kreis) {
+        EXPECT_TRUE(ZuegeFolgenDerRegel(g));
+    }
+    std::vector<int> drehungen;
+    for (const Suchzug& zug : ZeichneSucheAuf(g)) {
+        if (zug.Art == Zugart::Drehung) {
+            drehungen.push_back(zug.Drehungen);
+        }
+    }
+    EXPECT_EQ(drehungen, fall.drehungen);
 }
-
-const std::u32string kein;
 
 INSTANTIATE_TEST_SUITE_P(
     Graphen, EulerFall,
@@ -62,10 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"TwoOddNodes", Z({U"A", U"B", U"C", U"D"}), Z({U"AB", U"BC", U"BD"}), std::nullopt},
         Fall{"TwoSeparateTriangles", Z({U"A", U"B", U"C", U"D", U"E", U"F"}),
              Z({U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"}), std::nullopt},
-        Fall{"OneRotation", Z({U"A", U"B", U"C", U"D", U"E"}),
-             Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"}), U"CB-BA-AC-CE-ED-DC-"},
-        Fall{"TwoRotations", Z({U"A", U"P", U"Q", U"Z"}), Z({U"QZ", U"ZQ", U"QA", U"PQ", U"AP"}),
-             U"QA-AP-PQ-QZ-ZQ-"},
+        Fall{"OneRotation",
+             Z({U"A", U"B", U"C", U"D", U"E"}),
+             Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"}),
+             U"CB-BA-AC-CE-ED-DC-",
+             {1}},
+        Fall{"TwoRotations",
+             Z({U"A", U"P", U"Q", U"Z"}),
+             Z({U"QZ", U"ZQ", U"QA", U"PQ", U"AP"}),
+             U"QA-AP-PQ-QZ-ZQ-",
+             {2}},
         Fall{"UnlistedLettersWalked", Z({U"A"}), Z({U"AX", U"XA"}), U"AX-XA-"},
         Fall{"UnlistedLetterOfOddDegree", Z({U"A"}), Z({U"AX", U"AY"}), std::nullopt},
         Fall{"UnlistedOddLettersWithEmptyNodeList", Z({}), Z({U"AB"}), std::nullopt},
@@ -74,7 +87,46 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"NonAsciiLetters", Z({U"Ä"}), Z({U"ÄΩ", U"ΩÄ"}), U"ÄΩ-ΩÄ-"},
         Fall{"HundredEdges", Z({U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H", U"I", U"J"}),
              ZehnRingeAusZehnKanten(), ZehnmalDerRing()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameDesFalls);
+
+// Parallel edges are told apart: the two BC edges are walked in turn, the higher first.
+TEST(SucheEulerkreis, EachStepNamesTheEdgeItWalked) {
+    TWeg w;
+    ASSERT_TRUE(SucheEulerkreis(Gelesen(BeispielKnoten(), BeispielKanten()), w));
+    const std::vector<int> kanten(w.KanteJeSchritt.begin(), w.KanteJeSchritt.begin() + w.Anzahl);
+    EXPECT_EQ(kanten, (std::vector<int>{3, 9, 8, 2, 1, 7, 6, 5, 4, 0}));
+}
+
+struct Aufzeichnung final : Suchbeobachter {
+    std::vector<Suchzug> zuege;
+    void Zug(const Suchzug& zug) override { zuege.push_back(zug); }
+};
+
+// Watching changes nothing about the answer; a search that gives up ends stuck.
+TEST(SucheEulerkreis, AnObserverSeesWhereTheSearchGivesUp) {
+    const TGraph zweiDreiecke =
+        Gelesen(Z({U"A", U"D"}), Z({U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"}));
+    Aufzeichnung aufzeichnung;
+    TWeg w;
+    w.Anzahl = 7;
+    EXPECT_FALSE(SucheEulerkreis(zweiDreiecke, w, &aufzeichnung));
+    EXPECT_EQ(w.Anzahl, 0);
+    ASSERT_EQ(aufzeichnung.zuege.size(), 4U);
+    EXPECT_EQ(aufzeichnung.zuege.back().Art, Zugart::Festgefahren);
+    EXPECT_EQ(aufzeichnung.zuege.back().Bei, U'A');
+    EXPECT_EQ(WegAlsText(aufzeichnung.zuege.back().Weg), U"AC-CB-BA-");
+
+    const TGraph ungerade = Gelesen(Z({U"A"}), Z({U"AB"}));
+    EXPECT_TRUE(ZeichneSucheAuf(ungerade).empty());
+
+    const TGraph beispiel = Gelesen(BeispielKnoten(), BeispielKanten());
+    TWeg ohne;
+    ASSERT_TRUE(SucheEulerkreis(beispiel, ohne));
+    aufzeichnung.zuege.clear();
+    ASSERT_TRUE(SucheEulerkreis(beispiel, w, &aufzeichnung));
+    EXPECT_TRUE(GleicheWege(w, ohne));
+    EXPECT_EQ(aufzeichnung.zuege.size(), 10U);
+}
 
 // The form keeps one graph for its life; a reading with fewer nodes must not let the
 // search start at a letter that an earlier reading left behind the count.

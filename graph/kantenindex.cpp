@@ -1,4 +1,4 @@
-#include "kantenbild.h"
+#include "kantenindex.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,14 +6,7 @@
 
 namespace eulerkreis::detail {
 
-int KnotenImGraph(const TGraph& g) {
-    return std::clamp<int>(g.AnzKnoten, 0, MaxKnoten);
-}
-int KantenImGraph(const TGraph& g) {
-    return std::clamp<int>(g.AnzKanten, 0, MaxKanten);
-}
-
-Kantenbild::Kantenbild(const TGraph& g)
+Kantenindex::Kantenindex(const TGraph& g)
     : anzKanten_(KantenImGraph(g)),
       // More than 4 slots per edge, as an edge brings at most 2 new letters.
       platzBits_(std::bit_width(static_cast<unsigned>(4 * anzKanten_ + 1))) {
@@ -25,7 +18,7 @@ Kantenbild::Kantenbild(const TGraph& g)
     }
 }
 
-int Kantenbild::Platz(Buchstabe b) const {
+int Kantenindex::Platz(Buchstabe b) const {
     // Fibonacci hashing spreads neighbouring code points over the table.
     auto platz =
         static_cast<int>((static_cast<std::uint32_t>(b) * 2654435769u) >> (32 - platzBits_));
@@ -36,7 +29,7 @@ int Kantenbild::Platz(Buchstabe b) const {
     return platz;
 }
 
-BuchstabenId Kantenbild::Aufnehmen(Buchstabe b) {
+BuchstabenId Kantenindex::Aufnehmen(Buchstabe b) {
     const int platz = Platz(b);
     if (idPlusEins_[platz] == 0) {
         schluessel_[platz] = b;
@@ -46,7 +39,7 @@ BuchstabenId Kantenbild::Aufnehmen(Buchstabe b) {
     return static_cast<BuchstabenId>(idPlusEins_[platz] - 1);
 }
 
-int Kantenbild::IdVon(Buchstabe b) const {
+int Kantenindex::IdVon(Buchstabe b) const {
     const int platz = Platz(b);
     return idPlusEins_[platz] == 0 ? -1 : idPlusEins_[platz] - 1;
 }
@@ -55,7 +48,7 @@ namespace {
 
 // Union-find over letter ids; the sizes are tiny, so path halving alone is enough.
 struct Teile {
-    std::array<BuchstabenId, MaxBuchstaben> vorgaenger;  // only the first n are used
+    std::array<BuchstabenId, MaxBuchstaben> vorgaenger{};  // only the first n are used
 
     explicit Teile(int n) { std::iota(vorgaenger.begin(), vorgaenger.begin() + n, 0); }
 
@@ -76,9 +69,8 @@ struct Teile {
 
 }  // namespace
 
-bool Kantenbild::AlleGerade() const {
-    std::array<bool, MaxBuchstaben> ungerade;
-    std::fill_n(ungerade.begin(), anzBuchstaben_, false);
+bool Kantenindex::AlleGerade() const {
+    std::array<bool, MaxBuchstaben> ungerade{};
     for (int k = 0; k < anzKanten_; ++k) {
         ungerade[anfang_[k]] = !ungerade[anfang_[k]];
         ungerade[ende_[k]] = !ungerade[ende_[k]];
@@ -87,7 +79,7 @@ bool Kantenbild::AlleGerade() const {
                         [](bool u) { return u; });
 }
 
-bool Kantenbild::HatEulerkreis() const {
+bool Kantenindex::HatEulerkreis() const {
     if (!AlleGerade()) {
         return false;
     }
@@ -99,6 +91,25 @@ bool Kantenbild::HatEulerkreis() const {
         stuecke -= teile.Verbinde(anfang_[k], ende_[k]) ? 1 : 0;
     }
     return stuecke <= 1;
+}
+
+int Kantenindex::TeileDerKanten(std::array<int, MaxKanten>& teilDerKante) const {
+    Teile teile(anzBuchstaben_);
+    for (int k = 0; k < anzKanten_; ++k) {
+        teile.Verbinde(anfang_[k], ende_[k]);
+    }
+    // Number the pieces by their first edges, through the root of each edge's letters.
+    std::array<int, MaxBuchstaben> teilDerWurzel;
+    teilDerWurzel.fill(-1);
+    int anzTeile = 0;
+    for (int k = 0; k < anzKanten_; ++k) {
+        int& teil = teilDerWurzel[teile.Wurzel(anfang_[k])];
+        if (teil < 0) {
+            teil = anzTeile++;
+        }
+        teilDerKante[k] = teil;
+    }
+    return anzTeile;
 }
 
 }  // namespace eulerkreis::detail

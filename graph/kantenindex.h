@@ -1,5 +1,6 @@
 // Internal to the core: the edges of a graph with each letter mapped to a small dense id,
-// so that the test and the search keep their per-letter state in plain arrays.
+// so that the test, the search and the diagnosis keep their per-letter state in plain
+// arrays.
 #pragma once
 
 #include <array>
@@ -14,13 +15,9 @@ inline constexpr int MaxBuchstaben = 2 * MaxKanten;
 using BuchstabenId = std::uint8_t;
 static_assert(MaxBuchstaben <= 256, "letter ids must fit in a byte");
 
-// Counts outside the record's capacity are clamped, so no routine reads past its arrays.
-int KnotenImGraph(const TGraph& g);
-int KantenImGraph(const TGraph& g);
-
-class Kantenbild {
+class Kantenindex {
 public:
-    explicit Kantenbild(const TGraph& g);
+    explicit Kantenindex(const TGraph& g);
 
     int AnzKanten() const { return anzKanten_; }
     int AnzBuchstaben() const { return anzBuchstaben_; }
@@ -36,6 +33,10 @@ public:
     // Every letter has even degree and all edges form one piece.
     bool HatEulerkreis() const;
 
+    // The piece (connected group of edges) of each edge 0 .. AnzKanten-1, numbered in the
+    // order of their first edges; returns the number of pieces.
+    int TeileDerKanten(std::array<int, MaxKanten>& teilDerKante) const;
+
 private:
     // Open addressing with at least twice as many slots as letters. The table is sized to
     // the edges, so that a small graph clears only a small part of it.
@@ -43,8 +44,9 @@ private:
     int Platz(Buchstabe b) const;
     BuchstabenId Aufnehmen(Buchstabe b);
 
-    // The arrays are written before they are read and only up to the counts, so they are
-    // left uninitialised: clearing them all would cost more than the rest of a small click.
+    // The arrays are written up to the counts before they are read; only the slots of the
+    // table in use are cleared. Clearing them all would make a click on a small graph take
+    // a third longer.
     int anzKanten_ = 0;
     int anzBuchstaben_ = 0;
     int platzBits_ = 0;
