@@ -209,12 +209,24 @@ void TForm1::ListenGeaendert() {
     }
     // The answer stays as the click wrote it, but dimmed: it belongs to other lists.
     Veraltet = true;
+    ZeigeBlass();
+    ZeigeErklaerung(Erklaerung + u'\n' + Geaendert);
+}
+
+void TForm1::ZeigeBlass() {
     QPalette farben = T_Ausgabe->palette();
     const QColor blass = farben.color(QPalette::Disabled, QPalette::Text);
     farben.setColor(QPalette::Active, QPalette::Text, blass);
     farben.setColor(QPalette::Inactive, QPalette::Text, blass);
     T_Ausgabe->setPalette(farben);
-    ZeigeErklaerung(Erklaerung + u'\n' + Geaendert);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Veraltet) {
+        T_Ausgabe->setPalette(QPalette());
+        ZeigeBlass();
+    }
 }
 
 void TForm1::ZeichneListen() {

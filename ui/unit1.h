@@ -43,9 +43,12 @@ public Q_SLOTS:
 protected:
     // The drawing takes the room right of the controls once the window is widened.
     void resizeEvent(QResizeEvent* event) override;
+    // A new palette (the desktop switched to dark) dims a stale answer in its own colours.
+    void changeEvent(QEvent* event) override;
 
 private:
     void ListenGeaendert();
+    void ZeigeBlass();
     void ZeichneListen();
     // Refills Graph from the lists; on an error shows it and returns false. On success the
     // likely typing slips of the lines read are in Hinweise.

@@ -126,6 +126,28 @@ private Q_SLOTS:
         QCOMPARE(form.T_Ausgabe->palette().color(QPalette::Text),
                  QApplication::palette().color(QPalette::Text));
     }
+
+    // A stale answer is dimmed in the colours of the palette in force, also after the desktop
+    // switches to a dark one.
+    void aStaleAnswerFollowsAPaletteSwitch() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Button1Click();
+        form.M_Kanten->appendPlainText(QStringLiteral("AB"));
+        const auto textfarbe = [&] {
+            return form.T_Ausgabe->palette().color(QPalette::Active, QPalette::Text);
+        };
+        QCOMPARE(textfarbe(), QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+
+        QApplication::setPalette(DunklePalette());
+        QCoreApplication::processEvents();  // Qt passes the new palette on through the loop
+        QCOMPARE(textfarbe(), DunklePalette().color(QPalette::Disabled, QPalette::Text));
+        QCOMPARE(form.T_Ausgabe->palette().color(QPalette::Base),
+                 DunklePalette().color(QPalette::Base));
+        form.Button1Click();
+        QCOMPARE(textfarbe(), DunklePalette().color(QPalette::Active, QPalette::Text));
+    }
 };
 
 QTEST_MAIN(ThemaTest)
