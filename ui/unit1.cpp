@@ -112,8 +112,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     setToolTip(HinweisZeichnung);
     for (Listenfeld* liste : {M_Knoten, M_Kanten}) {
         connect(liste, &QPlainTextEdit::textChanged, this, &TForm1::ListenGeaendert);
-        connect(liste, &Listenfeld::ZuGrossAbgelehnt, this,
-                [this] { SchreibeAusgabe(ZuGross, ZuGrossWarum); });
+        connect(liste, &Listenfeld::ZuGrossAbgelehnt, this, [this] {
+            Hinweise.clear();  // they were about the lists of the last click
+            SchreibeAusgabe(ZuGross, ZuGrossWarum);
+        });
     }
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

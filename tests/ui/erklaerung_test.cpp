@@ -371,7 +371,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, fallenLassen);
         Listenfeld* liste = form_->M_Kanten;
-        TippeAmEnde(liste, QStringLiteral("AB"));  // something to undo
+        TippeAmEnde(liste, QStringLiteral("AX"));  // something to undo, and a slip
+        Pruefe();
+        QVERIFY(Tooltip().contains(QStringLiteral("Warnung")));
         const QString vorher = liste->toPlainText();
         const int rueckgaengig = liste->document()->availableUndoSteps();
 
@@ -399,6 +401,9 @@ private Q_SLOTS:
         QCOMPARE(liste->toPlainText(), vorher);
         QCOMPARE(liste->document()->availableUndoSteps(), rueckgaengig);
         QCOMPARE(Ausgabe(), QStringLiteral("Nicht eingefügt: zu groß für die Liste."));
+        QCOMPARE(Tooltip(), Ausgabe() + u'\n' +
+                                QStringLiteral("Eine Liste nimmt höchstens 65536 Zeichen auf, eine "
+                                               "Zeile höchstens 4096."));
         QVERIFY(QFontMetrics(form_->T_Ausgabe->font()).horizontalAdvance(Ausgabe()) <=
                 PlatzImFeld());
     }
