@@ -169,9 +169,7 @@ bool TForm1::LiesGraph() {
 
 void TForm1::ZeigeLesefehler(const eulerkreis::LeseErgebnis& fehler) {
     SchreibeAusgabe(AlsText(eulerkreis::Fehlertext(fehler)));
-    QPlainTextEdit& liste = fehler.InListe == eulerkreis::Liste::Knoten
-                                ? static_cast<QPlainTextEdit&>(*M_Knoten)
-                                : *M_Kanten;
+    Listenfeld& liste = fehler.InListe == eulerkreis::Liste::Knoten ? *M_Knoten : *M_Kanten;
     eulerkreis::ui::WaehleZeile(liste, fehler.Zeile);
     liste.setFocus();
 }
