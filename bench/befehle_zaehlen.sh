@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Counts the instructions of one click on each graph, for the core and for LEMON, under
 # callgrind: a ratio that does not depend on how busy the machine is. Needs valgrind.
-#   bench/befehle_zaehlen.sh build/default/bench/klick_bench
+#   bench/befehle_zaehlen.sh build/bench/bench/klick_bench
 set -euo pipefail
 bench=${1:?usage: $0 path/to/klick_bench}
 ablage=$(mktemp -d)
@@ -24,11 +24,11 @@ je_klick() {
               wert["eulerkreis"] / wert["lemon"] }'
 }
 
-printf "%-14s %10s %10s %8s\n" "case" "ours Ir" "LEMON Ir" "ratio"
-for fall in Beispiel ZehnmalZehn DoppelterPfad; do
+printf "%-26s %10s %10s %8s\n" "case" "ours Ir" "LEMON Ir" "ratio"
+for fall in Beispiel ZehnmalZehn DoppelterPfad DoppelterPfadMitSchlaufen; do
     valgrind --tool=callgrind --callgrind-out-file="$ablage/$fall" \
         --toggle-collect='*UnserKlick*' --toggle-collect='*LemonKlick*' \
         "$bench" --benchmark_filter="/$fall\$" --benchmark_min_time=0.01 >/dev/null 2>&1
-    printf "%-14s " "$fall"
+    printf "%-26s " "$fall"
     callgrind_annotate --inclusive=yes --tree=caller "$ablage/$fall" | je_klick
 done

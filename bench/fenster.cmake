@@ -26,10 +26,11 @@ if(EULERKREIS_TESTS)
     add_test(NAME klick_fenster_bench_smoke
              COMMAND klick_fenster_bench --benchmark_min_time=0.001)
     # A case whose window shows the wrong answer is skipped with this message.
-    set_tests_properties(klick_fenster_bench_smoke PROPERTIES FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+    set_tests_properties(klick_fenster_bench_smoke PROPERTIES LABELS bench
+                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
     foreach(_start IN ITEMS start_eulerkreis start_nackt)
         add_test(NAME ${_start}_smoke COMMAND ${_start} -platform offscreen)
-        set_tests_properties(${_start}_smoke PROPERTIES TIMEOUT 30
+        set_tests_properties(${_start}_smoke PROPERTIES LABELS bench TIMEOUT 30
                              PASS_REGULAR_EXPRESSION "erstes_bild_ns [0-9]+")
     endforeach()
 endif()

@@ -1,20 +1,36 @@
 // What the live drawing costs: painting a 100-edge graph into an image, next to painting a
 // bare widget of the same size, plain, with the check's marks and with the whole circuit
-// numbered; and the layout alone, which runs on every resize and every edit.
+// numbered; the painting routine alone next to a minimal routine that paints the same
+// paths, ellipses, marks and texts with its fonts prepared up front, and the two in turns;
+// and the layout alone, which runs on every resize and every edit.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <algorithm>
+#include <chrono>
+#include <memory>
 
+#include "eingabe.h"
 #include "graphzeichnung.h"
-#include "layout.h"
+#include "lage.h"
+#include "malen.h"
 
 namespace {
 
 using eulerkreis::Zeilen;
+using eulerkreis::zeichnung::Bildinhalt;
+using eulerkreis::zeichnung::Farben;
+using eulerkreis::zeichnung::GraphZeichnung;
+using eulerkreis::zeichnung::Kantenform;
+using eulerkreis::zeichnung::Kantenlage;
+using eulerkreis::zeichnung::Knotenlage;
+using eulerkreis::zeichnung::Zeichnungslage;
 
 constexpr QSize Groesse(400, 330);
 
@@ -61,22 +77,193 @@ void BM_LeeresWidget(benchmark::State& state) {
 
 enum class Zustand { Schlicht, Pruefung, Kreis };
 
-void BM_Zeichnung(benchmark::State& state, Zustand zustand) {
-    GraphZeichnung zeichnung;
-    zeichnung.resize(Groesse);
-    zeichnung.setzeListen(ZehnKnoten(), HundertKanten());
+// A drawing of the 100 edges in the given state, the walk played to its end.
+std::unique_ptr<GraphZeichnung> Gezeichnet(Zustand zustand) {
+    auto zeichnung = std::make_unique<GraphZeichnung>();
+    zeichnung->resize(Groesse);
+    zeichnung->SetzeListen(ZehnKnoten(), HundertKanten());
     if (zustand == Zustand::Schlicht) {
         QEventLoop warten;  // the pause after typing
         QTimer::singleShot(300, &warten, &QEventLoop::quit);
         warten.exec();
     } else if (zustand == Zustand::Pruefung) {
-        zeichnung.markierePruefung();
+        zeichnung->MarkierePruefung();
     } else {
-        zeichnung.markiereKreis();
-        auto* animation = zeichnung.findChild<QVariantAnimation*>();
-        animation->setCurrentTime(animation->duration());  // the walk played to its end
+        zeichnung->MarkiereKreis();
+        auto* animation = zeichnung->findChild<QVariantAnimation*>();
+        animation->setCurrentTime(animation->duration());
     }
-    Male(zeichnung, state);
+    return zeichnung;
+}
+
+void BM_Zeichnung(benchmark::State& state, Zustand zustand) {
+    Male(*Gezeichnet(zustand), state);
+}
+
+// The drawing's painting routine on its own, into an image of the widget's size.
+void BM_Malen(benchmark::State& state, Zustand zustand) {
+    const auto zeichnung = Gezeichnet(zustand);
+    const Bildinhalt inhalt = zeichnung->Inhalt();
+    const Farben farben = Farben::Aus(zeichnung->palette());
+    QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter maler(&bild);
+        eulerkreis::zeichnung::Male(maler, QRectF(QPointF(), QSizeF(Groesse)), zeichnung->Lage(),
+                                    inhalt, farben, zeichnung->font());
+        maler.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+struct Schriften {
+    QFont knoten, marke;
+    QFontMetricsF metrik;
+};
+
+void MinimaleMarke(QPainter& p, QPointF mitte, const QString& text, const Schriften& s,
+                   const Zeichnungslage& z, const QColor& grund, const QColor& schrift,
+                   const QColor& rand) {
+    const double hoehe = z.Kleinschrift * 1.6;
+    const double breite = std::max(hoehe, s.metrik.horizontalAdvance(text) + z.Kleinschrift * 0.7);
+    const QRectF rahmen(mitte - QPointF(breite, hoehe) / 2, QSizeF(breite, hoehe));
+    p.setPen(QPen(rand, std::max(1.0, z.Strich * 0.8)));
+    p.setBrush(grund);
+    p.drawRoundedRect(rahmen, hoehe / 2, hoehe / 2);
+    p.setPen(schrift);
+    p.setFont(s.marke);
+    p.drawText(rahmen, Qt::AlignCenter, text);
+}
+
+// The same primitives as the drawing, with no decisions beyond which pen to take.
+void MinimalMalen(QPainter& p, const QRectF& leinwand, const Zeichnungslage& z,
+                  const Bildinhalt& inhalt, const Farben& f, const Schriften& s) {
+    p.save();
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.setPen(QPen(f.Rahmen, 1));
+    p.setBrush(f.Grund);
+    p.drawRoundedRect(leinwand.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.setClipRect(leinwand);
+    std::vector<int> schrittJeKante(z.Kanten.size(), -1);
+    for (std::size_t i = 0; i < inhalt.KanteJeSchritt.size(); ++i) {
+        schrittJeKante[inhalt.KanteJeSchritt[i]] = static_cast<int>(i);
+    }
+    QPen gestrichelt(f.Warnung, z.Strich * 1.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    gestrichelt.setDashPattern({3, 2});
+    const QPen gegangen(f.Akzent, z.Strich * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen kante(f.Kante, z.Strich, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const double pfeil = std::max(3.0, 0.34 * z.Radius);
+    for (std::size_t k = 0; k < z.Kanten.size(); ++k) {
+        const Kantenlage& lage = z.Kanten[k];
+        const bool abseits = k < inhalt.Abseits.size() && inhalt.Abseits[k];
+        p.setBrush(Qt::NoBrush);
+        p.setPen(schrittJeKante[k] >= 0 ? gegangen : abseits ? gestrichelt : kante);
+        p.drawPath(lage.Pfad());
+        if (schrittJeKante[k] >= 0 && lage.Form != Kantenform::Schleife) {
+            const QPointF r = lage.RichtungBei(0.7) * pfeil;
+            const QPointF q(-r.y(), r.x());
+            const QPointF m = lage.PunktBei(0.7);
+            const QPointF ecken[] = {m + r * 0.6, m - r * 0.6 + q * 0.55, m - r * 0.6 - q * 0.55};
+            p.setPen(Qt::NoPen);
+            p.setBrush(f.Akzent);
+            p.drawPolygon(ecken, 3);
+        }
+    }
+    const double r = z.Radius;
+    for (std::size_t i = 0; i < z.Knoten.size(); ++i) {
+        const Knotenlage& knoten = z.Knoten[i];
+        const bool ungerade = i < inhalt.Grade.size() && inhalt.Grade[i] % 2 != 0;
+        p.setPen(QPen(ungerade ? f.Warnung : f.Kante, z.Strich * (ungerade ? 2 : 1.2),
+                      Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(f.Fuellung);
+        p.drawEllipse(knoten.Mitte, r, r);
+        if (static_cast<int>(i) == inhalt.Start) {
+            p.setPen(QPen(f.Akzent, 2 * z.Strich));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(knoten.Mitte, r + 2.6 * z.Strich, r + 2.6 * z.Strich);
+        }
+        p.setPen(f.Text);
+        p.setFont(s.knoten);
+        p.drawText(QRectF(knoten.Mitte - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
+                   inhalt.Beschriftungen[i]);
+    }
+    for (std::size_t i = 0; i < inhalt.Grade.size(); ++i) {
+        MinimaleMarke(p, z.Knoten[i].Gradmarke, QString::number(inhalt.Grade[i]), s, z, f.Blass,
+                      f.Text, f.Grund);
+    }
+    for (std::size_t k = 0; k < z.Kanten.size(); ++k) {
+        if (schrittJeKante[k] >= 0 && z.Kanten[k].NummerPasst) {
+            MinimaleMarke(p, z.Kanten[k].Nummer, QString::number(schrittJeKante[k] + 1), s, z,
+                          f.Akzent, f.AufAkzent, f.Grund);
+        }
+    }
+    p.restore();
+}
+
+Schriften VorbereiteteSchriften(const GraphZeichnung& zeichnung) {
+    const Zeichnungslage& z = zeichnung.Lage();
+    QFont knoten = zeichnung.font();
+    knoten.setPixelSize(std::max(1, qRound(z.Schrift)));
+    knoten.setWeight(QFont::DemiBold);
+    QFont marke = knoten;
+    marke.setPixelSize(std::max(1, qRound(z.Kleinschrift)));
+    return {knoten, marke, QFontMetricsF(marke)};
+}
+
+void BM_Minimal(benchmark::State& state, Zustand zustand) {
+    const auto zeichnung = Gezeichnet(zustand);
+    const Bildinhalt inhalt = zeichnung->Inhalt();
+    const Farben farben = Farben::Aus(zeichnung->palette());
+    const Schriften schriften = VorbereiteteSchriften(*zeichnung);
+    QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter maler(&bild);
+        MinimalMalen(maler, QRectF(QPointF(), QSizeF(Groesse)), zeichnung->Lage(), inhalt, farben,
+                     schriften);
+        maler.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+// Both routines in turns into the same image, each iteration timing one of each, so that
+// the machine's load falls on both alike: the counter Verhaeltnis is the drawing's time
+// over the minimal routine's.
+void BM_Verhaeltnis(benchmark::State& state, Zustand zustand) {
+    using Uhr = std::chrono::steady_clock;
+    const auto zeichnung = Gezeichnet(zustand);
+    const Bildinhalt inhalt = zeichnung->Inhalt();
+    const Farben farben = Farben::Aus(zeichnung->palette());
+    const Schriften schriften = VorbereiteteSchriften(*zeichnung);
+    const QRectF leinwand{QPointF(), QSizeF(Groesse)};
+    QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
+    Uhr::duration malen{}, minimal{};
+    auto messe = [&](Uhr::duration& summe, auto&& routine) {
+        const auto anfang = Uhr::now();
+        QPainter maler(&bild);
+        routine(maler);
+        maler.end();
+        benchmark::DoNotOptimize(bild.constBits());
+        summe += Uhr::now() - anfang;
+    };
+    auto male = [&](QPainter& maler) {
+        eulerkreis::zeichnung::Male(maler, leinwand, zeichnung->Lage(), inhalt, farben,
+                                    zeichnung->font());
+    };
+    auto minimal_ = [&](QPainter& maler) {
+        MinimalMalen(maler, leinwand, zeichnung->Lage(), inhalt, farben, schriften);
+    };
+    bool zuerstMalen = true;
+    for (auto _ : state) {
+        if (zuerstMalen) {
+            messe(malen, male);
+            messe(minimal, minimal_);
+        } else {
+            messe(minimal, minimal_);
+            messe(malen, male);
+        }
+        zuerstMalen = !zuerstMalen;
+    }
+    state.counters["Verhaeltnis"] = std::chrono::duration<double>(malen).count() /
+                                    std::chrono::duration<double>(minimal).count();
 }
 
 void BM_Layout(benchmark::State& state) {
@@ -93,6 +280,16 @@ BENCHMARK(BM_LeeresWidget)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
+// Side by side, so that their ratio holds on a busy machine.
+BENCHMARK_CAPTURE(BM_Malen, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Minimal, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Malen, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Minimal, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Malen, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Minimal, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,13 @@
-// Feeds the core arbitrary lists of lines, and arbitrary raw records, and checks what
-// must always hold: no undefined behaviour, a bounded run, the test, the search and the
-// diagnosis agree, every circuit found walks each edge exactly once (the edge its step
-// names) and comes back to its start, every Euler path runs between the two odd letters,
-// the moves an observer of the search sees replay to the trail it returns, and the
-// warnings about typing slips name real lines.
+// Feeds the core arbitrary lists of lines, arbitrary raw records and arbitrary files, and
+// checks what must always hold: no undefined behaviour, a bounded run, the test, the search
+// and the diagnosis agree, every circuit found walks each edge exactly once (the edge its
+// step names) and comes back to its start, every Euler path runs between the two odd
+// letters, the moves an observer of the search sees replay to the trail it returns, a file
+// that opens is written so that it opens to the same content again, an edit of lists that
+// read leaves lists that read, and the warnings about typing slips name real lines. On the
+// same graphs, random moves of the practice mode and presses of the playback must keep
+// their state whole.
+// An input that begins with '~' is a .euler file (the bytes after the '~').
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -11,10 +15,14 @@
 #include <cstring>
 #include <vector>
 
+#include "graph/ablauf.h"
+#include "graph/bearbeitung.h"
+#include "graph/datei.h"
 #include "graph/diagnose.h"
 #include "graph/graph.h"
 #include "graph/hinweise.h"
 #include "graph/suchzug.h"
+#include "graph/uebung.h"
 
 using namespace eulerkreis;
 
@@ -150,9 +158,178 @@ void PruefeDiagnose(const TGraph& g) {
     }
 }
 
+// Lists that read still read after any edit, and the edit does what it says.
+void PruefeBearbeitungen(const Zeilen& knoten, const Zeilen& kanten) {
+    const auto liest = [](const Zeilen& kn, const Zeilen& ka) {
+        TGraph g;
+        return LiesGraph(kn, ka, g).Ok();
+    };
+    const auto danach = [&](const TBearbeitung& b) {
+        Zeilen kn = knoten;
+        Zeilen ka = kanten;
+        WendeAn(b.Aenderungen, kn, ka);
+        Pruefe(liest(kn, ka));
+        return std::pair{kn, ka};
+    };
+    const TBearbeitung neu = NeuerKnoten(knoten, kanten);
+    if (!neu.Abgelehnt()) {
+        Pruefe(neu.Aenderungen.size() == 1);
+        const auto [kn, ka] = danach(neu);
+        Pruefe(FreierBuchstabe(kn, ka) != neu.NeuerBuchstabe);
+    }
+    TGraph g;
+    Pruefe(LiesGraph(knoten, kanten, g).Ok());
+    for (int i = 0; i < g.AnzKnoten; ++i) {
+        const Buchstabe x = g.Knoten[i];
+        const auto [kn, ka] = danach(EntferneKnoten(knoten, kanten, x));
+        TGraph ohne;
+        Pruefe(LiesGraph(kn, ka, ohne).Ok());
+        for (int k = 0; k < ohne.AnzKanten; ++k) {
+            Pruefe(ohne.Kanten[k].Anfang != x && ohne.Kanten[k].Ende != x);
+        }
+        Pruefe(std::find(ohne.Knoten.begin(), ohne.Knoten.begin() + ohne.AnzKnoten, x) ==
+               ohne.Knoten.begin() + ohne.AnzKnoten);
+        const TBearbeitung kante = NeueKante(kanten, x, g.Knoten[0]);
+        if (!kante.Abgelehnt()) {
+            danach(kante);
+        }
+    }
+    if (g.AnzKanten > 0) {
+        const auto [kn, ka] = danach(EntferneKante(kanten, g.AnzKanten - 1));
+        Pruefe(ka.size() == kanten.size() - 1);
+    }
+}
+
+void PruefeDatei(std::string_view bytes) {
+    const auto gelesen = LiesDatei(bytes);
+    if (const auto* fehler = std::get_if<TDateiFehler>(&gelesen)) {
+        Pruefe(!fehler->Text.empty());
+        Pruefe(fehler->Zeile >= 0 &&
+               fehler->Zeile <= 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')));
+        return;
+    }
+    const TDateiInhalt& inhalt = std::get<TDateiInhalt>(gelesen);
+    TGraph g;
+    Pruefe(LiesGraph(inhalt.Knoten, inhalt.Kanten, g).Ok());
+    const std::string geschrieben = SchreibeDatei(inhalt);
+    const auto wieder = LiesDatei(geschrieben);
+    Pruefe(std::holds_alternative<TDateiInhalt>(wieder));
+    Pruefe(std::get<TDateiInhalt>(wieder) == inhalt);
+    Pruefe(SchreibeDatei(std::get<TDateiInhalt>(wieder)) == geschrieben);
+    PruefeBearbeitungen(inhalt.Knoten, inhalt.Kanten);
+}
+
+// The walk stays one trail of distinct edges from the start, and the judgements hold.
+void PruefeUebungsstand(const Uebung& u) {
+    const auto& kanten = u.Kanten();
+    const auto& schritte = u.Schritte();
+    Pruefe(kanten.size() == schritte.size());
+    Pruefe(u.GegangeneKanten().count() == kanten.size());
+    Pruefe(u.AnzUebrig() >= 0);
+    Pruefe(u.AlsKette().size() == 3 * schritte.size());
+    for (std::size_t i = 0; i < schritte.size(); ++i) {
+        const TKante& e = u.Graph().Kanten[kanten[i]];
+        const TSchritt s = schritte[i];
+        Pruefe(u.GegangeneKanten()[kanten[i]]);
+        Pruefe(s.Von == (i == 0 ? u.Start() : schritte[i - 1].Nach));
+        Pruefe((e.Anfang == s.Von && e.Ende == s.Nach) || (e.Anfang == s.Nach && e.Ende == s.Von));
+    }
+    Pruefe(u.Hier() == (schritte.empty() ? u.Start() : schritte.back().Nach));
+    const Stand stand = u.Zustand();
+    Pruefe((stand == Stand::Eulerkreis || stand == Stand::Eulerweg) ==
+           (u.AnzUebrig() == 0 && stand != Stand::OhneStart));
+    Pruefe(stand != Stand::Eulerkreis || u.Hier() == u.Start());
+    if (const int tipp = u.Tipp(); tipp >= 0) {
+        Pruefe(u.Pruefe(tipp) == Urteil::Erlaubt);
+    }
+    Pruefe(!Standtext(u).empty() && !Tipptext(u).empty());
+}
+
+void PruefeUebung(const TGraph& g, FuzzedDataProvider& daten) {
+    Uebung u(g);
+    const int anzKanten = KantenImGraph(g);
+    for (int zug = 0; zug < 200 && daten.remaining_bytes() > 0; ++zug) {
+        switch (daten.ConsumeIntegralInRange<int>(0, 3)) {
+            case 0: {
+                const Buchstabe start =
+                    anzKanten > 0 && daten.ConsumeBool()
+                        ? g.Kanten[daten.ConsumeIntegralInRange<int>(0, anzKanten - 1)].Ende
+                        : Zeichen(daten);
+                const std::u32string vorher = u.AlsKette();
+                if (!u.Beginne(start)) {
+                    Pruefe(u.AlsKette() == vorher && !KeinStarttext(start).empty());
+                }
+                break;
+            }
+            case 1:
+                u.Zurueck();
+                break;
+            default: {
+                const int kante = daten.ConsumeIntegralInRange<int>(-1, anzKanten);
+                const Urteil erwartet = u.Pruefe(kante);
+                const std::size_t vorher = u.Kanten().size();
+                Pruefe(u.Gehe(kante) == erwartet);
+                const bool zieht = erwartet == Urteil::Erlaubt || erwartet == Urteil::Warnung;
+                Pruefe(u.Kanten().size() == vorher + (zieht ? 1 : 0));
+                Pruefe(Urteilstext(u, erwartet).empty() == (erwartet == Urteil::Erlaubt));
+                break;
+            }
+        }
+        PruefeUebungsstand(u);
+    }
+}
+
+void PruefeAblauf(FuzzedDataProvider& daten) {
+    Ablauf a(daten.ConsumeIntegralInRange<int>(-1, MaxSchritte + 1));
+    for (int druck = 0; druck < 50 && daten.remaining_bytes() > 0; ++druck) {
+        switch (daten.ConsumeIntegralInRange<int>(0, 6)) {
+            case 0:
+                a.ZumAnfang();
+                break;
+            case 1:
+                a.Zurueck();
+                break;
+            case 2:
+                a.Weiter();
+                break;
+            case 3:
+                a.ZumEnde();
+                break;
+            case 4:
+                a.SpieleOderHalte();
+                break;
+            case 5:
+                a.SetzeStufe(daten.ConsumeIntegral<int>());
+                break;
+            default:
+                a.Tick();
+                break;
+        }
+        Pruefe(a.Aktuell() >= 0 && a.Aktuell() < std::max(a.AnzBilder(), 1));
+        Pruefe(!a.Spielt() || !a.AmEnde());
+        Pruefe(a.MsProBild() > 0);
+    }
+}
+
+// Every frame of the search replay has its line, and the last shows the trail returned.
+void PruefeSuchbilder(const TGraph& g) {
+    const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);
+    for (int bild = 0; bild < BilderVonSuche(zuege); ++bild) {
+        Pruefe(!Suchtext(zuege, bild).empty());
+    }
+    TWeg w;
+    if (SucheEulerkreis(g, w)) {
+        Pruefe(WegAlsText(WegImSuchbild(zuege, BilderVonSuche(zuege) - 1)) == WegAlsText(w));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 0 && data[0] == '~') {
+        PruefeDatei({reinterpret_cast<const char*>(data) + 1, size - 1});
+        return 0;
+    }
     FuzzedDataProvider daten(data, size);
     if (daten.ConsumeBool()) {
         // A record as other code might fill it: any counts, any letters.
@@ -163,6 +340,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         PruefeEulerkreisEigenschaften(roh);
         PruefeDiagnose(roh);
+        PruefeUebung(roh, daten);
         return 0;
     }
     const Zeilen knoten = ZufallsZeilen(daten, 14);
@@ -187,5 +365,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Pruefe(!Hinweistext(h).empty());
     }
+    PruefeUebung(g, daten);
+    PruefeAblauf(daten);
+    PruefeSuchbilder(g);
     return 0;
 }

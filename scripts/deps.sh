@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 # Installs the Debian packages that building, running and testing need: the one list.
 # Quick when everything is there already; uses sudo only when not root.
 set -euo pipefail
@@ -10,6 +12,10 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core
     # tests and benchmarks
     libgtest-dev libbenchmark-dev liblemon-dev xvfb xauth time
+    # the window on Wayland, and its tests on a headless Weston
+    qt6-wayland weston
+    # the desktop files, the Debian package and their checks; rsvg-convert renders the icons
+    desktop-file-utils appstream lintian dpkg-dev fakeroot file librsvg2-bin
 )
 
 missing=()

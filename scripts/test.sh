@@ -1,33 +1,53 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the optimised build (core, window offscreen and
-# under Xvfb), the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short libFuzzer run over the core.
-set -euo pipefail
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+# Sets everything up and runs every test: the optimised build (core, window offscreen, on
+# X11 and on Wayland, the desktop files and the Debian package), the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks briefly, and a
+# short libFuzzer run over the core. Every preset runs even when one fails; the closing
+# line sums them all, and the exit code is non-zero when anything failed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh || exit 1
 
-jobs=$(nproc)
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+broken=()
 
 run_preset() {
     local preset=$1
+    shift
     echo "== $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$logs/$preset.log"
+    if ! cmake --preset "$preset" >/dev/null || ! cmake --build --preset "$preset" -j "$jobs"; then
+        broken+=("$preset")
+        return
+    fi
+    ctest --preset "$preset" -j "$jobs" "$@" 2>&1 | tee "$logs/$preset.log"
 }
 
 run_preset default
-run_preset sanitize
+# The package is built and checked once, by the default run.
+run_preset sanitize -E debian_paket_lintian
+# The benchmarks once each, briefly: only that they build and agree (label bench).
+run_preset bench -L bench
 run_preset fuzz
 
-# One closing line for the three runs together.
+# One closing line for all runs together; a preset that did not build counts as failed.
 passed=0
 failed=0
 for log in "$logs"/*.log; do
-    read -r failed_here total_here < <(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$log")
+    [[ -e "$log" ]] || continue
+    counts=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$log")
+    if [[ -z "$counts" ]]; then
+        failed=$((failed + 1))
+        continue
+    fi
+    read -r failed_here total_here <<<"$counts"
     failed=$((failed + failed_here))
     passed=$((passed + total_here - failed_here))
 done
+failed=$((failed + ${#broken[@]}))
+[[ ${#broken[@]} -eq 0 ]] || echo "Did not build: ${broken[*]}"
 echo "Summe: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -127,7 +127,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::Button1Click() {
     if (Zeichnung) {
-        Zeichnung->markierePruefung();
+        Zeichnung->MarkierePruefung();
     }
     if (!LiesGraph()) {
         return;
@@ -138,7 +138,7 @@ void TForm1::Button1Click() {
 
 void TForm1::B_SucheWegClick() {
     if (Zeichnung) {
-        Zeichnung->markiereKreis();
+        Zeichnung->MarkiereKreis();
     }
     if (!LiesGraph()) {
         return;
@@ -233,7 +233,7 @@ void TForm1::ZeichneListen() {
     if (!Zeichnung) {
         return;
     }
-    Zeichnung->setzeListen(ZeilenWieAngezeigt(*M_Knoten, KnotenZeilen),
+    Zeichnung->SetzeListen(ZeilenWieAngezeigt(*M_Knoten, KnotenZeilen),
                            ZeilenWieAngezeigt(*M_Kanten, KantenZeilen));
 }
 
@@ -243,7 +243,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     const bool sichtbar = platz >= MindestbreiteZeichnung;
     if (sichtbar && !Zeichnung) {
         // Made on first use, so that opening the window costs nothing for it.
-        Zeichnung = new GraphZeichnung(this);
+        Zeichnung = new eulerkreis::zeichnung::GraphZeichnung(this);
         ZeichneListen();
     }
     if (sichtbar) {

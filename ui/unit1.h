@@ -14,7 +14,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace eulerkreis::zeichnung {
 class GraphZeichnung;
+}
 
 namespace Ui {
 class TForm1;
@@ -61,7 +63,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     // Not part of the form: it has no room at the designed size, and is made when it has.
-    GraphZeichnung* Zeichnung = nullptr;
+    eulerkreis::zeichnung::GraphZeichnung* Zeichnung = nullptr;
     eulerkreis::TGraph Graph{};
     std::vector<eulerkreis::Hinweis> Hinweise;
     QString Erklaerung;     // the output field's tooltip as the last click wrote it

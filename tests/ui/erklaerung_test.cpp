@@ -269,7 +269,7 @@ private Q_SLOTS:
     // The drawing's text line warns as the tooltip does, and the answer stays the same.
     void theDrawingsTextLineAddsTheWarnings() {
         form_->resize(700, 400);
-        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
         QVERIFY(zeichnung);
         Listen(QStringLiteral("A\nB\n"), QStringLiteral("A B\nBA\n"));
         Pruefe();
@@ -277,8 +277,8 @@ private Q_SLOTS:
         const QString warnung = QStringLiteral(
             "Warnung, Kante in Zeile 1: Das zweite Zeichen ist "
             "ein Leer- oder Trennzeichen und zählt als Knoten.");
-        QVERIFY2(zeichnung->textzeile().contains(warnung), qPrintable(zeichnung->textzeile()));
-        QVERIFY(zeichnung->textzeile().startsWith(QStringLiteral("Ungerader Grad:")));
+        QVERIFY2(zeichnung->Textzeile().contains(warnung), qPrintable(zeichnung->Textzeile()));
+        QVERIFY(zeichnung->Textzeile().startsWith(QStringLiteral("Ungerader Grad:")));
     }
 
     void aStaleAnswerIsDimmedUntilTheNextClick() {

@@ -23,6 +23,7 @@ class FensterTest : public QObject {
 
 private:
     std::unique_ptr<TForm1> form_;
+    static inline bool aktivierbar_ = true;
 
     QString Ausgabe() const { return form_->T_Ausgabe->text(); }
 
@@ -45,7 +46,11 @@ private Q_SLOTS:
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // Some platforms never activate the window (a Wayland compositor without a seat
+        // gives no keyboard focus). Once that is seen, the tests that need the focus skip
+        // rather than fail, and the others run without waiting for it again.
+        if (aktivierbar_)
+            aktivierbar_ = QTest::qWaitFor([this] { return form_->isActiveWindow(); });
     }
     void cleanup() { form_.reset(); }
 
@@ -97,6 +102,8 @@ private Q_SLOTS:
     }
 
     void focusStartsInTheNodeListAndTabFollowsTheFormOrder() {
+        if (!aktivierbar_)
+            QSKIP("The platform gives the window no keyboard focus");
         QCOMPARE(QApplication::focusWidget(), form_->M_Knoten);
         const QList<QWidget*> reihenfolge = {form_->M_Kanten, form_->B_SucheWeg, form_->T_Ausgabe,
                                              form_->Button1, form_->M_Knoten};
@@ -152,7 +159,8 @@ private Q_SLOTS:
     // screen, so it is two edges and the graph has a circuit. Unwrapped it would be one edge.
     void aWrappedLineCountsAsTheLinesShown() {
         form_->M_Knoten->setPlainText(QStringLiteral("A\nB\n"));
-        form_->M_Kanten->setPlainText(QStringLiteral("AB") + QString(60, u' ') + "BA");
+        form_->M_Kanten->setPlainText(QStringLiteral("AB") + QString(60, u' ') +
+                                      QStringLiteral("BA"));
         Suche();
         QCOMPARE(Ausgabe(), QStringLiteral("AB-BA-"));
     }
@@ -161,13 +169,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("zeilen");
         QTest::newRow("empty") << "" << QStringList{};
-        QTest::newRow("one break") << "\n" << QStringList{""};
-        QTest::newRow("no final break") << "A\nB" << QStringList{"A", "B"};
-        QTest::newRow("final break") << "A\nB\n" << QStringList{"A", "B"};
-        QTest::newRow("blank lines count") << "A\n\nB\n\n" << QStringList{"A", "", "B", ""};
+        QTest::newRow("one break") << "\n" << QStringList{QString()};
+        QTest::newRow("no final break")
+            << "A\nB" << QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        QTest::newRow("final break") << "A\nB\n"
+                                     << QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        QTest::newRow("blank lines count")
+            << "A\n\nB\n\n"
+            << QStringList{QStringLiteral("A"), QString(), QStringLiteral("B"), QString()};
         QTest::newRow("soft break")
-            << QString("AB") + QChar::LineSeparator + "CD" << QStringList{"AB", "CD"};
-        QTest::newRow("decomposed umlaut") << QString("A\u0308B") << QStringList{"ÄB"};
+            << QStringLiteral("AB") + QChar::LineSeparator + QStringLiteral("CD")
+            << QStringList{QStringLiteral("AB"), QStringLiteral("CD")};
+        QTest::newRow("decomposed umlaut")
+            << QStringLiteral("A\u0308B") << QStringList{QStringLiteral("ÄB")};
     }
     void memoLinesFollowTheLineBreaks() {
         QFETCH(QString, text);
@@ -214,6 +228,8 @@ private Q_SLOTS:
                                           << "A\u200BB";
     }
     void aReadingErrorIsShownAndItsLineSelected() {
+        if (!aktivierbar_)
+            QSKIP("The platform gives the window no keyboard focus");
         QFETCH(QString, knoten);
         QFETCH(QString, kanten);
         QFETCH(QString, satz);
@@ -256,11 +272,11 @@ private Q_SLOTS:
     }
 
     void theDrawingShowsOnlyInAWidenedWindow() {
-        QVERIFY(!form_->findChild<GraphZeichnung*>());
+        QVERIFY(!form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>());
         QVERIFY(!form_->toolTip().isEmpty());  // tells how to get the drawing
 
         form_->resize(700, 400);
-        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
         QVERIFY(zeichnung);
         QTRY_VERIFY(zeichnung->isVisible());
         QVERIFY(form_->toolTip().isEmpty());
@@ -280,17 +296,17 @@ private Q_SLOTS:
     // The drawing reads the lists on its own; the buttons' answers stay exactly theirs.
     void theDrawingFollowsTheListsAndChangesNoAnswer() {
         form_->resize(700, 400);
-        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
         QVERIFY(zeichnung);
         TippeAmEnde(form_->M_Kanten, QStringLiteral("A"));
         Suche();
         QCOMPARE(Ausgabe(), QStringLiteral("Zeile 11: Kante mit nur einem Knoten."));
-        QCOMPARE(zeichnung->textzeile(), Ausgabe());
+        QCOMPARE(zeichnung->Textzeile(), Ausgabe());
 
         TippeAmEnde(form_->M_Kanten, QStringLiteral("X"));
         Pruefe();
         QCOMPARE(Ausgabe(), Nein);
-        QVERIFY(zeichnung->textzeile().contains(QStringLiteral("Ungerader Grad: A, X")));
+        QVERIFY(zeichnung->Textzeile().contains(QStringLiteral("Ungerader Grad: A, X")));
         Suche();
         QCOMPARE(Ausgabe(), Nein);
     }

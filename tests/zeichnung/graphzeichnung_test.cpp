@@ -9,6 +9,7 @@
 #include <QVariantAnimation>
 
 #include "graphzeichnung.h"
+#include "leinwand.h"
 #include "malen.h"
 #include "zeichnung_test_support.h"
 
@@ -25,9 +26,9 @@ protected:
 
     // Hands in the lists and waits until the drawing has followed.
     void Zeige(const Zeilen& knoten, const Zeilen& kanten) {
-        const QString vorher = w.textzeile();
-        w.setzeListen(knoten, kanten);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.textzeile() != vorher; }, 2000));
+        const QString vorher = w.Textzeile();
+        w.SetzeListen(knoten, kanten);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Textzeile() != vorher; }, 2000));
     }
 
     QVariantAnimation& Animation() {
@@ -35,19 +36,19 @@ protected:
     }
     QLabel& Textzeile() { return *w.findChild<QLabel*>(QStringLiteral("Textzeile")); }
 
-    GraphZeichnung w;
+    zeichnung::GraphZeichnung w;
 };
 
 TEST_F(Zeichnung, FollowsTheListsAfterAPauseInTyping) {
-    EXPECT_EQ(w.textzeile(), u"0 Knoten, 0 Kanten.");
-    w.setzeListen(Z({U"A"}), Z({U"AB"}));
-    w.setzeListen(BeispielKnoten(), Z({U"AX"}));
-    EXPECT_EQ(w.textzeile(), u"0 Knoten, 0 Kanten.") << "an edit is drawn only after a pause";
+    EXPECT_EQ(w.Textzeile(), u"0 Knoten, 0 Kanten.");
+    w.SetzeListen(Z({U"A"}), Z({U"AB"}));
+    w.SetzeListen(BeispielKnoten(), Z({U"AX"}));
+    EXPECT_EQ(w.Textzeile(), u"0 Knoten, 0 Kanten.") << "an edit is drawn only after a pause";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return w.textzeile() == u"6 Knoten, 1 Kante. Nicht in der Liste der Knoten: X."; },
+        [&] { return w.Textzeile() == u"6 Knoten, 1 Kante. Nicht in der Liste der Knoten: X."; },
         2000));
     Zeige(BeispielKnoten(), BeispielKanten());
-    EXPECT_EQ(w.textzeile(), u"6 Knoten, 10 Kanten.");
+    EXPECT_EQ(w.Textzeile(), u"6 Knoten, 10 Kanten.");
 }
 
 struct Lesefall {
@@ -70,11 +71,11 @@ TEST_P(Unlesbar, ListsThatCannotBeReadShowTheReadingError) {
     ASSERT_FALSE(fehler.isEmpty());
     Zeige(BeispielKnoten(), BeispielKanten());
     Zeige(fall.knoten, fall.kanten);
-    EXPECT_EQ(w.textzeile(), fehler);
-    w.markierePruefung();
-    EXPECT_EQ(w.textzeile(), fehler);
-    w.markiereKreis();
-    EXPECT_EQ(w.textzeile(), fehler);
+    EXPECT_EQ(w.Textzeile(), fehler);
+    w.MarkierePruefung();
+    EXPECT_EQ(w.Textzeile(), fehler);
+    w.MarkiereKreis();
+    EXPECT_EQ(w.Textzeile(), fehler);
     EXPECT_EQ(Animation().state(), QAbstractAnimation::Stopped);
 }
 
@@ -103,9 +104,9 @@ class Pruefung : public Zeichnung, public ::testing::WithParamInterface<Befundfa
 // Asked right after an edit: the check reads the lists at once, not after the pause.
 TEST_P(Pruefung, TheCheckGivesItsReasonRightAway) {
     const Befundfall& fall = GetParam();
-    w.setzeListen(fall.knoten, fall.kanten);
-    w.markierePruefung();
-    EXPECT_EQ(w.textzeile(), AlsText(fall.text));
+    w.SetzeListen(fall.knoten, fall.kanten);
+    w.MarkierePruefung();
+    EXPECT_EQ(w.Textzeile(), AlsText(fall.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,21 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Zeichnung, AnEditClearsTheMarksButTheSameListsKeepThem) {
     Zeige(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
-    w.markierePruefung();
-    const QString befund = w.textzeile();
+    w.MarkierePruefung();
+    const QString befund = w.Textzeile();
     ASSERT_TRUE(befund.startsWith(u"Ungerader Grad"));
-    w.setzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
+    w.SetzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
     QTest::qWait(400);
-    EXPECT_EQ(w.textzeile(), befund);
+    EXPECT_EQ(w.Textzeile(), befund);
     Zeige(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC", U"CA"}));
-    EXPECT_EQ(w.textzeile(), u"3 Knoten, 3 Kanten.");
+    EXPECT_EQ(w.Textzeile(), u"3 Knoten, 3 Kanten.");
 }
 
 TEST_F(Zeichnung, TheCircuitIsPlayedStepByStepWithoutBlocking) {
-    w.setzeListen(BeispielKnoten(), BeispielKanten());
-    w.markiereKreis();
-    EXPECT_EQ(w.textzeile(), u"Eulerkreis in 10 Schritten, Start und Ziel: A.");
-    // markiereKreis has returned while the walk is still being played.
+    w.SetzeListen(BeispielKnoten(), BeispielKanten());
+    w.MarkiereKreis();
+    EXPECT_EQ(w.Textzeile(), u"Eulerkreis in 10 Schritten, Start und Ziel: A.");
+    // MarkiereKreis has returned while the walk is still being played.
     ASSERT_EQ(Animation().state(), QAbstractAnimation::Running);
     const int jeSchritt = Animation().duration() / 10;
     EXPECT_GE(jeSchritt, 200) << "too fast to follow";
@@ -156,21 +157,21 @@ TEST_F(Zeichnung, TheCircuitIsPlayedStepByStepWithoutBlocking) {
 }
 
 TEST_F(Zeichnung, WithoutACircuitTheSearchExplainsWhy) {
-    w.setzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
-    w.markiereKreis();
-    EXPECT_EQ(w.textzeile(),
+    w.SetzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
+    w.MarkiereKreis();
+    EXPECT_EQ(w.Textzeile(),
               u"Ungerader Grad: A, C. Kein Eulerkreis, aber ein Eulerweg von A nach C: AB-BC-");
     EXPECT_EQ(Animation().state(), QAbstractAnimation::Stopped);
 }
 
 TEST_F(Zeichnung, ScreenReadersGetTheNameAndTheTextLine) {
     Zeige(BeispielKnoten(), BeispielKanten());
-    w.markierePruefung();
+    w.MarkierePruefung();
     EXPECT_EQ(w.accessibleName(), u"Zeichnung des Graphen");
-    EXPECT_EQ(w.accessibleDescription(), w.textzeile());
+    EXPECT_EQ(w.accessibleDescription(), w.Textzeile());
     QAccessibleInterface* zeile = QAccessible::queryAccessibleInterface(&Textzeile());
     ASSERT_NE(zeile, nullptr);
-    EXPECT_EQ(zeile->text(QAccessible::Name), w.textzeile());
+    EXPECT_EQ(zeile->text(QAccessible::Name), w.Textzeile());
     EXPECT_EQ(w.focusPolicy(), Qt::NoFocus) << "a click must leave the focus in the lists";
     EXPECT_EQ(w.minimumSizeHint(), QSize(0, 0));
 }
@@ -271,6 +272,32 @@ TEST_P(Gemalt, NodeLabelsAreInkedWhereTheLayoutPutThem) {
     EXPECT_EQ(TinteIn(bild, ecke, 0.7 * z.Radius, Farben().Grund).anzahl, 0);
 }
 
+// A letter given a place of its own is painted there, and keeps that place, in units of
+// the room, when the widget grows.
+TEST_P(Gemalt, AFixedLetterIsPaintedAtItsPlaceAtEverySize) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    const QPointF platz(0.15, 0.85);
+    w.SetzeFesteLagen({platz});
+    for (const QSize groesse : {QSize(400, 330), QSize(560, 420)}) {
+        w.resize(groesse);
+        const QImage bild = Bild();  // a hidden widget is laid out anew when it is painted
+        const zeichnung::Zeichnungslage& z = w.Lage();
+        const QPointF mitte = z.AufLeinwand(platz);
+        EXPECT_NEAR(z.Knoten[0].Mitte.x(), mitte.x(), 1e-9);
+        EXPECT_NEAR(z.Knoten[0].Mitte.y(), mitte.y(), 1e-9);
+        const QColor fuellung = Farben().Fuellung;
+        EXPECT_LT(
+            FarbAbstand(bild.pixelColor((mitte + QPointF(0.8 * z.Radius, 0)).toPoint()), fuellung),
+            30)
+            << "no node circle at the fixed place";
+        EXPECT_GT(TinteIn(bild, mitte, 0.7 * z.Radius, fuellung).anzahl, 0)
+            << "no letter at the fixed place";
+        // Where A stood on the circle, at the top, there is no node any more.
+        const auto frei = Lage(BeispielKnoten(), BeispielKanten());
+        EXPECT_EQ(TinteIn(bild, frei.Knoten[0].Mitte, 0.4 * z.Radius, Farben().Grund).anzahl, 0);
+    }
+}
+
 TEST_P(Gemalt, OddNodesAreMarkedInTheWarningColour) {
     const Zeilen knoten = Z({U"A", U"B", U"C"});
     const Zeilen kanten = Z({U"AB", U"BC"});
@@ -278,7 +305,7 @@ TEST_P(Gemalt, OddNodesAreMarkedInTheWarningColour) {
     const auto z = Lage(knoten, kanten);
     const QColor warnung = Farben().Warnung;
     EXPECT_EQ(RandIn(Bild(), z, 0, warnung), 0) << "no marks before the check";
-    w.markierePruefung();
+    w.MarkierePruefung();
     const QImage bild = Bild();
     EXPECT_GT(RandIn(bild, z, 0, warnung), 20);
     EXPECT_EQ(RandIn(bild, z, 1, warnung), 0);
@@ -287,7 +314,7 @@ TEST_P(Gemalt, OddNodesAreMarkedInTheWarningColour) {
 
 TEST_P(Gemalt, ThePlayedCircuitColoursTheWalkedEdgesOnly) {
     Zeige(BeispielKnoten(), BeispielKanten());
-    w.markiereKreis();
+    w.MarkiereKreis();
     const auto z = Lage(BeispielKnoten(), BeispielKanten());
     const QColor akzent = Farben().Akzent;
     // The search walks AE first, then EF; CE comes sixth.
@@ -307,6 +334,51 @@ TEST_P(Gemalt, ThePlayedCircuitColoursTheWalkedEdgesOnly) {
     for (int k = 0; k < 10; ++k) {
         EXPECT_TRUE(eingefaerbt(fertig, k)) << "edge " << k;
     }
+}
+
+// The picked node gets a ring and the picked edge a halo in the accent colour; an edit of
+// the lists drops the pick, since its index would name another node or edge.
+TEST_P(Gemalt, ThePickIsRingedOrHaloedAndAnEditDropsIt) {
+    const Zeilen knoten = Z({U"A", U"B", U"C"});
+    const Zeilen kanten = Z({U"AB", U"BC"});
+    Zeige(knoten, kanten);
+    const auto z = Lage(knoten, kanten);
+    const QColor akzent = Farben().Akzent;
+    auto ringTreffer = [&](const QImage& bild, int i) {
+        int treffer = 0;
+        for (int grad = 0; grad < 360; grad += 5) {
+            const double bogen = grad * 3.14159265 / 180;
+            const QPointF p = z.Knoten[i].Mitte +
+                              QPointF(std::cos(bogen), std::sin(bogen)) * (z.Radius + 5 * z.Strich);
+            treffer += FarbAbstand(bild.pixelColor(p.toPoint()), akzent) < 90 ? 1 : 0;
+        }
+        return treffer;
+    };
+    auto neben = [&](const QImage& bild, int k) {
+        const QPointF richtung = z.Kanten[k].RichtungBei(0.3);
+        const QPointF p =
+            z.Kanten[k].PunktBei(0.3) + QPointF(-richtung.y(), richtung.x()) * (2 * z.Strich);
+        return FarbAbstand(bild.pixelColor(p.toPoint()), Farben().Grund);
+    };
+    const QImage ohne = Bild();
+    EXPECT_EQ(ringTreffer(ohne, 1), 0);
+
+    std::vector<zeichnung::Auswahl> gemeldet;
+    QObject::connect(&w, &zeichnung::GraphZeichnung::AuswahlGeaendert,
+                     [&](zeichnung::Auswahl a) { gemeldet.push_back(a); });
+    w.SetzeAuswahl(zeichnung::Auswahl::Knoten(1));
+    EXPECT_GT(ringTreffer(Bild(), 1), 10);
+    EXPECT_EQ(ringTreffer(Bild(), 0), 0);
+
+    w.SetzeAuswahl(zeichnung::Auswahl::Kante(1));
+    const QImage halo = Bild();
+    EXPECT_GT(neben(halo, 1), neben(ohne, 1) + 40) << "no halo beside the picked edge";
+    EXPECT_LT(neben(halo, 0), 40) << "a halo beside an edge not picked";
+
+    Zeige(knoten, Z({U"AB", U"BC", U"CA"}));
+    EXPECT_TRUE(w.AktuelleAuswahl().Leer());
+    ASSERT_EQ(gemeldet.size(), 3u);
+    EXPECT_TRUE(gemeldet.back().Leer());
 }
 
 INSTANTIATE_TEST_SUITE_P(HellUndDunkel, Gemalt, ::testing::Values(false, true),

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "leinwand.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {
@@ -91,6 +92,39 @@ void ErwarteVonRandZuRand(const Zeichnungslage& z, const zeichnung::Grapheingabe
         const auto& punkte = z.Kanten[k].Punkte;
         EXPECT_NEAR(Abstand(punkte[0], z.Knoten[e.Kanten[k].Von].Mitte), z.Radius, 1e-6) << k;
         EXPECT_NEAR(Abstand(punkte[3], z.Knoten[e.Kanten[k].Nach].Mitte), z.Radius, 1e-6) << k;
+    }
+}
+
+// A letter placed by hand keeps its place, in units of the room, at every size; the others
+// stay on the circle, and edges and the degree mark follow the moved letter.
+TEST(Layout, AFixedLetterKeepsItsPlaceAndItsEdgesFollow) {
+    const auto eingabe = Eingabe(BeispielKnoten(), SchwereKanten());  // A has two loops
+    const zeichnung::FesteLagen fest = {QPointF(0.2, 0.7), std::nullopt, QPointF(0.5, 0.5)};
+    for (const QRectF leinwand : {QRectF(0, 0, 400, 300), QRectF(10, 20, 700, 500)}) {
+        const Zeichnungslage frei =
+            zeichnung::LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand);
+        const Zeichnungslage z =
+            zeichnung::LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand, fest);
+        EXPECT_NEAR(Abstand(z.Knoten[0].Mitte, z.AufLeinwand({0.2, 0.7})), 0, 1e-9);
+        EXPECT_NEAR(Abstand(z.Knoten[2].Mitte, z.Raum.center()), 0, 1e-9);
+        EXPECT_NEAR(Abstand(z.ImRaum(z.Knoten[0].Mitte), QPointF(0.2, 0.7)), 0, 1e-9);
+        for (const std::size_t frei_ : {std::size_t{1}, std::size_t{3}, z.Knoten.size() - 1}) {
+            EXPECT_EQ(z.Knoten[frei_].Mitte, frei.Knoten[frei_].Mitte) << frei_;
+        }
+        EXPECT_NE(z.Knoten[0].Mitte, frei.Knoten[0].Mitte);
+        ErwarteVonRandZuRand(z, eingabe);
+        EXPECT_LT(Abstand(z.Knoten[0].Gradmarke, z.Knoten[0].Mitte), 2 * z.Radius);
+        EXPECT_LT(Abstand(z.Knoten[2].Gradmarke, z.Knoten[2].Mitte), 2 * z.Radius);
+        // A's loops leave it away from the room's centre, as they do on the circle.
+        for (std::size_t k = 0; k < z.Kanten.size(); ++k) {
+            if (eingabe.Kanten[k].Von == 0 && eingabe.Kanten[k].Nach == 0) {
+                EXPECT_EQ(z.Kanten[k].Form, Kantenform::Schleife);
+                EXPECT_GT(QPointF::dotProduct(z.Kanten[k].Schleifenrichtung,
+                                              z.Knoten[0].Mitte - z.Raum.center()),
+                          0);
+                EXPECT_LT(Abstand(z.Kanten[k].PunktBei(0), z.Knoten[0].Mitte), z.Radius + 1e-6);
+            }
+        }
     }
 }
 

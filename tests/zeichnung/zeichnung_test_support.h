@@ -2,8 +2,9 @@
 #pragma once
 
 #include "../graph/graph_test_support.h"
+#include "eingabe.h"
 #include "graph/diagnose.h"
-#include "layout.h"
+#include "lage.h"
 
 namespace eulerkreis::testing {
 

@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <utility>
 
 #include "graph/hinweise.h"
-#include "malen.h"
+#include "leinwand.h"
 
-using namespace eulerkreis;
-using namespace eulerkreis::zeichnung;
+namespace eulerkreis::zeichnung {
 
 namespace {
 
@@ -81,10 +81,10 @@ GraphZeichnung::GraphZeichnung(QWidget* parent)
     textzeile_->setTextFormat(Qt::PlainText);
     textzeile_->setWordWrap(true);
     textzeile_->setAlignment(Qt::AlignCenter);
-    ZeigeText(Uebersicht(diagnose_, 0));
+    ZeigeText(Uebersicht(stand_.Befund(), 0));
 }
 
-void GraphZeichnung::setzeListen(const Zeilen& knoten, const Zeilen& kanten) {
+void GraphZeichnung::SetzeListen(const Zeilen& knoten, const Zeilen& kanten) {
     wartendeKnoten_ = knoten;
     wartendeKanten_ = kanten;
     verzoegerung_->start();
@@ -92,76 +92,55 @@ void GraphZeichnung::setzeListen(const Zeilen& knoten, const Zeilen& kanten) {
 
 void GraphZeichnung::Uebernehmen() {
     verzoegerung_->stop();
-    if (wartendeKnoten_ == knoten_ && wartendeKanten_ == kanten_) {
+    if (stand_.Lies(wartendeKnoten_, wartendeKanten_)) {
+        SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
+        Markiere(Markierung::Keine, {});
+    }
+}
+
+void GraphZeichnung::SetzeAuswahl(Auswahl auswahl) {
+    if (auswahl == auswahl_) {
         return;
     }
-    knoten_ = wartendeKnoten_;
-    kanten_ = wartendeKanten_;
-    lesung_ = LiesGraph(knoten_, kanten_, graph_);  // keeps the last good graph on failure
-    if (lesung_.Ok()) {
-        diagnose_ = DiagnoseEulerkreis(graph_);
-        eingabe_ = EingabeAus(graph_, diagnose_);
-    }
-    Markiere(Markierung::Keine, {});
+    auswahl_ = auswahl;
+    update();
+    Q_EMIT AuswahlGeaendert(auswahl_);
 }
 
-void GraphZeichnung::markierePruefung() {
+void GraphZeichnung::MarkierePruefung() {
     Uebernehmen();
-    Markiere(Markierung::Pruefung, Befundtext(graph_, diagnose_));
+    Markiere(Markierung::Pruefung, Befundtext(stand_.Graph(), stand_.Befund()));
 }
 
-void GraphZeichnung::markiereKreis() {
+void GraphZeichnung::MarkiereKreis() {
     Uebernehmen();
-    if (TWeg weg; lesung_.Ok() && SucheEulerkreis(graph_, weg)) {
-        OrdneKreisZu(weg);
+    if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
+        anzeige_.Kreis = KreiswegAus(stand_.Graph(), stand_.Befund(), weg);
         Markiere(Markierung::Kreis, Kreistext(weg));
         Abspielen();
     } else {
-        Markiere(Markierung::Pruefung, Befundtext(graph_, diagnose_));
+        Markiere(Markierung::Pruefung, Befundtext(stand_.Graph(), stand_.Befund()));
     }
 }
 
 void GraphZeichnung::Markiere(Markierung markierung, const std::u32string& text) {
     animation_->stop();
-    if (!lesung_.Ok()) {
-        markierung_ = Markierung::Keine;
-        ZeigeText(AlsText(Fehlertext(lesung_)));
+    if (!stand_.Lesbar()) {
+        anzeige_.Art = Markierung::Keine;
+        ZeigeText(AlsText(Fehlertext(stand_.Lesung())));
     } else {
-        markierung_ = markierung;
+        anzeige_.Art = markierung;
         const bool uebersicht = markierung == Markierung::Keine;
-        ZeigeText(MitWarnungen(uebersicht ? Uebersicht(diagnose_, graph_.AnzKanten) : AlsText(text),
-                               knoten_, kanten_, uebersicht));
+        ZeigeText(MitWarnungen(
+            uebersicht ? Uebersicht(stand_.Befund(), stand_.Graph().AnzKanten) : AlsText(text),
+            stand_.Knotenzeilen(), stand_.Kantenzeilen(), uebersicht));
     }
     update();
 }
 
-// The search names each step by its two letters only. Parallel edges are interchangeable,
-// so each step takes an unused edge between its letters, the highest index first.
-void GraphZeichnung::OrdneKreisZu(const TWeg& weg) {
-    kanteJeSchritt_.clear();
-    vorwaerts_.clear();
-    std::vector<bool> vergeben(graph_.AnzKanten);
-    for (int s = 0; s < weg.Anzahl; ++s) {
-        const TSchritt schritt = weg.Schritte[s];
-        int gewaehlt = -1;
-        for (int k = graph_.AnzKanten - 1; k >= 0 && gewaehlt < 0; --k) {
-            const TKante kante = graph_.Kanten[k];
-            const bool passt =
-                std::minmax(kante.Anfang, kante.Ende) == std::minmax(schritt.Von, schritt.Nach);
-            gewaehlt = !vergeben[k] && passt ? k : -1;
-        }
-        if (gewaehlt >= 0) {
-            vergeben[gewaehlt] = true;
-        }
-        kanteJeSchritt_.push_back(gewaehlt);
-        vorwaerts_.push_back(gewaehlt >= 0 && graph_.Kanten[gewaehlt].Anfang == schritt.Von);
-    }
-    start_ = weg.Anzahl > 0 ? diagnose_.IndexVon(weg.Schritte[0].Von) : -1;
-}
-
 void GraphZeichnung::Abspielen() {
-    const auto schritte = static_cast<int>(kanteJeSchritt_.size());
-    if (markierung_ != Markierung::Kreis || schritte == 0) {
+    const int schritte = anzeige_.Kreis.Schritte();
+    if (anzeige_.Art != Markierung::Kreis || schritte == 0) {
         return;
     }
     animation_->stop();
@@ -171,7 +150,12 @@ void GraphZeichnung::Abspielen() {
     animation_->start();
 }
 
-QString GraphZeichnung::textzeile() const {
+void GraphZeichnung::SetzeFesteLagen(FesteLagen lagen) {
+    festeLagen_ = std::move(lagen);
+    Neuordnen();
+}
+
+QString GraphZeichnung::Textzeile() const {
     return textzeile_->text();
 }
 
@@ -189,7 +173,7 @@ QSize GraphZeichnung::sizeHint() const {
 }
 
 bool GraphZeichnung::NummernFehlen() const {
-    return markierung_ == Markierung::Kreis &&
+    return anzeige_.Art == Markierung::Kreis &&
            std::any_of(lage_.Kanten.begin(), lage_.Kanten.end(),
                        [](const Kantenlage& k) { return !k.NummerPasst; });
 }
@@ -199,7 +183,10 @@ bool GraphZeichnung::NummernFehlen() const {
 // ever takes room away, so the second pass settles it.
 void GraphZeichnung::Neuordnen() {
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        const QString text = NummernFehlen() ? grundtext_ + u' ' + NummernHinweis() : grundtext_;
+        QString text = grundtext_;
+        if (NummernFehlen()) {
+            text += u' ' + NummernHinweis();
+        }
         if (durchgang == 1 && text == textzeile_->text()) {
             break;
         }
@@ -211,7 +198,8 @@ void GraphZeichnung::Neuordnen() {
                                    std::max(0, height() / 2));
         textzeile_->setGeometry(static_cast<int>(Abstand),
                                 height() - static_cast<int>(Abstand) - hoehe, breite, hoehe);
-        lage_ = LegeZeichnung(eingabe_.Knoten, eingabe_.Kanten, Leinwand(size(), hoehe));
+        const Grapheingabe& eingabe = stand_.Eingabe();
+        lage_ = LegeZeichnung(eingabe.Knoten, eingabe.Kanten, Leinwand(size(), hoehe), festeLagen_);
     }
     update();
 }
@@ -229,34 +217,29 @@ void GraphZeichnung::changeEvent(QEvent* event) {
 }
 
 void GraphZeichnung::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && markierung_ == Markierung::Kreis) {
+    if (event->button() == Qt::LeftButton && anzeige_.Art == Markierung::Kreis) {
         Abspielen();
     }
     QWidget::mousePressEvent(event);
 }
 
+// Steps walked so far: all of them once the walk has been played.
+double GraphZeichnung::Fortschritt() const {
+    return animation_->state() == QAbstractAnimation::Stopped
+               ? static_cast<double>(anzeige_.Kreis.Schritte())
+               : animation_->currentValue().toDouble();
+}
+
+Bildinhalt GraphZeichnung::Inhalt() const {
+    Bildinhalt inhalt = InhaltFuer(stand_, anzeige_, Fortschritt());
+    inhalt.Gewaehlt = auswahl_;
+    return inhalt;
+}
+
 void GraphZeichnung::paintEvent(QPaintEvent*) {
-    Bildinhalt inhalt;
-    for (const Knotenbefund& k : diagnose_.Knoten) {
-        inhalt.Beschriftungen.push_back(AlsText(Sichtbar(k.Name)));
-    }
-    inhalt.Verblasst = !lesung_.Ok();
-    if (markierung_ == Markierung::Pruefung) {
-        for (const Knotenbefund& k : diagnose_.Knoten) {
-            inhalt.Grade.push_back(k.Grad);
-        }
-        for (const int teil : diagnose_.TeilDerKante) {
-            inhalt.Abseits.push_back(teil != diagnose_.GroesstesTeil);
-        }
-    } else if (markierung_ == Markierung::Kreis) {
-        inhalt.KanteJeSchritt = kanteJeSchritt_;
-        inhalt.Vorwaerts = vorwaerts_;
-        inhalt.Start = start_;
-        inhalt.Fortschritt = animation_->state() == QAbstractAnimation::Stopped
-                                 ? static_cast<double>(kanteJeSchritt_.size())
-                                 : animation_->currentValue().toDouble();
-    }
     QPainter maler(this);
-    Male(maler, Leinwand(size(), textzeile_->height()), lage_, inhalt, Farben::Aus(palette()),
+    Male(maler, Leinwand(size(), textzeile_->height()), lage_, Inhalt(), Farben::Aus(palette()),
          font());
 }
+
+}  // namespace eulerkreis::zeichnung

@@ -1,19 +1,25 @@
 // A live drawing of the graph as the two lists are typed. It reads the lists on its own
 // (never the window's graph), shows the Euler test's findings on request, and plays the
 // found circuit step by step. Its text line says in German what the drawing shows.
+//
+// Reading the lists (Listenstand), what to show (Anzeige), where things go (lage.h) and
+// painting (malen.h) each live apart; the widget ties them to timers and events.
 #pragma once
 
 #include <QString>
 #include <QWidget>
-#include <vector>
 
-#include "graph/diagnose.h"
-#include "graph/graph.h"
-#include "layout.h"
+#include "anzeige.h"
+#include "auswahl.h"
+#include "lage.h"
+#include "listenstand.h"
+#include "malen.h"
 
 class QLabel;
 class QTimer;
 class QVariantAnimation;
+
+namespace eulerkreis::zeichnung {
 
 class GraphZeichnung : public QWidget {
     Q_OBJECT
@@ -23,18 +29,35 @@ public:
 
     // Call on every edit. The drawing follows a moment later, so that typing stays fluid;
     // lists equal to the ones drawn change nothing, and the marks stay.
-    void setzeListen(const eulerkreis::Zeilen& knoten, const eulerkreis::Zeilen& kanten);
+    void SetzeListen(const Zeilen& knoten, const Zeilen& kanten);
     // Reads the lists now and shows each letter's degree, the odd letters, the edges apart
     // from the biggest piece, and the finding in the text line.
-    void markierePruefung();
+    void MarkierePruefung();
     // Reads the lists now and searches a circuit: numbers its steps along the edges and
     // plays the walk once (a click on the drawing plays it again). Without a circuit it
-    // shows what markierePruefung shows.
-    void markiereKreis();
-    [[nodiscard]] QString textzeile() const;
+    // shows what MarkierePruefung shows.
+    void MarkiereKreis();
+    [[nodiscard]] QString Textzeile() const;
+
+    // Places that replace letters' places on the circle, in units of the room (see
+    // LegeZeichnung); the drawing follows at once.
+    void SetzeFesteLagen(FesteLagen lagen);
+    [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }
+    [[nodiscard]] const Listenstand& Stand() const { return stand_; }
+    [[nodiscard]] const Anzeige& Angezeigt() const { return anzeige_; }
+    // What the next paint shows, the walk as far as it is played.
+    [[nodiscard]] Bildinhalt Inhalt() const;
+
+    // The one node or edge picked, by mouse or keyboard; editing, the practice walk and
+    // screen readers all act on it. It is cleared when the lists change.
+    void SetzeAuswahl(Auswahl auswahl);
+    [[nodiscard]] Auswahl AktuelleAuswahl() const { return auswahl_; }
 
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,31 +66,26 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum class Markierung { Keine, Pruefung, Kreis };
-
     void Uebernehmen();
     void Markiere(Markierung markierung, const std::u32string& text);
-    void OrdneKreisZu(const eulerkreis::TWeg& weg);
     void Abspielen();
     void ZeigeText(const QString& text);
     [[nodiscard]] bool NummernFehlen() const;
     void Neuordnen();
+    [[nodiscard]] double Fortschritt() const;
 
-    // The lists as drawn, and the ones waiting for the pause in typing.
-    eulerkreis::Zeilen knoten_, kanten_, wartendeKnoten_, wartendeKanten_;
-    eulerkreis::TGraph graph_;
-    eulerkreis::LeseErgebnis lesung_;
-    eulerkreis::Diagnose diagnose_;
-    eulerkreis::zeichnung::Grapheingabe eingabe_;
-    eulerkreis::zeichnung::Zeichnungslage lage_;
+    // The lists waiting for the pause in typing, and the ones read.
+    Zeilen wartendeKnoten_, wartendeKanten_;
+    Listenstand stand_;
+    Anzeige anzeige_;
+    FesteLagen festeLagen_;
+    Auswahl auswahl_;
+    Zeichnungslage lage_;
     QString grundtext_;  // the text line without the hint about missing numbers
-
-    Markierung markierung_ = Markierung::Keine;
-    std::vector<int> kanteJeSchritt_;
-    std::vector<bool> vorwaerts_;
-    int start_ = -1;
 
     QTimer* verzoegerung_;
     QVariantAnimation* animation_;
     QLabel* textzeile_;
 };
+
+}  // namespace eulerkreis::zeichnung

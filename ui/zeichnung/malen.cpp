@@ -5,6 +5,8 @@
 #include <QPen>
 #include <algorithm>
 
+#include "kontrast.h"
+
 namespace eulerkreis::zeichnung {
 
 namespace {
@@ -15,6 +17,17 @@ QColor Mische(const QColor& a, const QColor& b, double anteil) {
     return QColor::fromRgbF(static_cast<float>(kanal(a.redF(), b.redF())),
                             static_cast<float>(kanal(a.greenF(), b.greenF())),
                             static_cast<float>(kanal(a.blueF(), b.blueF())));
+}
+
+// Small text on a mark needs more contrast than a line: `text` if it has it on `grund`,
+// else black or white, whichever reads better.
+QColor Lesbar(const QColor& text, const QColor& grund) {
+    constexpr double TextKontrast = 4.5;
+    if (Kontrast(text, grund) >= TextKontrast) {
+        return text;
+    }
+    return Kontrast(Qt::white, grund) >= Kontrast(Qt::black, grund) ? QColor(Qt::white)
+                                                                    : QColor(Qt::black);
 }
 
 QFont Schrift(const QFont& basis, double pixel, QFont::Weight gewicht) {
@@ -44,8 +57,11 @@ public:
           lage_(lage),
           inhalt_(inhalt),
           f_(f),
-          schrift_(schrift),
-          schrittJeKante_(lage.Kanten.size(), -1) {
+          knotenSchrift_(Schrift(schrift, lage.Schrift, QFont::DemiBold)),
+          markenSchrift_(Schrift(schrift, lage.Kleinschrift, QFont::DemiBold)),
+          markenMetrik_(markenSchrift_),
+          schrittJeKante_(lage.Kanten.size(), -1),
+          nummern_(lage.Kanten.size()) {
         for (std::size_t s = 0; s < inhalt.KanteJeSchritt.size(); ++s) {
             const int k = inhalt.KanteJeSchritt[s];
             if (k >= 0 && k < static_cast<int>(schrittJeKante_.size())) {
@@ -55,6 +71,9 @@ public:
     }
 
     void Alles() {
+        if (GewaehlteKante() >= 0) {
+            Halo(static_cast<std::size_t>(GewaehlteKante()));
+        }
         // Walked edges come last, so the circuit lies on top of what it crosses.
         for (std::size_t k = 0; k < lage_.Kanten.size(); ++k) {
             if (Gegangen(k) < 1) {
@@ -68,6 +87,9 @@ public:
         }
         for (std::size_t i = 0; i < lage_.Knoten.size(); ++i) {
             Knoten(i);
+        }
+        if (GewaehlterKnoten() >= 0) {
+            Auswahlring(static_cast<std::size_t>(GewaehlterKnoten()));
         }
         for (std::size_t i = 0; i < inhalt_.Grade.size() && i < lage_.Knoten.size(); ++i) {
             Grad(i);
@@ -89,6 +111,36 @@ public:
     }
 
 private:
+    int GewaehlteKante() const {
+        const Auswahl& a = inhalt_.Gewaehlt;
+        const bool gueltig = a.Index >= 0 && a.Index < static_cast<int>(lage_.Kanten.size());
+        return a.Was == Auswahl::Art::Kante && gueltig ? a.Index : -1;
+    }
+    int GewaehlterKnoten() const {
+        const Auswahl& a = inhalt_.Gewaehlt;
+        const bool gueltig = a.Index >= 0 && a.Index < static_cast<int>(lage_.Knoten.size());
+        return a.Was == Auswahl::Art::Knoten && gueltig ? a.Index : -1;
+    }
+
+    // A wide, soft band under the picked edge, so the edge itself keeps its own look.
+    void Halo(std::size_t k) {
+        QColor halo = f_.Akzent;
+        halo.setAlphaF(0.35f);
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(Linie(halo, lage_.Strich * 6));
+        p_.drawPath(lage_.Kanten[k].Pfad());
+    }
+
+    // A dotted ring around the picked node, clear of the start's ring.
+    void Auswahlring(std::size_t i) {
+        const double ring = lage_.Radius + 5 * lage_.Strich;
+        QPen stift = Linie(f_.Akzent, 1.5 * lage_.Strich);
+        stift.setStyle(Qt::DotLine);
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(stift);
+        p_.drawEllipse(lage_.Knoten[i].Mitte, ring, ring);
+    }
+
     bool ImKreis() const { return !inhalt_.KanteJeSchritt.empty(); }
 
     // How much of edge k the circuit has walked so far: 0 to 1.
@@ -127,12 +179,10 @@ private:
         }
     }
 
-    QFont MarkenSchrift() const { return Schrift(schrift_, lage_.Kleinschrift, QFont::DemiBold); }
-
     // A mark's pill: a circle for one or two digits, longer for more.
     QSizeF MarkenGroesse(const QString& text) const {
         const double hoehe = lage_.Kleinschrift * 1.6;
-        const double breite = QFontMetricsF(MarkenSchrift()).horizontalAdvance(text);
+        const double breite = markenMetrik_.horizontalAdvance(text);
         return {std::max(hoehe, breite + lage_.Kleinschrift * 0.7), hoehe};
     }
 
@@ -141,8 +191,7 @@ private:
         const Kantenlage& kante = lage_.Kanten[k];
         const double laenge = kante.Laenge();
         const double groesse = std::max(3.0, 0.34 * lage_.Radius);
-        const double halbeMarke =
-            MarkenGroesse(QString::number(schrittJeKante_[k] + 1)).width() / 2;
+        const double halbeMarke = Nummer(k).groesse.width() / 2;
         const double abstand = (halbeMarke + groesse) / std::max(laenge, 1e-9);
         if (abstand > 0.4) {
             return;  // too short an edge: the number alone must do
@@ -190,7 +239,7 @@ private:
         }
         if (i < inhalt_.Beschriftungen.size()) {
             p_.setPen(knoten.Gelistet ? f_.Text : Mische(f_.Grund, f_.Text, 0.6));
-            p_.setFont(Schrift(schrift_, lage_.Schrift, QFont::DemiBold));
+            p_.setFont(knotenSchrift_);
             p_.drawText(QRectF(knoten.Mitte - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
                         inhalt_.Beschriftungen[i]);
         }
@@ -198,13 +247,17 @@ private:
 
     // A filled mark with a short text, a circle when the text is short, else a pill.
     void Marke(QPointF mitte, const QString& text, const QColor& grund, const QColor& schrift) {
-        const QSizeF groesse = MarkenGroesse(text);
+        Marke(mitte, text, MarkenGroesse(text), grund, schrift);
+    }
+
+    void Marke(QPointF mitte, const QString& text, QSizeF groesse, const QColor& grund,
+               const QColor& schrift) {
         const QRectF rahmen(mitte - QPointF(groesse.width(), groesse.height()) / 2, groesse);
         p_.setPen(QPen(f_.Grund, std::max(1.0, lage_.Strich * 0.8)));
         p_.setBrush(grund);
         p_.drawRoundedRect(rahmen, groesse.height() / 2, groesse.height() / 2);
         p_.setPen(schrift);
-        p_.setFont(MarkenSchrift());
+        p_.setFont(markenSchrift_);
         p_.drawText(rahmen, Qt::AlignCenter, text);
     }
 
@@ -215,9 +268,25 @@ private:
               ungerade ? f_.AufWarnung : f_.Text);
     }
 
+    struct Beschriftung {
+        QString text;
+        QSizeF groesse;
+    };
+
+    // A step's number and its mark's size, measured once per paint though both its arrow
+    // and its mark need them.
+    const Beschriftung& Nummer(std::size_t k) {
+        Beschriftung& nummer = nummern_[k];
+        if (nummer.text.isEmpty()) {
+            nummer.text = QString::number(schrittJeKante_[k] + 1);
+            nummer.groesse = MarkenGroesse(nummer.text);
+        }
+        return nummer;
+    }
+
     void Schrittnummer(std::size_t k) {
-        Marke(lage_.Kanten[k].Nummer, QString::number(schrittJeKante_[k] + 1), f_.Akzent,
-              f_.AufAkzent);
+        const Beschriftung& nummer = Nummer(k);
+        Marke(lage_.Kanten[k].Nummer, nummer.text, nummer.groesse, f_.Akzent, f_.AufAkzent);
     }
 
     // The dot that walks the current step while the circuit is played.
@@ -242,8 +311,12 @@ private:
     const Zeichnungslage& lage_;
     const Bildinhalt& inhalt_;
     const Farben& f_;
-    const QFont& schrift_;
+    // Built once per paint: a font and its metrics cost more than the text they measure.
+    const QFont knotenSchrift_;
+    const QFont markenSchrift_;
+    const QFontMetricsF markenMetrik_;
     std::vector<int> schrittJeKante_;
+    std::vector<Beschriftung> nummern_;
 };
 
 }  // namespace
@@ -256,11 +329,14 @@ Farben Farben::Aus(const QPalette& palette) {
     f.Kante = Mische(f.Grund, f.Text, 0.55);
     f.Blass = Mische(f.Grund, f.Text, 0.2);
     f.Fuellung = Mische(f.Grund, f.Text, 0.04);
-    f.Akzent = palette.color(QPalette::Highlight);
-    f.AufAkzent = palette.color(QPalette::HighlightedText);
+    // The walked edges and the marks are what the drawing is about: they must stand out
+    // from the ground, whatever the palette's highlight.
+    f.Akzent = MitKontrast(palette.color(QPalette::Highlight), f.Grund, MindestKontrast);
+    f.AufAkzent = Lesbar(palette.color(QPalette::HighlightedText), f.Akzent);
     const bool dunkel = f.Grund.lightnessF() < 0.5;
-    f.Warnung = dunkel ? QColor(0xff, 0x8a, 0x70) : QColor(0xc4, 0x2b, 0x1c);
-    f.AufWarnung = f.Grund;
+    f.Warnung = MitKontrast(dunkel ? QColor(0xff, 0x8a, 0x70) : QColor(0xc4, 0x2b, 0x1c), f.Grund,
+                            MindestKontrast);
+    f.AufWarnung = Lesbar(f.Grund, f.Warnung);
     return f;
 }
 

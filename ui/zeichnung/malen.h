@@ -8,14 +8,16 @@
 #include <QString>
 #include <vector>
 
-#include "layout.h"
+#include "auswahl.h"
+#include "lage.h"
 
 class QPainter;
 
 namespace eulerkreis::zeichnung {
 
 // The palette's colours, plus mixtures of text over base for quieter lines, and a warning
-// colour (which no palette has) that stands out from both light and dark bases.
+// colour (which no palette has). The accent and the warning colour keep MindestKontrast
+// against the base, the texts on them stay readable.
 struct Farben {
     QColor Grund, Rahmen, Text, Kante, Blass, Fuellung, Akzent, AufAkzent, Warnung, AufWarnung;
 
@@ -36,6 +38,7 @@ struct Bildinhalt {
     int Start = -1;  // node where the circuit starts, or -1
 
     bool Verblasst = false;  // the lists cannot be read: show the last graph faded
+    Auswahl Gewaehlt;        // ringed (a node) or haloed (an edge)
 };
 
 void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,

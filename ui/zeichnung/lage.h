@@ -1,18 +1,16 @@
 // Where the drawing of the graph puts things, computed without painting: the letters on a
-// circle, every edge as one curve between two node rims (straight, bent apart from its
-// parallel edges, or a loop), and the spots for step numbers and degree marks.
+// circle (or where the caller fixed them), every edge as one curve between two node rims
+// (straight, bent apart from its parallel edges, or a loop), and the labels' spots.
 #pragma once
 
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-#include <QSizeF>
-#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "graph/diagnose.h"
-#include "graph/graph.h"
+#include "kurve.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -31,14 +29,11 @@ struct Grapheingabe {
     std::vector<KantenEingabe> Kanten;
 };
 
-// The letters in the diagnosis' order, and the graph's edges between them.
-[[nodiscard]] Grapheingabe EingabeAus(const TGraph& g, const Diagnose& d);
-
 enum class Kantenform { Gerade, Bogen, Schleife };
 
 struct Knotenlage {
     QPointF Mitte;
-    QPointF Aussen;     // unit vector away from the circle's centre, where nothing else is
+    QPointF Aussen;     // unit vector away from the room's centre, where nothing else is
     QPointF Gradmarke;  // centre of the mark that shows the degree, clear of the edges
     bool Gelistet = true;
 };
@@ -47,9 +42,9 @@ struct Knotenlage {
 // Nach. Lines and arcs are cubics too, so any part of any edge can be cut out the same way.
 struct Kantenlage {
     Kantenform Form = Kantenform::Gerade;
-    std::array<QPointF, 4> Punkte{};
+    Kubik Punkte{};
     // Arcs: how far the arc's middle lies from the straight line, positive towards the
-    // circle's centre, so parallel edges get distinct values. Zero for lines and loops.
+    // room's centre, so parallel edges get distinct values. Zero for lines and loops.
     double Biegung = 0;
     QPointF Schleifenrichtung;  // loops: unit vector from the node to the loop's tip
     // Centre of the step number: the curve's middle, or nearby along the curve where the
@@ -60,14 +55,15 @@ struct Kantenlage {
     // the drawing leaves it out (a bigger room makes it fit).
     bool NummerPasst = true;
 
-    [[nodiscard]] QPointF PunktBei(double t) const;
+    [[nodiscard]] QPointF PunktBei(double t) const { return zeichnung::PunktBei(Punkte, t); }
     // Unit tangent at t, pointing from Von towards Nach.
-    [[nodiscard]] QPointF RichtungBei(double t) const;
+    [[nodiscard]] QPointF RichtungBei(double t) const { return zeichnung::RichtungBei(Punkte, t); }
     // The part of the curve from parameter `von` to `bis` (0 <= von <= bis <= 1).
-    [[nodiscard]] QPainterPath Stueck(double von, double bis) const;
+    [[nodiscard]] QPainterPath Stueck(double von, double bis) const {
+        return zeichnung::Stueck(Punkte, von, bis);
+    }
     [[nodiscard]] QPainterPath Pfad() const { return Stueck(0, 1); }
-    // The curve's length, closely enough to place things along it.
-    [[nodiscard]] double Laenge() const;
+    [[nodiscard]] double Laenge() const { return zeichnung::Laenge(Punkte); }
 };
 
 struct Zeichnungslage {
@@ -78,20 +74,24 @@ struct Zeichnungslage {
     double Strich{};        // width of an edge line
     std::vector<Knotenlage> Knoten;
     std::vector<Kantenlage> Kanten;  // in the order of the input edges
+
+    // A point given in units of the room (0..1 across each side) on the canvas, and back;
+    // positions kept this way survive resizing.
+    [[nodiscard]] QPointF AufLeinwand(QPointF imRaum) const;
+    [[nodiscard]] QPointF ImRaum(QPointF aufLeinwand) const;
 };
 
-// Nodes in input order clockwise around a circle, starting at the top; node size, fonts
-// and line width follow the room, so that the picture reads alike at every size. Edges
-// whose indexes are outside the node input come out as empty curves at the centre.
+// Per node: a position in units of the room (see Zeichnungslage::ImRaum) that replaces its
+// place on the circle, or nothing to leave it there. Shorter than the node input is fine.
+using FesteLagen = std::vector<std::optional<QPointF>>;
+
+// Nodes in input order clockwise around a circle, starting at the top, except those the
+// caller fixed; node size, fonts and line width follow the room, so that the picture reads
+// alike at every size. Edges and labels follow the nodes' actual places. Edges whose
+// indexes are outside the node input come out as empty curves at the centre.
 [[nodiscard]] Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
                                            std::span<const KantenEingabe> kanten,
-                                           const QRectF& leinwand);
-
-// The canvas of a drawing widget of the given size whose text line, of the given height,
-// sits at the bottom.
-[[nodiscard]] QRectF Leinwand(const QSizeF& widget, double textzeilenHoehe);
-
-// Space between the canvas and the text line, and around the text line.
-inline constexpr double Abstand = 6;
+                                           const QRectF& leinwand,
+                                           const FesteLagen& festeLagen = {});
 
 }  // namespace eulerkreis::zeichnung

@@ -1,0 +1,61 @@
+// The prepared graphs. Lines are kept short: the lists are narrow and wrap long lines.
+#include "beispiele.h"
+
+namespace eulerkreis {
+
+const std::vector<TBeispiel>& Beispiele() {
+    static const std::vector<TBeispiel> beispiele{
+        {U"Beispielgraph des Fensters",
+         {{U"A", U"B", U"C", U"D", U"E", U"F"},
+          {U"AB", U"AC", U"AD", U"AE", U"BC", U"BC", U"BE", U"CE", U"DF", U"EF"},
+          {{U'A', 0.2, 0.5},
+           {U'B', 0.2, 0.1},
+           {U'C', 0.8, 0.1},
+           {U'D', 0.2, 0.9},
+           {U'E', 0.8, 0.5},
+           {U'F', 0.8, 0.9}}}},
+        // A square with both diagonals and a roof, drawn in one stroke from a bottom corner.
+        {U"Das Haus vom Nikolaus",
+         {{U"A", U"B", U"C", U"D", U"E"},
+          {U"AB", U"BC", U"CD", U"DA", U"AC", U"BD", U"CE", U"DE"},
+          {{U'A', 0.2, 0.9},
+           {U'B', 0.8, 0.9},
+           {U'C', 0.8, 0.45},
+           {U'D', 0.2, 0.45},
+           {U'E', 0.5, 0.1}}}},
+        // A the north bank, B the south bank, C the island Kneiphof, D the Lomse to the east.
+        {U"Die sieben Brücken von Königsberg",
+         {{U"A", U"B", U"C", U"D"},
+          {U"AC", U"AC", U"BC", U"BC", U"AD", U"BD", U"CD"},
+          {{U'A', 0.45, 0.1}, {U'B', 0.45, 0.9}, {U'C', 0.25, 0.5}, {U'D', 0.85, 0.5}}}},
+        {U"Ein Dreieck",
+         {{U"A", U"B", U"C"},
+          {U"AB", U"BC", U"CA"},
+          {{U'A', 0.5, 0.15}, {U'B', 0.15, 0.85}, {U'C', 0.85, 0.85}}}},
+        {U"Zwei getrennte Dreiecke",
+         {{U"A", U"B", U"C", U"D", U"E", U"F"},
+          {U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"},
+          {{U'A', 0.25, 0.25},
+           {U'B', 0.08, 0.75},
+           {U'C', 0.42, 0.75},
+           {U'D', 0.75, 0.25},
+           {U'E', 0.58, 0.75},
+           {U'F', 0.92, 0.75}}}},
+        {U"Schlinge und parallele Kanten",
+         {{U"A", U"B", U"C"},
+          {U"AA", U"AB", U"AB", U"BC", U"BC"},
+          {{U'A', 0.2, 0.4}, {U'B', 0.55, 0.6}, {U'C', 0.85, 0.3}}}},
+        // A pentagon with its pentagram: every node meets every other.
+        {U"Vollständiger Graph mit 5 Knoten",
+         {{U"A", U"B", U"C", U"D", U"E"},
+          {U"AB", U"AC", U"AD", U"AE", U"BC", U"BD", U"BE", U"CD", U"CE", U"DE"},
+          {{U'A', 0.5, 0.1},
+           {U'B', 0.88, 0.376},
+           {U'C', 0.735, 0.824},
+           {U'D', 0.265, 0.824},
+           {U'E', 0.12, 0.376}}}},
+    };
+    return beispiele;
+}
+
+}  // namespace eulerkreis

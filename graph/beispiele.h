@@ -1,0 +1,19 @@
+// Prepared graphs for the "Beispiel laden" menu, each laid out like its usual picture.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "datei.h"
+
+namespace eulerkreis {
+
+struct TBeispiel {
+    std::u32string Titel;  // German, as the menu shows it
+    TDateiInhalt Inhalt;   // the lists and a place in 0..1 for every listed node
+};
+
+// In the menu's order; the first is the graph the window shows at start.
+[[nodiscard]] const std::vector<TBeispiel>& Beispiele();
+
+}  // namespace eulerkreis

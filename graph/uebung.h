@@ -1,0 +1,102 @@
+// The practice mode: the user walks the graph by hand. A start letter is chosen first, then
+// edges are taken one after another; each must begin where the trail ends and be unwalked.
+// Before a move the caller may ask how it would be judged (Pruefe) and show a warning; the
+// move itself (Gehe) is then still allowed, so the user can take a bridge against advice.
+//
+// Edges are named by their index in TGraph::Kanten (0-based), the same index the diagnosis
+// and the drawing use. The mode keeps its own copy of the graph.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bruecken.h"
+#include "graph.h"
+
+namespace eulerkreis {
+
+// How a move would be judged, or was.
+enum class Urteil {
+    Erlaubt,        // fine
+    Warnung,        // allowed, but it burns a bridge while another edge is free here
+    NichtHier,      // the edge does not touch the letter where the trail ends
+    SchonGegangen,  // the edge is walked already
+    KeineKante,     // no edge has this index
+    OhneStart,      // no start letter chosen yet
+};
+
+// Where the walk stands.
+enum class Stand {
+    OhneStart,     // no start letter chosen yet
+    Unterwegs,     // edges left, and at least one is free where the trail ends
+    Festgefahren,  // edges left, none free where the trail ends
+    Eulerkreis,    // all edges walked, back at the start
+    Eulerweg,      // all edges walked, ending elsewhere
+};
+
+class Uebung {
+public:
+    explicit Uebung(const TGraph& g);
+
+    // Chooses the start letter and clears the walk. Refused (false, nothing changed) for a
+    // letter that no edge names; a graph without edges has no start.
+    bool Beginne(Buchstabe start);
+
+    // How taking `kante` from here would be judged; changes nothing.
+    [[nodiscard]] Urteil Pruefe(int kante) const;
+    // Takes `kante` when it is Erlaubt or a Warnung, and returns that judgement; any other
+    // judgement is returned without a move.
+    Urteil Gehe(int kante);
+    // Takes back the last edge; false when no edge is walked (the start stays chosen).
+    bool Zurueck();
+
+    // One free edge here after which all remaining edges can still be walked, the lowest
+    // such index; -1 when there is none (no start, done, stuck, or the walk cannot be
+    // completed any more).
+    [[nodiscard]] int Tipp() const;
+
+    [[nodiscard]] Stand Zustand() const;
+    [[nodiscard]] Buchstabe Start() const { return start_; }
+    // The letter where the trail ends (the start before the first edge); KeinBuchstabe
+    // without a start.
+    [[nodiscard]] Buchstabe Hier() const;
+    // The walked edges' indexes in walking order, and the steps they were walked as.
+    [[nodiscard]] const std::vector<int>& Kanten() const { return kanten_; }
+    [[nodiscard]] const std::vector<TSchritt>& Schritte() const { return schritte_; }
+    [[nodiscard]] const Gegangen& GegangeneKanten() const { return gegangen_; }
+    [[nodiscard]] int AnzKanten() const { return anzKanten_; }
+    [[nodiscard]] int AnzUebrig() const { return anzKanten_ - static_cast<int>(kanten_.size()); }
+    [[nodiscard]] const TGraph& Graph() const { return graph_; }
+
+    // The walk as a trail record, each step with its edge, for a drawing that shows trails.
+    [[nodiscard]] TWeg AlsWeg() const;
+    // The walk as the output field shows a trail: "AB-BC-".
+    [[nodiscard]] std::u32string AlsKette() const;
+
+private:
+    [[nodiscard]] bool BeruehrtHier(int kante) const;
+    [[nodiscard]] bool FreiHier(int kante) const {
+        return !gegangen_[kante] && BeruehrtHier(kante);
+    }
+
+    TGraph graph_;
+    int anzKanten_ = 0;
+    Buchstabe start_ = KeinBuchstabe;
+    std::vector<int> kanten_;
+    std::vector<TSchritt> schritte_;
+    Gegangen gegangen_;
+};
+
+// One German sentence for a judgement, made at the walk's current end ("Diese Kante beginnt
+// nicht bei C."). Erlaubt has no sentence: the empty string.
+[[nodiscard]] std::u32string Urteilstext(const Uebung& u, Urteil urteil);
+// One or two German sentences for where the walk stands: what to do next, being stuck, or
+// the congratulation.
+[[nodiscard]] std::u32string Standtext(const Uebung& u);
+// The answer when Tipp() finds no edge, or the tip as a sentence ("Tipp: nimm die Kante
+// von C nach D.").
+[[nodiscard]] std::u32string Tipptext(const Uebung& u);
+// The refusal of Beginne: "Bei X beginnt keine Kante."
+[[nodiscard]] std::u32string KeinStarttext(Buchstabe b);
+
+}  // namespace eulerkreis

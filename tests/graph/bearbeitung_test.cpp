@@ -1,0 +1,188 @@
+// Editing the lists by whole lines: what is appended where, what a removal takes away,
+// and that nothing else in the lists moves or changes.
+#include "graph/bearbeitung.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "graph_test_support.h"
+
+namespace eulerkreis::testing {
+namespace {
+
+struct Bearbeitungsfall {
+    const char* name;
+    Zeilen knoten;
+    Zeilen kanten;
+    std::function<TBearbeitung(const Zeilen&, const Zeilen&)> bearbeite;
+    Zeilen knotenDanach;
+    Zeilen kantenDanach;
+};
+
+void PrintTo(const Bearbeitungsfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class Bearbeitung : public ::testing::TestWithParam<Bearbeitungsfall> {};
+
+TEST_P(Bearbeitung, ChangesExactlyTheseLines) {
+    const Bearbeitungsfall& fall = GetParam();
+    const TBearbeitung b = fall.bearbeite(fall.knoten, fall.kanten);
+    ASSERT_FALSE(b.Abgelehnt());
+    Zeilen knoten = fall.knoten;
+    Zeilen kanten = fall.kanten;
+    WendeAn(b.Aenderungen, knoten, kanten);
+    EXPECT_EQ(knoten, fall.knotenDanach);
+    EXPECT_EQ(kanten, fall.kantenDanach);
+    // The edited lists still read: an edit never makes the lists refuse.
+    TGraph g;
+    EXPECT_TRUE(LiesGraph(knoten, kanten, g).Ok());
+}
+
+auto Knoten() {
+    return [](const Zeilen& kn, const Zeilen& ka) { return NeuerKnoten(kn, ka); };
+}
+auto Kante(Buchstabe a, Buchstabe b) {
+    return [=](const Zeilen&, const Zeilen& ka) { return NeueKante(ka, a, b); };
+}
+auto OhneKante(int k) {
+    return [=](const Zeilen&, const Zeilen& ka) { return EntferneKante(ka, k); };
+}
+auto OhneKnoten(Buchstabe x) {
+    return [=](const Zeilen& kn, const Zeilen& ka) { return EntferneKnoten(kn, ka, x); };
+}
+
+const Zeilen Neun = Z({U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H", U"I"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, Bearbeitung,
+    ::testing::Values(
+        // Appending: right after the last line with text, as typed there.
+        Bearbeitungsfall{"NodeIntoEmptyList", {}, {}, Knoten(), Z({U"A"}), {}},
+        Bearbeitungsfall{"NodeIntoEmptyText", Z({U""}), {}, Knoten(), Z({U"A", U""}), {}},
+        Bearbeitungsfall{"NodeKeepsFinalBreak",
+                         Z({U"A", U"B", U""}),
+                         {},
+                         Knoten(),
+                         Z({U"A", U"B", U"C", U""}),
+                         {}},
+        Bearbeitungsfall{
+            "NodeAfterLineWithoutBreak", Z({U"A", U"B"}), {}, Knoten(), Z({U"A", U"B", U"C"}), {}},
+        Bearbeitungsfall{"NodeBeforeTrailingEmptyLines",
+                         Z({U"A", U"", U"Bert x", U"", U""}),
+                         {},
+                         Knoten(),
+                         Z({U"A", U"", U"Bert x", U"C", U"", U""}),
+                         {}},
+        Bearbeitungsfall{"NodeSkipsLettersOfEdges", Z({U"A"}), Z({U"BC x", U"DA"}), Knoten(),
+                         Z({U"A", U"E"}), Z({U"BC x", U"DA"})},
+        Bearbeitungsfall{"NodeIgnoresTrailingTextAndCase", Z({U"Abc", U"b"}), Z({U"aB"}), Knoten(),
+                         Z({U"Abc", U"b", U"C"}), Z({U"aB"})},
+        Bearbeitungsfall{"NodeAtNineOfTenFits",
+                         Neun,
+                         {},
+                         Knoten(),
+                         Z({U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H", U"I", U"J"}),
+                         {}},
+        Bearbeitungsfall{"EdgeAppended", Z({U"A", U"B"}), Z({U"AB", U""}), Kante(U'B', U'A'),
+                         Z({U"A", U"B"}), Z({U"AB", U"BA", U""})},
+        Bearbeitungsfall{
+            "LoopAppended", {}, Z({U"AB x"}), Kante(U'B', U'B'), {}, Z({U"AB x", U"BB"})},
+        Bearbeitungsfall{"ParallelEdgeAppended",
+                         {},
+                         Z({U"AB", U"", U""}),
+                         Kante(U'A', U'B'),
+                         {},
+                         Z({U"AB", U"AB", U"", U""})},
+        Bearbeitungsfall{"EdgeAtNinetyNineFits",
+                         {},
+                         Zeilen(99, U"AB"),
+                         Kante(U'C', U'D'),
+                         {},
+                         [] {
+                             Zeilen z(99, U"AB");
+                             z.push_back(U"CD");
+                             return z;
+                         }()},
+        // Removing an edge: the k-th non-empty line, parallel edges told apart.
+        Bearbeitungsfall{"EdgeCountsOnlyNonEmptyLines",
+                         {},
+                         Z({U"", U"AB", U"", U"BC x", U"CA"}),
+                         OhneKante(1),
+                         {},
+                         Z({U"", U"AB", U"", U"CA"})},
+        Bearbeitungsfall{"SecondOfParallelEdges",
+                         {},
+                         Z({U"BC", U"BC 2", U"BC"}),
+                         OhneKante(1),
+                         {},
+                         Z({U"BC", U"BC"})},
+        Bearbeitungsfall{
+            "LastEdgeWithoutBreak", {}, Z({U"AB", U"BC"}), OhneKante(1), {}, Z({U"AB"})},
+        Bearbeitungsfall{
+            "EdgeOutOfRangeChangesNothing", {}, Z({U"AB"}), OhneKante(1), {}, Z({U"AB"})},
+        // Removing a node: its node lines and every edge line naming it, nothing else.
+        Bearbeitungsfall{"NodeWithItsEdges", BeispielKnoten(), BeispielKanten(), OhneKnoten(U'B'),
+                         Z({U"A", U"C", U"D", U"E", U"F"}),
+                         Z({U"AC", U"AD", U"AE", U"CE", U"DF", U"EF"})},
+        Bearbeitungsfall{"NodeWithLoopDuplicatesAndTrailingText",
+                         Z({U"A", U"", U"Bea", U"B", U"C", U""}),
+                         Z({U"BB", U"AB x", U"", U"CA", U"B", U"xB", U"AC B"}), OhneKnoten(U'B'),
+                         Z({U"A", U"", U"C", U""}), Z({U"", U"CA", U"AC B"})},
+        Bearbeitungsfall{"UnlistedNodeNamedOnlyByEdges", Z({U"A"}), Z({U"AX", U"XA"}),
+                         OhneKnoten(U'X'), Z({U"A"}), Z({})},
+        Bearbeitungsfall{"OtherCaseStays", Z({U"a", U"A"}), Z({U"aA", U"aa"}), OhneKnoten(U'A'),
+                         Z({U"a"}), Z({U"aa"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Bearbeitung, NewNodeReportsItsLetter) {
+    EXPECT_EQ(NeuerKnoten(Z({U"A", U"C"}), Z({})).NeuerBuchstabe, U'B');
+}
+
+TEST(Bearbeitung, NewNodeGoesBeyondZWhenCapitalsAreUsed) {
+    Zeilen kanten;
+    for (char32_t b = U'A'; b <= U'Z'; b += 2) {
+        kanten.push_back({b, static_cast<char32_t>(b + 1)});
+    }
+    EXPECT_EQ(FreierBuchstabe({}, kanten), U'a');
+    for (char32_t b = U'a'; b <= U'z'; b += 2) {
+        kanten.push_back({b, static_cast<char32_t>(b + 1)});
+    }
+    EXPECT_EQ(FreierBuchstabe({}, kanten), U'À');
+    kanten.push_back(U"ÀÁ");
+    EXPECT_EQ(FreierBuchstabe(Z({U"Â"}), kanten), U'Ã');
+}
+
+TEST(Bearbeitung, RefusesBeyondTheLimitsAndChangesNothing) {
+    Zeilen zehn = Neun;
+    zehn.push_back(U"J");
+    zehn.push_back(U"");  // empty lines do not count
+    const TBearbeitung knoten = NeuerKnoten(zehn, {});
+    EXPECT_EQ(knoten.Ablehnung,
+              U"Mehr als 10 Knoten passen nicht in die Liste; entferne erst einen.");
+    EXPECT_TRUE(knoten.Aenderungen.empty());
+
+    Zeilen hundert(100, U"AB");
+    hundert.insert(hundert.begin(), U"");
+    const TBearbeitung kante = NeueKante(hundert, U'A', U'A');
+    EXPECT_EQ(kante.Ablehnung,
+              U"Mehr als 100 Kanten passen nicht in die Liste; entferne erst eine.");
+    EXPECT_TRUE(kante.Aenderungen.empty());
+}
+
+// The window applies the edits to its documents one after another: removals come from the
+// bottom up, edge list first, so each index is the line's index in the untouched list.
+TEST(Bearbeitung, RemovalsComeFromTheBottomUp) {
+    const TBearbeitung b = EntferneKnoten(Z({U"A", U"B", U"A"}), Z({U"AB", U"BC", U"CA"}), U'A');
+    const std::vector<TZeilenAenderung> erwartet{
+        {Liste::Kanten, 2, Aenderungsart::Entfernen, {}},
+        {Liste::Kanten, 0, Aenderungsart::Entfernen, {}},
+        {Liste::Knoten, 2, Aenderungsart::Entfernen, {}},
+        {Liste::Knoten, 0, Aenderungsart::Entfernen, {}},
+    };
+    EXPECT_EQ(b.Aenderungen, erwartet);
+}
+
+}  // namespace
+}  // namespace eulerkreis::testing

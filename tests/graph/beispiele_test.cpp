@@ -1,0 +1,66 @@
+// The prepared examples: each reads, gives its known answer, places every node apart from
+// the others, and survives being saved and opened.
+#include "graph/beispiele.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "graph_test_support.h"
+
+namespace eulerkreis::testing {
+namespace {
+
+TEST(Beispiele, HaveTheirKnownAnswers) {
+    const std::map<std::u32string, bool> erwartet{
+        {U"Beispielgraph des Fensters", true},
+        {U"Das Haus vom Nikolaus", false},  // two corners of odd degree
+        {U"Die sieben Brücken von Königsberg", false},
+        {U"Ein Dreieck", true},
+        {U"Zwei getrennte Dreiecke", false},  // even degrees, but not one piece
+        {U"Schlinge und parallele Kanten", true},
+        {U"Vollständiger Graph mit 5 Knoten", true},
+    };
+    std::map<std::u32string, bool> gefunden;
+    for (const TBeispiel& b : Beispiele()) {
+        TGraph g;
+        ASSERT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
+        gefunden[b.Titel] = PruefeEulerkreis(g);
+    }
+    EXPECT_EQ(gefunden, erwartet);
+}
+
+TEST(Beispiele, FirstIsTheWindowsSample) {
+    const TDateiInhalt& erstes = Beispiele().front().Inhalt;
+    EXPECT_EQ(erstes.Knoten, BeispielKnoten());
+    EXPECT_EQ(erstes.Kanten, BeispielKanten());
+}
+
+TEST(Beispiele, PlaceEveryNodeOnceAndApart) {
+    for (std::size_t n = 0; n < Beispiele().size(); ++n) {
+        SCOPED_TRACE("example " + std::to_string(n));
+        const TBeispiel& b = Beispiele()[n];
+        ASSERT_EQ(b.Inhalt.Lagen.size(), b.Inhalt.Knoten.size());
+        for (std::size_t i = 0; i < b.Inhalt.Knoten.size(); ++i) {
+            const TLage& l = b.Inhalt.Lagen[i];
+            EXPECT_EQ(l.Knoten, b.Inhalt.Knoten[i][0]);
+            EXPECT_TRUE(l.X >= 0 && l.X <= 1 && l.Y >= 0 && l.Y <= 1);
+            for (std::size_t j = 0; j < i; ++j) {
+                const TLage& k = b.Inhalt.Lagen[j];
+                EXPECT_GT(std::hypot(l.X - k.X, l.Y - k.Y), 0.15);
+            }
+        }
+    }
+}
+
+TEST(Beispiele, SaveAndOpenUnchanged) {
+    for (const TBeispiel& b : Beispiele()) {
+        const auto gelesen = LiesDatei(SchreibeDatei(b.Inhalt));
+        ASSERT_TRUE(std::holds_alternative<TDateiInhalt>(gelesen));
+        EXPECT_EQ(std::get<TDateiInhalt>(gelesen), b.Inhalt);
+    }
+}
+
+}  // namespace
+}  // namespace eulerkreis::testing

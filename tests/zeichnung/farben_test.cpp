@@ -1,0 +1,90 @@
+// The drawing's colours: walked edges and marks stand out from the drawing's ground in
+// every palette, and the numbers on the marks stay readable.
+#include <gtest/gtest.h>
+
+#include <QPalette>
+
+#include "kontrast.h"
+#include "malen.h"
+
+namespace eulerkreis::testing {
+namespace {
+
+using zeichnung::Kontrast;
+
+TEST(Kontrast, FollowsTheRelativeLuminanceFormula) {
+    struct Fall {
+        QColor a, b;
+        double kontrast;
+    };
+    for (const Fall& f : {Fall{Qt::black, Qt::white, 21.0}, Fall{Qt::white, Qt::black, 21.0},
+                          Fall{QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+                          Fall{QColor(0x2a, 0x82, 0xda), QColor(0x2a, 0x2a, 0x2a), 3.63},
+                          Fall{Qt::red, Qt::red, 1.0}}) {
+        EXPECT_NEAR(Kontrast(f.a, f.b), f.kontrast, 0.01) << f.a.name().toStdString();
+    }
+}
+
+TEST(Kontrast, AColourIsMovedOnlyAsFarAsNeeded) {
+    const QColor grund(0x2a, 0x2a, 0x2a);
+    const QColor genug(0x2a, 0x82, 0xda);
+    EXPECT_EQ(zeichnung::MitKontrast(genug, grund, 3), genug);
+    const QColor blau(0x1d, 0x3f, 0x7a);
+    ASSERT_LT(Kontrast(blau, grund), 2);
+    const QColor heller = zeichnung::MitKontrast(blau, grund, 3);
+    EXPECT_GE(Kontrast(heller, grund), 3);
+    EXPECT_LT(Kontrast(heller, grund), 3.1) << "not pushed all the way to white";
+    EXPECT_GT(heller.blue(), heller.red()) << "still blue";
+    const QColor gelb = zeichnung::MitKontrast(QColor(0xff, 0xe0, 0x60), Qt::white, 3);
+    EXPECT_GE(Kontrast(gelb, Qt::white), 3);
+}
+
+QPalette Palette(QColor fenster, QColor grund, QColor text, QColor hervor, QColor aufHervor) {
+    QPalette p;
+    p.setColor(QPalette::Window, fenster);
+    p.setColor(QPalette::Base, grund);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Highlight, hervor);
+    p.setColor(QPalette::HighlightedText, aufHervor);
+    return p;
+}
+
+struct Palettenfall {
+    const char* name;
+    QPalette palette;
+};
+
+class Palettenfarben : public ::testing::TestWithParam<Palettenfall> {};
+
+TEST_P(Palettenfarben, WalkedEdgesAndMarksStandOutAndTheirNumbersRead) {
+    const zeichnung::Farben f = zeichnung::Farben::Aus(GetParam().palette);
+    EXPECT_EQ(f.Grund, GetParam().palette.color(QPalette::Base));
+    EXPECT_GE(Kontrast(f.Akzent, f.Grund), 3.0) << f.Akzent.name().toStdString();
+    EXPECT_GE(Kontrast(f.Warnung, f.Grund), 3.0) << f.Warnung.name().toStdString();
+    EXPECT_GE(Kontrast(f.AufAkzent, f.Akzent), 4.5);
+    EXPECT_GE(Kontrast(f.AufWarnung, f.Warnung), 4.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paletten, Palettenfarben,
+    ::testing::Values(
+        Palettenfall{"Hell", Palette(QColor(0xef, 0xef, 0xef), Qt::white, Qt::black,
+                                     QColor(0x30, 0x8c, 0xc6), Qt::white)},
+        Palettenfall{"Dunkel", Palette(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a),
+                                       Qt::white, QColor(0x2a, 0x82, 0xda), Qt::black)},
+        // A dark theme whose highlight is a deep blue, too dark on its ground as it comes.
+        Palettenfall{"DunkelTiefblau", Palette(QColor(0x31, 0x36, 0x3b), QColor(0x23, 0x26, 0x29),
+                                               Qt::white, QColor(0x1d, 0x3f, 0x7a), Qt::white)},
+        Palettenfall{"KontrastSchwarz",
+                     Palette(Qt::black, Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff), Qt::black)},
+        Palettenfall{"KontrastWeiss",
+                     Palette(Qt::white, Qt::white, Qt::black, QColor(0x37, 0x00, 0x6e), Qt::white)},
+        // A light ground with a pale highlight that would vanish on it.
+        Palettenfall{"HellBlass",
+                     Palette(QColor(0xf6, 0xf5, 0xf4), Qt::white, QColor(0x24, 0x1f, 0x31),
+                             QColor(0x99, 0xc1, 0xf1), Qt::black)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace eulerkreis::testing

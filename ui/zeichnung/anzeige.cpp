@@ -1,0 +1,42 @@
+#include "anzeige.h"
+
+#include <QString>
+
+namespace eulerkreis::zeichnung {
+
+Kreisweg KreiswegAus(const TGraph& g, const Diagnose& d, const TWeg& weg) {
+    Kreisweg kreis;
+    for (int s = 0; s < weg.Anzahl; ++s) {
+        const int k = weg.KanteJeSchritt[s];
+        const bool bekannt = k >= 0 && k < g.AnzKanten;
+        kreis.KanteJeSchritt.push_back(bekannt ? k : -1);
+        kreis.Vorwaerts.push_back(bekannt && g.Kanten[k].Anfang == weg.Schritte[s].Von);
+    }
+    kreis.Start = weg.Anzahl > 0 ? d.IndexVon(weg.Schritte[0].Von) : -1;
+    return kreis;
+}
+
+Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige, double fortschritt) {
+    const Diagnose& d = stand.Befund();
+    Bildinhalt inhalt;
+    for (const Knotenbefund& k : d.Knoten) {
+        inhalt.Beschriftungen.push_back(QString::fromStdU32String(Sichtbar(k.Name)));
+    }
+    inhalt.Verblasst = !stand.Lesbar();
+    if (anzeige.Art == Markierung::Pruefung) {
+        for (const Knotenbefund& k : d.Knoten) {
+            inhalt.Grade.push_back(k.Grad);
+        }
+        for (const int teil : d.TeilDerKante) {
+            inhalt.Abseits.push_back(teil != d.GroesstesTeil);
+        }
+    } else if (anzeige.Art == Markierung::Kreis) {
+        inhalt.KanteJeSchritt = anzeige.Kreis.KanteJeSchritt;
+        inhalt.Vorwaerts = anzeige.Kreis.Vorwaerts;
+        inhalt.Start = anzeige.Kreis.Start;
+        inhalt.Fortschritt = fortschritt;
+    }
+    return inhalt;
+}
+
+}  // namespace eulerkreis::zeichnung

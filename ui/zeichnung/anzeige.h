@@ -1,0 +1,39 @@
+// What the drawing shows on top of the plain graph: nothing, the Euler test's marks, or a
+// circuit's walk. The widget owns one Anzeige; playing and editing change it and paint
+// what InhaltFuer makes of it.
+#pragma once
+
+#include <vector>
+
+#include "graph/graph.h"
+#include "listenstand.h"
+#include "malen.h"
+
+namespace eulerkreis::zeichnung {
+
+enum class Markierung { Keine, Pruefung, Kreis };
+
+// A circuit as the drawing walks it: per step the edge it takes (an index into the input
+// edges, or -1) and whether it walks that edge from its curve's start to its end.
+struct Kreisweg {
+    std::vector<int> KanteJeSchritt;
+    std::vector<bool> Vorwaerts;
+    int Start = -1;  // node index where the walk starts, or -1
+
+    [[nodiscard]] int Schritte() const { return static_cast<int>(KanteJeSchritt.size()); }
+};
+
+struct Anzeige {
+    Markierung Art = Markierung::Keine;
+    Kreisweg Kreis;  // meaningful while Art is Kreis
+};
+
+// The walk of `weg` over the graph's edges, its start as an index of the diagnosis.
+[[nodiscard]] Kreisweg KreiswegAus(const TGraph& g, const Diagnose& d, const TWeg& weg);
+
+// What to paint for the lists read, the marks asked for, and `fortschritt` steps of the
+// walk (see Bildinhalt::Fortschritt).
+[[nodiscard]] Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige,
+                                    double fortschritt);
+
+}  // namespace eulerkreis::zeichnung

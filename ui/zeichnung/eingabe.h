@@ -1,0 +1,13 @@
+// The drawing's input from the core's graph: the letters in the diagnosis' order, and the
+// graph's edges between them.
+#pragma once
+
+#include "graph/diagnose.h"
+#include "graph/graph.h"
+#include "lage.h"
+
+namespace eulerkreis::zeichnung {
+
+[[nodiscard]] Grapheingabe EingabeAus(const TGraph& g, const Diagnose& d);
+
+}  // namespace eulerkreis::zeichnung

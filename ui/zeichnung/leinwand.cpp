@@ -1,0 +1,12 @@
+#include "leinwand.h"
+
+#include <algorithm>
+
+namespace eulerkreis::zeichnung {
+
+QRectF Leinwand(const QSizeF& widget, double textzeilenHoehe) {
+    const double hoehe = widget.height() - textzeilenHoehe - 2 * Abstand;
+    return {0, 0, std::max(0.0, widget.width()), std::max(0.0, hoehe)};
+}
+
+}  // namespace eulerkreis::zeichnung
