@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "kennung.h"
+#include "uebersetzung.h"
 #include "unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(EULERKREIS_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(EULERKREIS_APP_ID));
+    LadeDeutscheUebersetzung(application);
 
     TForm1 Form1;
     Form1.show();

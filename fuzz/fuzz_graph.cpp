@@ -3,9 +3,10 @@
 // and the diagnosis agree, every circuit found walks each edge exactly once (the edge its
 // step names) and comes back to its start, every Euler path runs between the two odd
 // letters, the moves an observer of the search sees replay to the trail it returns, a file
-// that opens is written so that it opens to the same content again, and an edit of lists
-// that read leaves lists that read. On the same graphs, random moves of the practice mode
-// and presses of the playback must keep their state whole.
+// that opens is written so that it opens to the same content again, an edit of lists that
+// read leaves lists that read, and the warnings about typing slips name real lines. On the
+// same graphs, random moves of the practice mode and presses of the playback must keep
+// their state whole.
 // An input that begins with '~' is a .euler file (the bytes after the '~').
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,6 +20,7 @@
 #include "graph/datei.h"
 #include "graph/diagnose.h"
 #include "graph/graph.h"
+#include "graph/hinweise.h"
 #include "graph/suchzug.h"
 #include "graph/uebung.h"
 
@@ -353,6 +355,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Pruefe(g.AnzKnoten <= MaxKnoten && g.AnzKanten <= MaxKanten);
     PruefeEulerkreisEigenschaften(g);
     PruefeDiagnose(g);
+    // Warnings name only lines that exist and are not empty, each once, in order.
+    for (const Hinweis& h : FindeHinweise(knoten, kanten)) {
+        const Zeilen& liste = h.InListe == Liste::Knoten ? knoten : kanten;
+        Pruefe(!h.Zeilen.empty() && std::is_sorted(h.Zeilen.begin(), h.Zeilen.end()));
+        Pruefe(std::adjacent_find(h.Zeilen.begin(), h.Zeilen.end()) == h.Zeilen.end());
+        for (const int z : h.Zeilen) {
+            Pruefe(z >= 1 && z <= static_cast<int>(liste.size()) && !liste[z - 1].empty());
+        }
+        Pruefe(!Hinweistext(h).empty());
+    }
     PruefeUebung(g, daten);
     PruefeAblauf(daten);
     PruefeSuchbilder(g);

@@ -67,7 +67,7 @@ enum class Liste { Knoten, Kanten };
 
 enum class Lesefehler {
     Keiner,
-    Steuerzeichen,  // a letter would be a control character (a pasted NUL or tab)
+    Steuerzeichen,  // a letter would be invisible (a pasted NUL, a zero-width space), or a tab
     NurEinKnoten,   // an edge line of one character names only one node
     ZuVieleKnoten,  // more than MaxKnoten node lines
     ZuVieleKanten,  // more than MaxKanten edge lines

@@ -8,7 +8,14 @@ namespace eulerkreis {
 
 namespace {
 
-using detail::IstSteuerzeichen;
+using detail::IstUnsichtbar;
+
+// A tab shows as a gap as wide as the list and pushes what follows onto the next line on
+// screen, so the letters after it depend on the tab's width. A line that holds one is
+// refused wherever the tab stands, in both lists alike.
+bool HatTabulator(const std::u32string& zeile) {
+    return zeile.find(U'\t') != std::u32string::npos;
+}
 
 LeseErgebnis Fehler(Lesefehler fehler, Liste liste, std::size_t zeilenIndex) {
     return {fehler, liste, static_cast<int>(zeilenIndex) + 1};
@@ -21,7 +28,7 @@ LeseErgebnis LiesKnoten(const Zeilen& zeilen, TGraph& g) {
         if (zeile.empty()) {
             continue;
         }
-        if (IstSteuerzeichen(zeile[0])) {
+        if (IstUnsichtbar(zeile[0]) || HatTabulator(zeile)) {
             return Fehler(Lesefehler::Steuerzeichen, Liste::Knoten, i);
         }
         if (g.AnzKnoten == MaxKnoten) {
@@ -40,12 +47,12 @@ LeseErgebnis LiesKanten(const Zeilen& zeilen, TGraph& g) {
             continue;
         }
         if (zeile.size() < 2) {
-            // A lone control character is reported as what it is, not as half an edge.
+            // A lone invisible character is reported as what it is, not as half an edge.
             const auto fehler =
-                IstSteuerzeichen(zeile[0]) ? Lesefehler::Steuerzeichen : Lesefehler::NurEinKnoten;
+                IstUnsichtbar(zeile[0]) ? Lesefehler::Steuerzeichen : Lesefehler::NurEinKnoten;
             return Fehler(fehler, Liste::Kanten, i);
         }
-        if (IstSteuerzeichen(zeile[0]) || IstSteuerzeichen(zeile[1])) {
+        if (IstUnsichtbar(zeile[0]) || IstUnsichtbar(zeile[1]) || HatTabulator(zeile)) {
             return Fehler(Lesefehler::Steuerzeichen, Liste::Kanten, i);
         }
         if (g.AnzKanten == MaxKanten) {

@@ -5,6 +5,7 @@
 
 #include "ablauf.h"
 #include "diagnose.h"
+#include "hinweise.h"
 #include "uebung.h"
 #include "zeichen.h"
 
@@ -31,22 +32,20 @@ const std::u32string OhneKanten = U"Ohne Kanten ist der Eulerkreis leer.";
 }  // namespace
 
 std::u32string Fehlertext(const LeseErgebnis& e) {
-    const std::u32string zeile = Zahl(e.Zeile);
-    const bool knoten = e.InListe == Liste::Knoten;
+    // The line comes first, so that it shows even where the output field cuts the sentence.
+    const std::u32string zeile = U"Zeile " + Zahl(e.Zeile) + U": ";
+    // The list shows itself: the window selects the line there and gives it the focus.
     switch (e.Fehler) {
         case Lesefehler::Keiner:
             return {};
         case Lesefehler::Steuerzeichen:
-            return (knoten ? U"Der Knoten in Zeile " : U"Die Kante in Zeile ") + zeile +
-                   U" enthält ein Steuerzeichen.";
+            return zeile + U"unsichtbares Zeichen.";
         case Lesefehler::NurEinKnoten:
-            return U"Die Kante in Zeile " + zeile + U" nennt nur einen Knoten.";
+            return zeile + U"Kante mit nur einem Knoten.";
         case Lesefehler::ZuVieleKnoten:
-            return U"Höchstens " + Zahl(MaxKnoten) + U" Knoten sind erlaubt (Zeile " + zeile +
-                   U").";
+            return zeile + U"mehr als " + Zahl(MaxKnoten) + U" Knoten.";
         case Lesefehler::ZuVieleKanten:
-            return U"Höchstens " + Zahl(MaxKanten) + U" Kanten sind erlaubt (Zeile " + zeile +
-                   U").";
+            return zeile + U"mehr als " + Zahl(MaxKanten) + U" Kanten.";
     }
     return {};
 }
@@ -102,12 +101,43 @@ std::u32string Kreistext(const TWeg& W) {
            U".";
 }
 
+std::u32string Hinweistext(const Hinweis& h) {
+    const bool mehrere = h.Zeilen.size() > 1;
+    std::u32string text = U"Warnung, ";
+    if (h.InListe == Liste::Knoten) {
+        text += mehrere ? U"Knoten in den Zeilen " : U"Knoten in Zeile ";
+    } else {
+        text += mehrere ? U"Kanten in den Zeilen " : U"Kante in Zeile ";
+    }
+    for (std::size_t i = 0; i < h.Zeilen.size(); ++i) {
+        text += (i == 0 ? U"" : U", ") + Zahl(h.Zeilen[i]);
+    }
+    text += U": ";
+    const std::u32string buchstaben = Aufzaehlung(h.Buchstaben);
+    switch (h.Art) {
+        case Hinweisart::Trennzeichen:
+            return text +
+                   U"Das zweite Zeichen ist ein Leer- oder Trennzeichen und zählt als Knoten.";
+        case Hinweisart::Schreibweise:
+            return text + U"Nur in Groß- und Kleinschreibung anders als ein Knoten: " + buchstaben +
+                   U".";
+        case Hinweisart::NurInKanten:
+            return text + U"Nicht in der Liste der Knoten: " + buchstaben + U".";
+        case Hinweisart::Umbruch:
+            return text + U"Rest einer umbrochenen Zeile, zählt als eigene" +
+                   (h.InListe == Liste::Knoten ? U"r Knoten." : U" Kante.");
+        case Hinweisart::DoppelterKnoten:
+            return text + U"Schon weiter oben aufgeführt: " + buchstaben + U".";
+    }
+    return {};
+}
+
 std::u32string Sichtbar(Buchstabe b) {
     if (b == U' ' || b == U'\u00A0') {
         return U"\u2423";
     }
     const bool keinZeichen = (b >= 0xD800 && b <= 0xDFFF) || b > 0x10FFFF;
-    return detail::IstSteuerzeichen(b) || keinZeichen ? U"\uFFFD" : std::u32string(1, b);
+    return detail::IstUnsichtbar(b) || keinZeichen ? U"\uFFFD" : std::u32string(1, b);
 }
 
 }  // namespace eulerkreis

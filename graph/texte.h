@@ -13,6 +13,7 @@
 namespace eulerkreis {
 
 struct Diagnose;
+struct Hinweis;
 
 // One German sentence that tells the user which line is wrong and why.
 [[nodiscard]] std::u32string Fehlertext(const LeseErgebnis& ergebnis);
@@ -35,6 +36,10 @@ enum class Schreibweise {
 
 // The found circuit as one German line: its length and where it starts.
 [[nodiscard]] std::u32string Kreistext(const TWeg& W);
+
+// One warning about a likely typing slip, naming its lines and letters
+// ("Warnung, Kante in Zeile 3: ...").
+[[nodiscard]] std::u32string Hinweistext(const Hinweis& hinweis);
 
 // A letter as it can be shown: a space as "␣", and anything that would be invisible or
 // is no character at all (control codes, code 0, surrogates) as "�".

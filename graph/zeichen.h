@@ -7,9 +7,18 @@
 
 namespace eulerkreis::detail {
 
-// C0 and C1 control characters: invisible in a list, so they cannot name a node.
+// C0 and C1 control characters.
 inline bool IstSteuerzeichen(Buchstabe b) {
     return b < 0x20 || (b >= 0x7F && b <= 0x9F);
+}
+
+// Format characters (Unicode category Cf): the zero-width space, the soft hyphen, the
+// byte-order mark, the direction marks and their kin. A list shows nothing for them.
+bool IstFormatzeichen(Buchstabe b);
+
+// A letter the user cannot see in a list, so it cannot name a node.
+inline bool IstUnsichtbar(Buchstabe b) {
+    return IstSteuerzeichen(b) || IstFormatzeichen(b);
 }
 
 inline std::u32string Zahl(int n) {

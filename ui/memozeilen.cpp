@@ -10,11 +10,16 @@ namespace eulerkreis::ui {
 namespace {
 
 struct Stueck {
-    int anfang;  // position in the document
+    const QString& blocktext;
+    int anfang;  // position in the block
     int laenge;
+    bool umbrochen;  // a wrapped piece: continues the piece before it in the same block
+
+    [[nodiscard]] QString Text() const { return blocktext.mid(anfang, laenge); }
 };
 
-// Every line of the memo as laid out for its current width, in order.
+// Every line of the memo as laid out for its current width, in order, until `besuch`
+// returns false. Blocks after that are neither laid out nor copied.
 template <typename Besuch>
 void FuerJedeZeile(const QPlainTextEdit& memo, Besuch besuch) {
     const QTextDocument& dokument = *memo.document();
@@ -27,9 +32,14 @@ void FuerJedeZeile(const QPlainTextEdit& memo, Besuch besuch) {
         // Blocks outside the visible area may not be laid out yet.
         layout->ensureBlockLayout(block);
         const QTextLayout& textLayout = *block.layout();
+        const QString text = block.text();
         for (int i = 0; i < textLayout.lineCount(); ++i) {
             const QTextLine zeile = textLayout.lineAt(i);
-            besuch(Stueck{block.position() + zeile.textStart(), zeile.textLength()});
+            const int anfang = zeile.textStart();
+            const bool umbrochen = anfang > 0 && text[anfang - 1] != QChar::LineSeparator;
+            if (!besuch(Stueck{text, anfang, zeile.textLength(), umbrochen}, block.position())) {
+                return;
+            }
         }
     }
 }
@@ -45,25 +55,34 @@ std::u32string AlsBuchstaben(QString text) {
 
 }  // namespace
 
-Zeilen ZeilenWieAngezeigt(const QPlainTextEdit& memo) {
-    const QString text = memo.document()->toRawText();
+Zeilen ZeilenWieAngezeigt(const QPlainTextEdit& memo, int gefuellte, std::vector<int>* umbrueche) {
     Zeilen zeilen;
-    FuerJedeZeile(memo,
-                  [&](Stueck s) { zeilen.push_back(AlsBuchstaben(text.mid(s.anfang, s.laenge))); });
+    int genommen = 0;
+    FuerJedeZeile(memo, [&](const Stueck& s, int) {
+        zeilen.push_back(AlsBuchstaben(s.Text()));
+        if (s.umbrochen && umbrueche) {
+            umbrueche->push_back(static_cast<int>(zeilen.size()));
+        }
+        genommen += zeilen.back().empty() ? 0 : 1;
+        return genommen < gefuellte;
+    });
     return zeilen;
 }
 
 void WaehleZeile(QPlainTextEdit& memo, int zeile) {
     int nummer = 0;
-    FuerJedeZeile(memo, [&](Stueck s) {
+    FuerJedeZeile(memo, [&](const Stueck& s, int blockanfang) {
         if (++nummer != zeile) {
-            return;
+            return true;
         }
+        // Selected from its end back to its start: the cursor then stands in the line
+        // itself, not at the start of the next line on screen, and setting it scrolls
+        // that line into view.
         QTextCursor cursor(memo.document());
-        cursor.setPosition(s.anfang);
-        cursor.setPosition(s.anfang + s.laenge, QTextCursor::KeepAnchor);
+        cursor.setPosition(blockanfang + s.anfang + s.laenge);
+        cursor.setPosition(blockanfang + s.anfang, QTextCursor::KeepAnchor);
         memo.setTextCursor(cursor);
-        memo.ensureCursorVisible();
+        return false;
     });
 }
 

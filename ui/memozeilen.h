@@ -3,15 +3,25 @@
 // list wraps and counts as one line for each wrapped piece.
 #pragma once
 
+#include <limits>
+#include <vector>
+
 #include "graph/graph.h"
 
 class QPlainTextEdit;
 
 namespace eulerkreis::ui {
 
+inline constexpr int AlleZeilen = std::numeric_limits<int>::max();
+
 // The lines of `memo` in order, taken from its own text layout. One empty line at the very
-// end (after the last line break) is not a line; every other empty line is.
-Zeilen ZeilenWieAngezeigt(const QPlainTextEdit& memo);
+// end (after the last line break) is not a line; every other empty line is. Stops after
+// `gefuellte` lines that are not empty, since the reading takes no more than its capacity
+// and one line beyond. Where `umbrueche` is given, it receives the 1-based numbers of the
+// lines that are wrapped pieces: lines that continue the typed line before them without a
+// line break or a soft line break (Shift+Return) of the user's.
+Zeilen ZeilenWieAngezeigt(const QPlainTextEdit& memo, int gefuellte = AlleZeilen,
+                          std::vector<int>* umbrueche = nullptr);
 
 // Selects line `zeile` (1-based, counted as ZeilenWieAngezeigt counts) without changing
 // the text, and scrolls it into view.

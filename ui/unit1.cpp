@@ -1,23 +1,38 @@
 #include "unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "graph/diagnose.h"
 #include "graphzeichnung.h"
+#include "listenfeld.h"
 #include "memozeilen.h"
 #include "ui_unit1.h"
 
 namespace {
 
-const QString kJa = QStringLiteral("Ja, es gibt einen Eulerkreis!");
-const QString kNein = QStringLiteral("Nein, es gibt keinen Eulerkreis!");
+using eulerkreis::ui::ZeilenWieAngezeigt;
+
+const QString Ja = QStringLiteral("Ja, es gibt einen Eulerkreis!");
+const QString Nein = QStringLiteral("Nein, es gibt keinen Eulerkreis!");
+const QString ZuGross = QStringLiteral("Nicht eingefügt: zu groß für die Liste.");
+const QString ZuGrossWarum = QStringLiteral(
+                                 "Eine Liste nimmt höchstens %1 Zeichen auf, eine "
+                                 "Zeile höchstens %2.")
+                                 .arg(Listenfeld::MaxZeichen)
+                                 .arg(Listenfeld::MaxZeilenlaenge);
+const QString Geaendert = QStringLiteral("Die Listen wurden seit diesem Klick geändert.");
+
+// A click reads no more lines than the reading can take, and one more to refuse.
+constexpr int KnotenZeilen = eulerkreis::MaxKnoten + 1;
+constexpr int KantenZeilen = eulerkreis::MaxKanten + 1;
 
 // The window is drawn for an 8-point "MS Sans Serif". Where that font is missing, Liberation
 // Sans has the width that keeps every caption inside its control. Only a face that is there
@@ -32,6 +47,10 @@ QFont Formschrift() {
         }
     }
     schrift.setPointSize(8);
+    // Chosen outright, so that a font a desktop theme gives a class of controls (qt6ct, a
+    // style's own fonts) cannot fill them in.
+    schrift.setWeight(QFont::Normal);
+    schrift.setStyle(QFont::StyleNormal);
     return schrift;
 }
 
@@ -46,13 +65,17 @@ QIcon Fenstersymbol() {
     return symbol;
 }
 
-// The client width the form was designed for; the drawing uses only what lies beyond it.
-constexpr int kEntworfeneBreite = 268;
-// Below this much extra room a drawing would be too small to read.
-constexpr int kMindestbreiteZeichnung = 120;
-constexpr int kRand = 16;
+QString AlsText(const std::u32string& text) {
+    return QString::fromStdU32String(text);
+}
 
-const QString kHinweisZeichnung =
+// The client width the form was designed for; the drawing uses only what lies beyond it.
+constexpr int EntworfeneBreite = 268;
+// Below this much extra room a drawing would be too small to read.
+constexpr int MindestbreiteZeichnung = 120;
+constexpr int Rand = 16;
+
+const QString HinweisZeichnung =
     QStringLiteral("Ziehen Sie das Fenster breiter, dann zeigt es den Graphen als Zeichnung.");
 
 }  // namespace
@@ -60,7 +83,8 @@ const QString kHinweisZeichnung =
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
     // The one window's font is the program's: tooltips and menus match it, and the lists
     // are laid out in it from the start instead of first in a second font.
-    QApplication::setFont(Formschrift());
+    const QFont schrift = Formschrift();
+    QApplication::setFont(schrift);
     ui_->setupUi(this);
     move(192, 114);  // where the window was designed to open
     M_Knoten = ui_->M_Knoten;
@@ -71,15 +95,28 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     T_Ausgabe = ui_->T_Ausgabe;
     Button1 = ui_->Button1;
 
+    // Pinned on the form and on each control: a desktop theme may give labels, buttons or
+    // edits fonts of their own, which would win over the application font.
+    setFont(schrift);
+    for (QWidget* control : std::initializer_list<QWidget*>{M_Knoten, Label1, Label2, M_Kanten,
+                                                            B_SucheWeg, T_Ausgabe, Button1}) {
+        control->setFont(schrift);
+    }
     // Captions get the width their text needs in the font actually used.
     Label1->adjustSize();
     Label2->adjustSize();
 
     setWindowIcon(Fenstersymbol());
+    T_Ausgabe->setAccessibleName(QStringLiteral("Ausgabe"));
 
-    setToolTip(kHinweisZeichnung);
-    connect(M_Knoten, &QPlainTextEdit::textChanged, this, &TForm1::ZeichneListen);
-    connect(M_Kanten, &QPlainTextEdit::textChanged, this, &TForm1::ZeichneListen);
+    setToolTip(HinweisZeichnung);
+    for (Listenfeld* liste : {M_Knoten, M_Kanten}) {
+        connect(liste, &QPlainTextEdit::textChanged, this, &TForm1::ListenGeaendert);
+        connect(liste, &Listenfeld::ZuGrossAbgelehnt, this, [this] {
+            Hinweise.clear();  // they were about the lists of the last click
+            SchreibeAusgabe(ZuGross, ZuGrossWarum);
+        });
+    }
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
@@ -95,7 +132,8 @@ void TForm1::Button1Click() {
     if (!LiesGraph()) {
         return;
     }
-    SchreibeAusgabe(eulerkreis::PruefeEulerkreis(Graph) ? kJa : kNein);
+    SchreibeAusgabe(eulerkreis::PruefeEulerkreis(Graph) ? Ja : Nein,
+                    AlsText(eulerkreis::Befundtext(Graph)));
 }
 
 void TForm1::B_SucheWegClick() {
@@ -107,48 +145,102 @@ void TForm1::B_SucheWegClick() {
     }
     eulerkreis::TWeg W;
     if (eulerkreis::SucheEulerkreis(Graph, W)) {
-        SchreibeAusgabe(QString::fromStdU32String(eulerkreis::WegAlsText(W)));
+        SchreibeAusgabe(AlsText(eulerkreis::WegAlsText(W)), AlsText(eulerkreis::Kreistext(W)));
     } else {
-        SchreibeAusgabe(kNein);
+        SchreibeAusgabe(Nein, AlsText(eulerkreis::Befundtext(Graph)));
     }
 }
 
 bool TForm1::LiesGraph() {
-    const auto ergebnis =
-        eulerkreis::LiesGraph(eulerkreis::ui::ZeilenWieAngezeigt(*M_Knoten),
-                              eulerkreis::ui::ZeilenWieAngezeigt(*M_Kanten), Graph);
+    eulerkreis::Umbrueche umbrueche;
+    const eulerkreis::Zeilen knoten =
+        ZeilenWieAngezeigt(*M_Knoten, KnotenZeilen, &umbrueche.Knoten);
+    const eulerkreis::Zeilen kanten =
+        ZeilenWieAngezeigt(*M_Kanten, KantenZeilen, &umbrueche.Kanten);
+    const auto ergebnis = eulerkreis::LiesGraph(knoten, kanten, Graph);
+    Hinweise.clear();
     if (!ergebnis.Ok()) {
         ZeigeLesefehler(ergebnis);
+        return false;
     }
-    return ergebnis.Ok();
+    Hinweise = eulerkreis::FindeHinweise(knoten, kanten, umbrueche);
+    return true;
 }
 
 void TForm1::ZeigeLesefehler(const eulerkreis::LeseErgebnis& fehler) {
-    SchreibeAusgabe(QString::fromStdU32String(eulerkreis::Fehlertext(fehler)));
-    QPlainTextEdit& liste = fehler.InListe == eulerkreis::Liste::Knoten ? *M_Knoten : *M_Kanten;
+    SchreibeAusgabe(AlsText(eulerkreis::Fehlertext(fehler)));
+    Listenfeld& liste = fehler.InListe == eulerkreis::Liste::Knoten ? *M_Knoten : *M_Kanten;
     eulerkreis::ui::WaehleZeile(liste, fehler.Zeile);
     liste.setFocus();
 }
 
-void TForm1::SchreibeAusgabe(const QString& text) {
+void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
     T_Ausgabe->setText(text);
     // Show the beginning of a long trail or sentence; the whole text is in the tooltip.
     T_Ausgabe->setCursorPosition(0);
-    T_Ausgabe->setToolTip(text);
+
+    QStringList zeilen{text};
+    if (!erklaerung.isEmpty()) {
+        zeilen.append(erklaerung);
+    }
+    for (const eulerkreis::Hinweis& hinweis : Hinweise) {
+        zeilen.append(AlsText(eulerkreis::Hinweistext(hinweis)));
+    }
+    Erklaerung = zeilen.join(u'\n');
+    Veraltet = false;
+    T_Ausgabe->setPalette(QPalette());  // back to the colours the field inherits
+    ZeigeErklaerung(Erklaerung);
+
+    // Screen readers announce the new answer; the explanation is the field's description.
+    T_Ausgabe->setAccessibleDescription(Erklaerung);
+    QAccessibleValueChangeEvent ereignis(T_Ausgabe, text);
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+void TForm1::ZeigeErklaerung(const QString& erklaerung) {
+    T_Ausgabe->setToolTip(erklaerung);
+    T_Ausgabe->setWhatsThis(erklaerung);  // Shift+F1 on the focused field shows it
+}
+
+void TForm1::ListenGeaendert() {
+    ZeichneListen();
+    if (Veraltet || Erklaerung.isEmpty()) {
+        return;
+    }
+    // The answer stays as the click wrote it, but dimmed: it belongs to other lists.
+    Veraltet = true;
+    ZeigeBlass();
+    ZeigeErklaerung(Erklaerung + u'\n' + Geaendert);
+}
+
+void TForm1::ZeigeBlass() {
+    QPalette farben = T_Ausgabe->palette();
+    const QColor blass = farben.color(QPalette::Disabled, QPalette::Text);
+    farben.setColor(QPalette::Active, QPalette::Text, blass);
+    farben.setColor(QPalette::Inactive, QPalette::Text, blass);
+    T_Ausgabe->setPalette(farben);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Veraltet) {
+        T_Ausgabe->setPalette(QPalette());
+        ZeigeBlass();
+    }
 }
 
 void TForm1::ZeichneListen() {
     if (!Zeichnung) {
         return;
     }
-    Zeichnung->SetzeListen(eulerkreis::ui::ZeilenWieAngezeigt(*M_Knoten),
-                           eulerkreis::ui::ZeilenWieAngezeigt(*M_Kanten));
+    Zeichnung->SetzeListen(ZeilenWieAngezeigt(*M_Knoten, KnotenZeilen),
+                           ZeilenWieAngezeigt(*M_Kanten, KantenZeilen));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int platz = width() - kEntworfeneBreite;
-    const bool sichtbar = platz >= kMindestbreiteZeichnung;
+    const int platz = width() - EntworfeneBreite;
+    const bool sichtbar = platz >= MindestbreiteZeichnung;
     if (sichtbar && !Zeichnung) {
         // Made on first use, so that opening the window costs nothing for it.
         Zeichnung = new eulerkreis::zeichnung::GraphZeichnung(this);
@@ -156,11 +248,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     }
     if (sichtbar) {
         // Starts level with the lists and leaves the controls their designed margin.
-        const int links = M_Kanten->geometry().right() + 1 + kRand;
-        Zeichnung->setGeometry(links, kRand, width() - links - kRand, height() - 2 * kRand);
+        const int links = M_Kanten->geometry().right() + 1 + Rand;
+        Zeichnung->setGeometry(links, Rand, width() - links - Rand, height() - 2 * Rand);
     }
     if (Zeichnung) {
         Zeichnung->setVisible(sichtbar);
     }
-    setToolTip(sichtbar ? QString() : kHinweisZeichnung);
+    setToolTip(sichtbar ? QString() : HinweisZeichnung);
 }

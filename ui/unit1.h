@@ -2,14 +2,17 @@
 // field. A click reads the lists into the graph, runs the core and writes the result.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "graph/graph.h"
+#include "graph/hinweise.h"
+#include "listenfeld.h"
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 namespace eulerkreis::zeichnung {
 class GraphZeichnung;
@@ -27,10 +30,10 @@ public:
     ~TForm1() override;
 
     // The controls, named as in the form description.
-    QPlainTextEdit* M_Knoten;
+    Listenfeld* M_Knoten;
     QLabel* Label1;
     QLabel* Label2;
-    QPlainTextEdit* M_Kanten;
+    Listenfeld* M_Kanten;
     QPushButton* B_SucheWeg;
     QLineEdit* T_Ausgabe;
     QPushButton* Button1;
@@ -42,16 +45,27 @@ public Q_SLOTS:
 protected:
     // The drawing takes the room right of the controls once the window is widened.
     void resizeEvent(QResizeEvent* event) override;
+    // A new palette (the desktop switched to dark) dims a stale answer in its own colours.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ListenGeaendert();
+    void ZeigeBlass();
     void ZeichneListen();
-    // Refills Graph from the lists; on an error shows it and returns false.
+    // Refills Graph from the lists; on an error shows it and returns false. On success the
+    // likely typing slips of the lines read are in Hinweise.
     bool LiesGraph();
     void ZeigeLesefehler(const eulerkreis::LeseErgebnis& fehler);
-    void SchreibeAusgabe(const QString& text);
+    // Writes `text` into the output field. Its tooltip, and Shift+F1 on it, show the text in
+    // full, then `erklaerung` and the warnings about the lines read.
+    void SchreibeAusgabe(const QString& text, const QString& erklaerung = {});
+    void ZeigeErklaerung(const QString& erklaerung);
 
     std::unique_ptr<Ui::TForm1> ui_;
     // Not part of the form: it has no room at the designed size, and is made when it has.
     eulerkreis::zeichnung::GraphZeichnung* Zeichnung = nullptr;
     eulerkreis::TGraph Graph{};
+    std::vector<eulerkreis::Hinweis> Hinweise;
+    QString Erklaerung;     // the output field's tooltip as the last click wrote it
+    bool Veraltet = false;  // a list has changed since the output was written
 };

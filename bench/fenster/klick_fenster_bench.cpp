@@ -17,8 +17,8 @@ namespace {
 
 using eulerkreis::Zeilen;
 
-const QString kJa = QStringLiteral("Ja, es gibt einen Eulerkreis!");
-constexpr int kAnzKanten = 100;
+const QString Ja = QStringLiteral("Ja, es gibt einen Eulerkreis!");
+constexpr int AnzKanten = 100;
 
 Zeilen KnotenZeilen() {
     return {U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H", U"I", U"J"};
@@ -27,7 +27,7 @@ Zeilen KnotenZeilen() {
 Zeilen KantenZeilen() {
     const Zeilen zyklus{U"AB", U"BC", U"CD", U"DE", U"EF", U"FG", U"GH", U"HI", U"IJ", U"JA"};
     Zeilen zeilen;
-    while (zeilen.size() < kAnzKanten) {
+    while (zeilen.size() < AnzKanten) {
         zeilen.insert(zeilen.end(), zyklus.begin(), zyklus.end());
     }
     return zeilen;
@@ -51,10 +51,10 @@ void FuelleListen() {
 
 // A trail over all edges prints as three characters a step ("AB-").
 bool AusgabeIstKreis() {
-    return Fenster->T_Ausgabe->text().size() == 3 * kAnzKanten;
+    return Fenster->T_Ausgabe->text().size() == 3 * AnzKanten;
 }
 bool AusgabeIstJa() {
-    return Fenster->T_Ausgabe->text() == kJa;
+    return Fenster->T_Ausgabe->text() == Ja;
 }
 
 using Handler = void (TForm1::*)();
@@ -113,6 +113,37 @@ void ListenLesen(benchmark::State& state) {
     }
 }
 
+// The fullest lists a paste leaves: an edge list of 64 KiB in short lines, or the longest
+// line it takes.
+QString VolleKurzeZeilen() {
+    return QStringLiteral("AB\n").repeated(Listenfeld::MaxZeichen / 3);
+}
+QString LaengsteZeile() {
+    return QString(Listenfeld::MaxZeilenlaenge, u'A');
+}
+
+// Reading an edge list of 64 KiB in short lines: every line, as a click did before, against
+// only the lines the reading can take.
+void VolleListeLesen(benchmark::State& state, int gefuellte) {
+    Fenster->M_Kanten->setPlainText(VolleKurzeZeilen());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eulerkreis::ui::ZeilenWieAngezeigt(*Fenster->M_Kanten, gefuellte));
+    }
+}
+
+// The first click after such a list was set, with its layout: what a user waits for.
+void VolleListeErsterKlick(benchmark::State& state, QString (*liste)()) {
+    const QString kanten = liste();
+    for (auto _ : state) {
+        state.PauseTiming();
+        FuelleListen();
+        state.ResumeTiming();
+        Fenster->M_Kanten->setPlainText(kanten);
+        Fenster->B_SucheWegClick();
+        QApplication::processEvents();
+    }
+}
+
 // The core-only click: read, test and walk on the same lines, with the graph record
 // kept from click to click as the window keeps it.
 void Kern(benchmark::State& state) {
@@ -141,6 +172,17 @@ BENCHMARK_CAPTURE(ErsterKlick, B_SucheWegClick, &TForm1::B_SucheWegClick, Ausgab
     ->Name("Fenster/B_SucheWegClick/erster");
 BENCHMARK_CAPTURE(KlickMitBild, B_SucheWegClick, &TForm1::B_SucheWegClick, AusgabeIstKreis)
     ->Name("Fenster/B_SucheWegClick/mit_Neuzeichnen");
+
+BENCHMARK_CAPTURE(VolleListeLesen, alle, eulerkreis::ui::AlleZeilen)
+    ->Name("Fenster/VolleListe/alle_Zeilen_lesen");
+BENCHMARK_CAPTURE(VolleListeLesen, gezaehlte, eulerkreis::MaxKanten + 1)
+    ->Name("Fenster/VolleListe/101_Zeilen_lesen");
+BENCHMARK_CAPTURE(VolleListeErsterKlick, kurz, VolleKurzeZeilen)
+    ->Name("Fenster/VolleListe/kurze_Zeilen/setzen_und_klicken")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VolleListeErsterKlick, lang, LaengsteZeile)
+    ->Name("Fenster/VolleListe/laengste_Zeile/setzen_und_klicken")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

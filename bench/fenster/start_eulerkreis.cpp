@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "erstes_bild.h"
+#include "uebersetzung.h"
 #include "unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    LadeDeutscheUebersetzung(application);
     TForm1 Form1;
     eulerkreis::bench::NachErstemBildBeenden beenden(Form1);
     Form1.show();

@@ -103,39 +103,80 @@ INSTANTIATE_TEST_SUITE_P(
                                  Z({U"A"}),
                                  Z({U"AB", U"", U"A"}),
                                  {Lesefehler::NurEinKnoten, Liste::Kanten, 3},
-                                 U"Die Kante in Zeile 3 nennt nur einen Knoten."},
+                                 U"Zeile 3: Kante mit nur einem Knoten."},
                       Fehlerfall{"ElevenNodes",
                                  ElfKnoten,
                                  Z({U"AB"}),
                                  {Lesefehler::ZuVieleKnoten, Liste::Knoten, 12},
-                                 U"Höchstens 10 Knoten sind erlaubt (Zeile 12)."},
+                                 U"Zeile 12: mehr als 10 Knoten."},
                       Fehlerfall{"HundredAndOneEdges",
                                  Z({U"A"}),
                                  Zeilen(101, U"AB"),
                                  {Lesefehler::ZuVieleKanten, Liste::Kanten, 101},
-                                 U"Höchstens 100 Kanten sind erlaubt (Zeile 101)."},
+                                 U"Zeile 101: mehr als 100 Kanten."},
                       Fehlerfall{"TabStartsNodeLine",
                                  Z({U"A", U"\tB"}),
                                  Z({}),
                                  {Lesefehler::Steuerzeichen, Liste::Knoten, 2},
-                                 U"Der Knoten in Zeile 2 enthält ein Steuerzeichen."},
+                                 U"Zeile 2: unsichtbares Zeichen."},
                       Fehlerfall{"NulAsSecondEndpoint",
                                  Z({U"A"}),
                                  Z({std::u32string_view(U"A\0", 2)}),
                                  {Lesefehler::Steuerzeichen, Liste::Kanten, 1},
-                                 U"Die Kante in Zeile 1 enthält ein Steuerzeichen."},
+                                 U"Zeile 1: unsichtbares Zeichen."},
                       Fehlerfall{"LoneDeleteCharacter",
                                  Z({U"A"}),
                                  Z({U"AA", U"\x7f"}),
                                  {Lesefehler::Steuerzeichen, Liste::Kanten, 2},
-                                 U"Die Kante in Zeile 2 enthält ein Steuerzeichen."},
+                                 U"Zeile 2: unsichtbares Zeichen."},
+                      // A tab pushes the rest of its line onto the next line on screen, so a
+                      // line with one is refused wherever the tab stands, in both lists.
+                      Fehlerfall{"TabAfterNodeLetter",
+                                 Z({U"A\t", U"B"}),
+                                 Z({}),
+                                 {Lesefehler::Steuerzeichen, Liste::Knoten, 1},
+                                 U"Zeile 1: unsichtbares Zeichen."},
+                      Fehlerfall{"TabAfterEdgeLetters",
+                                 Z({U"A"}),
+                                 Z({U"AA", U"AB\t", U"CD"}),
+                                 {Lesefehler::Steuerzeichen, Liste::Kanten, 2},
+                                 U"Zeile 2: unsichtbares Zeichen."},
                       // The node list is read first, so its error is the one reported.
                       Fehlerfall{"NodeErrorBeforeEdgeError",
                                  Z({U"\x85"}),
                                  Z({U"A"}),
                                  {Lesefehler::Steuerzeichen, Liste::Knoten, 1},
-                                 U"Der Knoten in Zeile 1 enthält ein Steuerzeichen."}),
+                                 U"Zeile 1: unsichtbares Zeichen."}),
     NameDesFalls);
+
+// Format characters show as nothing at all in a list, like control characters, so they are
+// refused the same way as a node letter and as either letter of an edge. Letters next to
+// them in the table, and visible ones that look alike, are read as usual.
+TEST(LiesGraph, RefusesInvisibleFormatCharactersAndOnlyThose) {
+    struct Fall {
+        Buchstabe b;
+        bool unsichtbar;
+    };
+    const Fall faelle[] = {
+        {U'\u200B', true},  {U'\u00AD', true},  {U'\uFEFF', true},      {U'\u200E', true},
+        {U'\u200F', true},  {U'\u202E', true},  {U'\u2066', true},      {U'\u2069', true},
+        {U'\u061C', true},  {U'\u2060', true},  {U'\U000E0001', true},  {U'\U000E007F', true},
+        {U'\u00AC', false}, {U'\u00AE', false}, {U'\u200A', false},     {U'\u2010', false},
+        {U'\u2065', false}, {U'\uFEFE', false}, {U'\U000E0002', false}, {U'\U000E0080', false},
+    };
+    for (const Fall& fall : faelle) {
+        const std::u32string b(1, fall.b);
+        const Lesefehler erwartet =
+            fall.unsichtbar ? Lesefehler::Steuerzeichen : Lesefehler::Keiner;
+        TGraph g;
+        SCOPED_TRACE(static_cast<std::uint32_t>(fall.b));
+        EXPECT_EQ(LiesGraph(Z({b}), Z({}), g).Fehler, erwartet);
+        EXPECT_EQ(LiesGraph(Z({U"A"}), Z({b + U"A"}), g).Fehler, erwartet);
+        EXPECT_EQ(LiesGraph(Z({U"A"}), Z({U"A" + b}), g).Fehler, erwartet);
+        EXPECT_EQ(LiesGraph(Z({U"A"}), Z({b}), g).Fehler,
+                  fall.unsichtbar ? Lesefehler::Steuerzeichen : Lesefehler::NurEinKnoten);
+    }
+}
 
 }  // namespace
 }  // namespace eulerkreis::testing

@@ -12,9 +12,9 @@
 
 namespace {
 
-const QString kJa = QStringLiteral("Ja, es gibt einen Eulerkreis!");
-const QString kNein = QStringLiteral("Nein, es gibt keinen Eulerkreis!");
-const QString kBeispielKreis = QStringLiteral("AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
+const QString Ja = QStringLiteral("Ja, es gibt einen Eulerkreis!");
+const QString Nein = QStringLiteral("Nein, es gibt keinen Eulerkreis!");
+const QString BeispielKreis = QStringLiteral("AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
 
 }  // namespace
 
@@ -66,9 +66,9 @@ private Q_SLOTS:
         QVERIFY(Ausgabe().isEmpty());
 
         Pruefe();
-        QCOMPARE(Ausgabe(), kJa);
+        QCOMPARE(Ausgabe(), Ja);
         Suche();
-        QCOMPARE(Ausgabe(), kBeispielKreis);
+        QCOMPARE(Ausgabe(), BeispielKreis);
     }
 
     void controlsSitWhereTheFormPutsThem_data() {
@@ -118,9 +118,9 @@ private Q_SLOTS:
     void typingChangesTheNextResult() {
         TippeAmEnde(form_->M_Kanten, QStringLiteral("AB"));
         Pruefe();
-        QCOMPARE(Ausgabe(), kNein);
+        QCOMPARE(Ausgabe(), Nein);
         Suche();
-        QCOMPARE(Ausgabe(), kNein);
+        QCOMPARE(Ausgabe(), Nein);
 
         QTest::keyClick(form_->M_Kanten, Qt::Key_Return);
         QTest::keyClicks(form_->M_Kanten, QStringLiteral("BA"));
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QTest::keyClicks(form_->T_Ausgabe, QStringLiteral("Notiz"));
         QCOMPARE(Ausgabe(), QStringLiteral("Notiz"));
         Suche();
-        QCOMPARE(Ausgabe(), kBeispielKreis);
+        QCOMPARE(Ausgabe(), BeispielKreis);
     }
 
     void trailingLineBreaksChangeNothing() {
@@ -141,16 +141,16 @@ private Q_SLOTS:
         TippeZeilenumbruchAmEnde(form_->M_Kanten);
         TippeZeilenumbruchAmEnde(form_->M_Kanten);
         Pruefe();
-        QCOMPARE(Ausgabe(), kJa);
+        QCOMPARE(Ausgabe(), Ja);
         Suche();
-        QCOMPARE(Ausgabe(), kBeispielKreis);
+        QCOMPARE(Ausgabe(), BeispielKreis);
     }
 
     void emptiedEdgeListHasTheEmptyCircuit() {
         form_->M_Kanten->selectAll();
         QTest::keyClick(form_->M_Kanten, Qt::Key_Delete);
         Pruefe();
-        QCOMPARE(Ausgabe(), kJa);
+        QCOMPARE(Ausgabe(), Ja);
         Suche();
         QCOMPARE(Ausgabe(), QString());
     }
@@ -202,19 +202,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("markiert");
         QTest::newRow("one-letter edge") << "A\nB\n"
                                          << "AB\n\nB\nBA\n"
-                                         << "Die Kante in Zeile 3 nennt nur einen Knoten."
+                                         << "Zeile 3: Kante mit nur einem Knoten."
                                          << "M_Kanten"
                                          << "B";
         QTest::newRow("eleven nodes") << "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nKilo\n"
                                       << "AB\n"
-                                      << "Höchstens 10 Knoten sind erlaubt (Zeile 11)."
+                                      << "Zeile 11: mehr als 10 Knoten."
                                       << "M_Knoten"
                                       << "Kilo";
         QTest::newRow("pasted tab") << "A\n\tB\n"
                                     << "AB\n"
-                                    << "Der Knoten in Zeile 2 enthält ein Steuerzeichen."
+                                    << "Zeile 2: unsichtbares Zeichen."
                                     << "M_Knoten"
                                     << "\tB";
+        // The tab pushes "B" onto a line of its own; it must not become a node unnoticed.
+        QTest::newRow("tab after a node letter") << "A\tB\n"
+                                                 << "AB\n"
+                                                 << "Zeile 1: unsichtbares Zeichen."
+                                                 << "M_Knoten"
+                                                 << "A\tB";
+        QTest::newRow("zero-width space") << "A\nB\n"
+                                          << "AB\nA\u200BB\n"
+                                          << "Zeile 2: unsichtbares Zeichen."
+                                          << "M_Kanten"
+                                          << "A\u200BB";
     }
     void aReadingErrorIsShownAndItsLineSelected() {
         if (!aktivierbar_)
@@ -244,11 +255,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("taste");
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("Return on test") << "Button1" << int(Qt::Key_Return) << kJa;
-        QTest::newRow("Enter on test") << "Button1" << int(Qt::Key_Enter) << kJa;
-        QTest::newRow("Space on test") << "Button1" << int(Qt::Key_Space) << kJa;
-        QTest::newRow("Return on search") << "B_SucheWeg" << int(Qt::Key_Return) << kBeispielKreis;
-        QTest::newRow("Space on search") << "B_SucheWeg" << int(Qt::Key_Space) << kBeispielKreis;
+        QTest::newRow("Return on test") << "Button1" << int(Qt::Key_Return) << Ja;
+        QTest::newRow("Enter on test") << "Button1" << int(Qt::Key_Enter) << Ja;
+        QTest::newRow("Space on test") << "Button1" << int(Qt::Key_Space) << Ja;
+        QTest::newRow("Return on search") << "B_SucheWeg" << int(Qt::Key_Return) << BeispielKreis;
+        QTest::newRow("Space on search") << "B_SucheWeg" << int(Qt::Key_Space) << BeispielKreis;
     }
     void enterAndSpacePressTheFocusedButton() {
         QFETCH(QString, button);
@@ -289,15 +300,15 @@ private Q_SLOTS:
         QVERIFY(zeichnung);
         TippeAmEnde(form_->M_Kanten, QStringLiteral("A"));
         Suche();
-        QCOMPARE(Ausgabe(), QStringLiteral("Die Kante in Zeile 11 nennt nur einen Knoten."));
+        QCOMPARE(Ausgabe(), QStringLiteral("Zeile 11: Kante mit nur einem Knoten."));
         QCOMPARE(zeichnung->Textzeile(), Ausgabe());
 
         TippeAmEnde(form_->M_Kanten, QStringLiteral("X"));
         Pruefe();
-        QCOMPARE(Ausgabe(), kNein);
+        QCOMPARE(Ausgabe(), Nein);
         QVERIFY(zeichnung->Textzeile().contains(QStringLiteral("Ungerader Grad: A, X")));
         Suche();
-        QCOMPARE(Ausgabe(), kNein);
+        QCOMPARE(Ausgabe(), Nein);
     }
 
     // Return in a list starts a new line there; it presses no button.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "graph/hinweise.h"
 #include "leinwand.h"
 
 namespace eulerkreis::zeichnung {
@@ -44,6 +45,18 @@ QString Uebersicht(const Diagnose& d, int anzKanten) {
                        .arg(anzKanten == 1 ? QStringLiteral("Kante") : QStringLiteral("Kanten"));
     if (!ungelistet.isEmpty()) {
         text += QStringLiteral(" Nicht in der Liste der Knoten: %1.").arg(ungelistet.join(u", "));
+    }
+    return text;
+}
+
+// The text line ends with a warning for each kind of likely typing slip in the lists; the
+// drawing shows the graph as read all the same. The overview already names the letters
+// that only edges name, so it leaves out that warning.
+QString MitWarnungen(QString text, const Zeilen& knoten, const Zeilen& kanten, bool uebersicht) {
+    for (const Hinweis& hinweis : FindeHinweise(knoten, kanten)) {
+        if (!(uebersicht && hinweis.Art == Hinweisart::NurInKanten)) {
+            text += u' ' + AlsText(Hinweistext(hinweis));
+        }
     }
     return text;
 }
@@ -117,9 +130,10 @@ void GraphZeichnung::Markiere(Markierung markierung, const std::u32string& text)
         ZeigeText(AlsText(Fehlertext(stand_.Lesung())));
     } else {
         anzeige_.Art = markierung;
-        ZeigeText(markierung == Markierung::Keine
-                      ? Uebersicht(stand_.Befund(), stand_.Graph().AnzKanten)
-                      : AlsText(text));
+        const bool uebersicht = markierung == Markierung::Keine;
+        ZeigeText(MitWarnungen(
+            uebersicht ? Uebersicht(stand_.Befund(), stand_.Graph().AnzKanten) : AlsText(text),
+            stand_.Knotenzeilen(), stand_.Kantenzeilen(), uebersicht));
     }
     update();
 }

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] const LeseErgebnis& Lesung() const { return lesung_; }
     [[nodiscard]] const Diagnose& Befund() const { return diagnose_; }
     [[nodiscard]] const Grapheingabe& Eingabe() const { return eingabe_; }
+    // The lines as read, for what the text line says about them beyond the graph.
+    [[nodiscard]] const Zeilen& Knotenzeilen() const { return knoten_; }
+    [[nodiscard]] const Zeilen& Kantenzeilen() const { return kanten_; }
 
 private:
     Zeilen knoten_, kanten_;

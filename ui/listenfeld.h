@@ -1,0 +1,32 @@
+// One of the window's two lists: a plain text edit that refuses a paste or a drop which
+// would make it larger than it can lay out without freezing the window.
+#pragma once
+
+#include <QPlainTextEdit>
+
+class Listenfeld : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    // No graph needs a tenth of either. Qt lays out a list of 64 KiB in short lines in well
+    // under 100 ms, but one line without a break costs time that grows with the square of
+    // its length: 30 ms for 4096 characters, seconds for 64 KiB, minutes for 1 MB.
+    static constexpr qsizetype MaxZeichen = 64 * 1024;
+    static constexpr qsizetype MaxZeilenlaenge = 4096;
+
+    explicit Listenfeld(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    // A paste or a drop was refused whole; the list and its undo are as they were.
+    void ZuGrossAbgelehnt();
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Whether the list keeps within both limits when the text of `source` replaces
+    // `ersetzt` characters at `ziel` (the selection of a paste, or the drop point).
+    [[nodiscard]] bool Passt(const QMimeData* source, const QTextCursor& ziel,
+                             qsizetype ersetzt) const;
+};

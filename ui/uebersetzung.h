@@ -1,0 +1,9 @@
+// Qt's own texts in German: the lists' and the output field's context menus, and every
+// standard dialog Qt brings up.
+#pragma once
+
+class QCoreApplication;
+
+// Installs Qt's German translation from Qt's translations folder. Returns false, and
+// changes nothing, when it is not installed; Qt then speaks English as before.
+bool LadeDeutscheUebersetzung(QCoreApplication& anwendung);
