@@ -1,23 +1,30 @@
 #include "graphzeichnung.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <utility>
 
+#include "graph/diagnose.h"
 #include "leinwand.h"
+#include "tastatur.h"
+#include "treffer.h"
+#include "zugang.h"
 
 namespace eulerkreis::zeichnung {
 
 namespace {
 
-constexpr int Bedenkzeit = 150;     // ms after the last edit before the drawing follows
-constexpr int ZeitJeSchritt = 400;  // ms per step of the played circuit
-constexpr int MindestZeilen = 2;    // the text line's height, so short texts move nothing
+constexpr int Bedenkzeit = 150;   // ms after the last edit before the drawing follows
+constexpr int MindestZeilen = 2;  // the text line's height, so short texts move nothing
 
 QString NummernHinweis() {
     return QStringLiteral("Nicht alle Nummern haben Platz; ein größeres Fenster zeigt sie.");
@@ -55,15 +62,29 @@ GraphZeichnung::GraphZeichnung(QWidget* parent)
       verzoegerung_(new QTimer(this)),
       animation_(new QVariantAnimation(this)),
       textzeile_(new QLabel(this)) {
+    InstalliereZugang();
     setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
-    // A click replays the circuit; it must not take the focus from the list being typed in.
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab after the form's controls; a click replays the circuit or makes a
+    // practice move, and must not take the focus from the list being typed in.
+    setFocusPolicy(Qt::TabFocus);
     verzoegerung_->setSingleShot(true);
     verzoegerung_->setInterval(Bedenkzeit);
     connect(verzoegerung_, &QTimer::timeout, this, &GraphZeichnung::Uebernehmen);
     animation_->setObjectName(QStringLiteral("Kreisanimation"));
-    connect(animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(animation_, &QVariantAnimation::finished, this, qOverload<>(&QWidget::update));
+    // The animation moves the dot smoothly; the playback's frame follows its whole steps.
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& wert) {
+        bool gewechselt = false;
+        while (wiedergabe_.Ablauf().Spielt() &&
+               wiedergabe_.Ablauf().Aktuell() < static_cast<int>(wert.toDouble())) {
+            gewechselt = wiedergabe_.Ablauf().Tick() || gewechselt;
+        }
+        gewechselt ? BildGewechselt() : update();
+    });
+    connect(animation_, &QVariantAnimation::finished, this, [this] {
+        while (wiedergabe_.Ablauf().Spielt() && wiedergabe_.Ablauf().Tick()) {
+        }
+        BildGewechselt();
+    });
     textzeile_->setObjectName(QStringLiteral("Textzeile"));
     textzeile_->setTextFormat(Qt::PlainText);
     textzeile_->setWordWrap(true);
@@ -81,7 +102,11 @@ void GraphZeichnung::Uebernehmen() {
     verzoegerung_->stop();
     if (stand_.Lies(wartendeKnoten_, wartendeKanten_)) {
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
+        uebung_.reset();
+        wiedergabe_.Leeren();
+        anzeige_.Kreis = {};
         Markiere(Markierung::Keine, {});
+        Q_EMIT AblaufGeaendert();
     }
 }
 
@@ -91,23 +116,197 @@ void GraphZeichnung::SetzeAuswahl(Auswahl auswahl) {
     }
     auswahl_ = auswahl;
     update();
+    if (hasFocus()) {
+        MeldeFokus(*this, auswahl_);
+    }
     Q_EMIT AuswahlGeaendert(auswahl_);
 }
 
 void GraphZeichnung::MarkierePruefung() {
     Uebernehmen();
-    Markiere(Markierung::Pruefung, Befundtext(stand_.Graph(), stand_.Befund()));
+    uebung_.reset();
+    wiedergabe_.Leeren();
+    anzeige_.Kreis = {};
+    const std::u32string befund = Befundtext(stand_.Graph(), stand_.Befund());
+    // With exactly two odd letters the Euler path is ready to be played.
+    if (TWeg weg; stand_.Lesbar() && SucheEulerweg(stand_.Graph(), stand_.Befund(), weg)) {
+        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(befund));
+        anzeige_.Kreis = wiedergabe_.Weg();
+    }
+    Markiere(Markierung::Pruefung, befund);
+    Q_EMIT AblaufGeaendert();
 }
 
 void GraphZeichnung::MarkiereKreis() {
     Uebernehmen();
     if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
-        anzeige_.Kreis = KreiswegAus(stand_.Graph(), stand_.Befund(), weg);
-        Markiere(Markierung::Kreis, Kreistext(weg));
+        uebung_.reset();
+        const std::u32string text = Kreistext(weg);
+        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(text));
+        anzeige_.Kreis = wiedergabe_.Weg();
+        Markiere(Markierung::Kreis, text);
         Abspielen();
+        Q_EMIT AblaufGeaendert();
     } else {
-        Markiere(Markierung::Pruefung, Befundtext(stand_.Graph(), stand_.Befund()));
+        MarkierePruefung();
     }
+}
+
+void GraphZeichnung::ZeigeSuche() {
+    Uebernehmen();
+    uebung_.reset();
+    wiedergabe_.Leeren();
+    anzeige_.Kreis = {};
+    std::vector<Suchzug> zuege;
+    if (stand_.Lesbar()) {
+        zuege = ZeichneSucheAuf(stand_.Graph());
+    }
+    if (zuege.empty()) {
+        Markiere(Markierung::Pruefung, Befundtext(stand_.Graph(), stand_.Befund()));
+    } else {
+        wiedergabe_.ZeigeSuche(stand_.Graph(), stand_.Befund(), std::move(zuege));
+        Markiere(Markierung::Kreis, {});
+        BildGewechselt();
+    }
+    Q_EMIT AblaufGeaendert();
+}
+
+GraphZeichnung::Betrieb GraphZeichnung::Modus() const {
+    if (uebung_) {
+        return Betrieb::Ueben;
+    }
+    return wiedergabe_.Leer() ? Betrieb::Zeichnen : Betrieb::Abspielen;
+}
+
+void GraphZeichnung::ZumAnfang() {
+    animation_->stop();
+    wiedergabe_.Ablauf().ZumAnfang();
+    BildGewechselt();
+}
+
+void GraphZeichnung::Zurueck() {
+    animation_->stop();
+    wiedergabe_.Ablauf().Zurueck();
+    BildGewechselt();
+}
+
+void GraphZeichnung::Weiter() {
+    animation_->stop();
+    wiedergabe_.Ablauf().Weiter();
+    BildGewechselt();
+}
+
+void GraphZeichnung::ZumEnde() {
+    animation_->stop();
+    wiedergabe_.Ablauf().ZumEnde();
+    BildGewechselt();
+}
+
+void GraphZeichnung::SpieleOderHalte() {
+    Ablauf& ablauf = wiedergabe_.Ablauf();
+    if (ablauf.AnzBilder() < 2) {
+        return;
+    }
+    animation_->stop();
+    ablauf.SpieleOderHalte();
+    if (ablauf.Spielt()) {
+        SpieleAb();
+    }
+    BildGewechselt();
+}
+
+void GraphZeichnung::SetzeTempo(int stufe) {
+    wiedergabe_.Ablauf().SetzeStufe(stufe);
+    if (wiedergabe_.Ablauf().Spielt()) {
+        SpieleAb();  // on from where the dot is, at the new pace
+    }
+    Q_EMIT AblaufGeaendert();
+}
+
+void GraphZeichnung::SpieleAb() {
+    const Ablauf& ablauf = wiedergabe_.Ablauf();
+    const double von = animation_->state() == QAbstractAnimation::Stopped
+                           ? static_cast<double>(ablauf.Aktuell())
+                           : animation_->currentValue().toDouble();
+    const double bis = ablauf.AnzBilder() - 1;
+    animation_->stop();
+    animation_->setStartValue(von);
+    animation_->setEndValue(bis);
+    animation_->setDuration(static_cast<int>((bis - von) * ablauf.MsProBild()));
+    animation_->start();
+}
+
+void GraphZeichnung::BildGewechselt() {
+    if (!uebung_ && !wiedergabe_.Leer()) {
+        if (wiedergabe_.Was() == Wiedergabe::Art::Suche) {
+            anzeige_.Kreis = wiedergabe_.Weg();
+        }
+        ZeigeText(wiedergabe_.Text());
+    }
+    update();
+    Q_EMIT AblaufGeaendert();
+}
+
+void GraphZeichnung::BeginneUebung() {
+    Uebernehmen();
+    animation_->stop();
+    wiedergabe_.Leeren();
+    if (!stand_.Lesbar()) {
+        Markiere(Markierung::Keine, {});
+        Q_EMIT AblaufGeaendert();
+        return;
+    }
+    uebung_.emplace(stand_.Graph(), stand_.Befund());
+    anzeige_.Kreis = {};
+    anzeige_.Art = Markierung::Kreis;
+    ZeigeUebung(uebung_->Anfangstext());
+    Q_EMIT AblaufGeaendert();
+}
+
+void GraphZeichnung::BeendeUebung() {
+    if (!uebung_) {
+        return;
+    }
+    uebung_.reset();
+    anzeige_.Kreis = {};
+    Markiere(Markierung::Keine, {});
+    Q_EMIT AblaufGeaendert();
+}
+
+void GraphZeichnung::Waehle(Auswahl auswahl) {
+    if (!uebung_) {
+        return;
+    }
+    SetzeAuswahl(auswahl);
+    ZeigeUebung(uebung_->Waehle(auswahl));
+}
+
+void GraphZeichnung::UebungTipp() {
+    if (!uebung_) {
+        return;
+    }
+    int kante = -1;
+    const QString text = uebung_->Tipp(kante);
+    if (kante >= 0) {
+        SetzeAuswahl(Auswahl::Kante(kante));
+    }
+    ZeigeUebung(text);
+}
+
+void GraphZeichnung::UebungZurueck() {
+    if (uebung_) {
+        ZeigeUebung(uebung_->Zurueck());
+    }
+}
+
+QString GraphZeichnung::UebungsKette() const {
+    return uebung_ ? uebung_->Kette() : QString();
+}
+
+void GraphZeichnung::ZeigeUebung(const QString& text) {
+    anzeige_.Kreis = uebung_->Weg();
+    ZeigeText(text);
+    Q_EMIT AblaufGeaendert();
 }
 
 void GraphZeichnung::Markiere(Markierung markierung, const std::u32string& text) {
@@ -124,16 +323,14 @@ void GraphZeichnung::Markiere(Markierung markierung, const std::u32string& text)
     update();
 }
 
+// Plays the walk from its start.
 void GraphZeichnung::Abspielen() {
-    const int schritte = anzeige_.Kreis.Schritte();
-    if (anzeige_.Art != Markierung::Kreis || schritte == 0) {
+    if (uebung_ || wiedergabe_.Ablauf().AnzBilder() < 2) {
         return;
     }
     animation_->stop();
-    animation_->setStartValue(0.0);
-    animation_->setEndValue(static_cast<double>(schritte));
-    animation_->setDuration(schritte * ZeitJeSchritt);
-    animation_->start();
+    wiedergabe_.Ablauf().ZumAnfang();
+    SpieleOderHalte();
 }
 
 void GraphZeichnung::SetzeFesteLagen(FesteLagen lagen) {
@@ -178,6 +375,7 @@ void GraphZeichnung::Neuordnen() {
         }
         textzeile_->setText(text);
         setAccessibleDescription(text);
+        MeldeText(*this);
         const int breite = std::max(0, width() - 2 * static_cast<int>(Abstand));
         const int mindestens = MindestZeilen * textzeile_->fontMetrics().lineSpacing();
         const int hoehe = std::min(std::max(textzeile_->heightForWidth(breite), mindestens),
@@ -203,29 +401,112 @@ void GraphZeichnung::changeEvent(QEvent* event) {
 }
 
 void GraphZeichnung::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && anzeige_.Art == Markierung::Kreis) {
-        Abspielen();
+    if (event->button() == Qt::LeftButton) {
+        if (uebung_) {
+            Waehle(TrefferBei(lage_, event->position()));
+        } else if (anzeige_.Art == Markierung::Kreis && wiedergabe_.Was() == Wiedergabe::Art::Weg) {
+            Abspielen();
+        }
     }
     QWidget::mousePressEvent(event);
 }
 
-// Steps walked so far: all of them once the walk has been played.
+void GraphZeichnung::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+            SpieleOderHalte();
+            break;
+        case Qt::Key_Left:
+            Zurueck();
+            break;
+        case Qt::Key_Right:
+            Weiter();
+            break;
+        case Qt::Key_Home:
+            ZumAnfang();
+            break;
+        case Qt::Key_End:
+            ZumEnde();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!uebung_) {
+                QWidget::keyPressEvent(event);
+                return;
+            }
+            Waehle(auswahl_);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+// Tab walks through the nodes and edges before it leaves the drawing.
+bool GraphZeichnung::focusNextPrevChild(bool next) {
+    if (hasFocus()) {
+        const Auswahl ziel = NaechstesZiel(auswahl_, static_cast<int>(lage_.Knoten.size()),
+                                           static_cast<int>(lage_.Kanten.size()), next);
+        if (!ziel.Leer()) {
+            SetzeAuswahl(ziel);
+            return true;
+        }
+        SetzeAuswahl({});
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void GraphZeichnung::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::BacktabFocusReason) {
+        SetzeAuswahl(LetztesZiel(static_cast<int>(lage_.Knoten.size()),
+                                 static_cast<int>(lage_.Kanten.size())));
+    }
+    MeldeFokus(*this, auswahl_);
+    update();
+}
+
+void GraphZeichnung::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// Steps walked so far: for a circuit or path the frame, or the dot while it plays; for the
+// search and the practice walk the whole trail of the moment.
 double GraphZeichnung::Fortschritt() const {
+    if (uebung_ || wiedergabe_.Was() == Wiedergabe::Art::Suche) {
+        return static_cast<double>(anzeige_.Kreis.Schritte());
+    }
+    if (wiedergabe_.Leer()) {
+        return static_cast<double>(anzeige_.Kreis.Schritte());
+    }
     return animation_->state() == QAbstractAnimation::Stopped
-               ? static_cast<double>(anzeige_.Kreis.Schritte())
+               ? static_cast<double>(wiedergabe_.Ablauf().Aktuell())
                : animation_->currentValue().toDouble();
 }
 
 Bildinhalt GraphZeichnung::Inhalt() const {
-    Bildinhalt inhalt = InhaltFuer(stand_, anzeige_, Fortschritt());
+    const bool steht = animation_->state() == QAbstractAnimation::Stopped;
+    const int markiert = !uebung_ && steht && wiedergabe_.Was() == Wiedergabe::Art::Weg
+                             ? wiedergabe_.Ablauf().Aktuell() - 1
+                             : -1;
+    Bildinhalt inhalt = InhaltFuer(stand_, anzeige_, Fortschritt(), markiert);
     inhalt.Gewaehlt = auswahl_;
     return inhalt;
 }
 
 void GraphZeichnung::paintEvent(QPaintEvent*) {
     QPainter maler(this);
-    Male(maler, Leinwand(size(), textzeile_->height()), lage_, Inhalt(), Farben::Aus(palette()),
-         font());
+    const QRectF leinwand = Leinwand(size(), textzeile_->height());
+    Male(maler, leinwand, lage_, Inhalt(), Farben::Aus(palette()), font());
+    if (hasFocus() && auswahl_.Leer()) {
+        // The drawing as a whole has the focus: the keys play the walk.
+        QStyleOptionFocusRect rahmen;
+        rahmen.initFrom(this);
+        rahmen.rect = leinwand.toAlignedRect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &maler, this);
+    }
 }
 
 }  // namespace eulerkreis::zeichnung
