@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "ablaufleiste.h"
 #include "graphzeichnung.h"
 #include "memozeilen.h"
 #include "ui_unit1.h"
@@ -150,17 +151,31 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     const int platz = width() - kEntworfeneBreite;
     const bool sichtbar = platz >= kMindestbreiteZeichnung;
     if (sichtbar && !Zeichnung) {
-        // Made on first use, so that opening the window costs nothing for it.
+        // Made on first use, so that opening the window costs nothing for it. Made after
+        // the form's controls, the drawing and then its buttons follow them in the tab order.
         Zeichnung = new eulerkreis::zeichnung::GraphZeichnung(this);
+        Leiste = new eulerkreis::zeichnung::Ablaufleiste(Zeichnung, this);
+        connect(Leiste, &eulerkreis::zeichnung::Ablaufleiste::HoeheGeaendert, this,
+                &TForm1::PlatziereZeichnung);
         ZeichneListen();
     }
     if (sichtbar) {
-        // Starts level with the lists and leaves the controls their designed margin.
-        const int links = M_Kanten->geometry().right() + 1 + kRand;
-        Zeichnung->setGeometry(links, kRand, width() - links - kRand, height() - 2 * kRand);
+        PlatziereZeichnung();
     }
     if (Zeichnung) {
         Zeichnung->setVisible(sichtbar);
+        Leiste->setVisible(sichtbar);
     }
     setToolTip(sichtbar ? QString() : kHinweisZeichnung);
+}
+
+// Starts level with the lists and leaves the controls their designed margin; the buttons
+// take what they need below.
+void TForm1::PlatziereZeichnung() {
+    const int links = M_Kanten->geometry().right() + 1 + kRand;
+    const int breite = width() - links - kRand;
+    const int leiste = Leiste->sizeHint().height();
+    const int hoehe = height() - 2 * kRand - leiste - kRand / 2;
+    Zeichnung->setGeometry(links, kRand, breite, hoehe);
+    Leiste->setGeometry(links, height() - kRand - leiste, breite, leiste);
 }

@@ -12,8 +12,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 namespace eulerkreis::zeichnung {
+class Ablaufleiste;
 class GraphZeichnung;
-}
+}  // namespace eulerkreis::zeichnung
 
 namespace Ui {
 class TForm1;
@@ -45,6 +46,7 @@ protected:
 
 private:
     void ZeichneListen();
+    void PlatziereZeichnung();
     // Refills Graph from the lists; on an error shows it and returns false.
     bool LiesGraph();
     void ZeigeLesefehler(const eulerkreis::LeseErgebnis& fehler);
@@ -53,5 +55,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     // Not part of the form: it has no room at the designed size, and is made when it has.
     eulerkreis::zeichnung::GraphZeichnung* Zeichnung = nullptr;
+    // Its buttons below it, made with it.
+    eulerkreis::zeichnung::Ablaufleiste* Leiste = nullptr;
     eulerkreis::TGraph Graph{};
 };
