@@ -62,14 +62,14 @@ int main(int argc, char** argv) {
     Tippe(zeichnung, Qt::Key_End);
     foto(form, "weg-nikolaus.png");
 
-    // Walking it oneself, warned before a bridge.
-    form.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\n"));
-    form.M_Kanten->setPlainText(QStringLiteral("AB\nBC\nCA\nCD\nDE\nEC\n"));
+    // Walking it oneself on two triangles joined by the bridge CD, warned before it.
+    form.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\n"));
+    form.M_Kanten->setPlainText(QStringLiteral("AB\nBC\nCA\nCD\nDE\nEF\nFD\n"));
     knopf("SelbstVersuchen")->click();
-    zeichnung->Waehle(eulerkreis::zeichnung::Auswahl::Knoten(0));
-    zeichnung->Waehle(eulerkreis::zeichnung::Auswahl::Kante(0));
-    zeichnung->Waehle(eulerkreis::zeichnung::Auswahl::Kante(1));
-    zeichnung->Waehle(eulerkreis::zeichnung::Auswahl::Kante(3));
+    using eulerkreis::zeichnung::Auswahl;
+    for (const Auswahl wahl : {Auswahl::Knoten(2), Auswahl::Kante(3)}) {
+        zeichnung->Waehle(wahl);
+    }
     foto(form, "weg-selbst.png");
     return 0;
 }

@@ -125,7 +125,10 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     connect(tipp_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebungTipp);
     connect(uebungZurueck_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebungZurueck);
     connect(kopieren_, &QPushButton::clicked, this, &Ablaufleiste::KopiereKette);
-    connect(beenden_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::BeendeUebung);
+    connect(beenden_, &QPushButton::clicked, this, [this] {
+        zeichnung_->BeendeUebung();
+        selbstVersuchen_->setFocus(Qt::OtherFocusReason);  // where the walk was begun
+    });
     connect(zeichnung_, &GraphZeichnung::AblaufGeaendert, this, &Ablaufleiste::Auffrischen);
     Auffrischen();
 }
