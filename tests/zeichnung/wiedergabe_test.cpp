@@ -267,5 +267,25 @@ TEST_F(Wiedergabe, ScreenReadersSeeEveryNodeAndEdge) {
     EXPECT_TRUE(a->state().selected);
 }
 
+// The item the keyboard moves to is the one a screen reader is told has the focus.
+TEST_F(Wiedergabe, TheKeyboardsItemIsTheAccessibleFocus) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&w);
+    Taste(Qt::Key_Tab);
+    Taste(Qt::Key_Tab);
+    QAccessibleInterface* fokus = zugang->focusChild();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(fokus->text(QAccessible::Name), u"Knoten B, Grad 4");
+    EXPECT_TRUE(fokus->state().focused);
+    EXPECT_EQ(zugang->child(zugang->indexOfChild(fokus)), fokus);
+    w.clearFocus();
+    EXPECT_FALSE(fokus->state().focused);
+    EXPECT_TRUE(fokus->state().selected);
+}
+
 }  // namespace
 }  // namespace eulerkreis::testing
