@@ -374,8 +374,9 @@ void GraphZeichnung::Neuordnen() {
             break;
         }
         textzeile_->setText(text);
-        setAccessibleDescription(text);
-        MeldeText(*this);
+        if (accessibleDescription() != text) {
+            setAccessibleDescription(text);  // Qt announces it: once per change
+        }
         const int breite = std::max(0, width() - 2 * static_cast<int>(Abstand));
         const int mindestens = MindestZeilen * textzeile_->fontMetrics().lineSpacing();
         const int hoehe = std::min(std::max(textzeile_->heightForWidth(breite), mindestens),

@@ -211,11 +211,6 @@ QString ZugangsnameKante(const GraphZeichnung& w, int k) {
         .arg(Buchstabentext(g.Kanten[k].Anfang), Buchstabentext(g.Kanten[k].Ende));
 }
 
-void MeldeText(GraphZeichnung& w) {
-    QAccessibleEvent ereignis(&w, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&ereignis);
-}
-
 void MeldeFokus(GraphZeichnung& w, Auswahl auswahl) {
     const int stelle = Stelle(w, auswahl);
     QAccessibleEvent ereignis(&w, QAccessible::Focus);

@@ -19,8 +19,8 @@ void InstalliereZugang();
 [[nodiscard]] QString ZugangsnameKnoten(const GraphZeichnung& w, int i);
 [[nodiscard]] QString ZugangsnameKante(const GraphZeichnung& w, int k);
 
-// Tell screen readers that the text line changed, and which item has the focus.
-void MeldeText(GraphZeichnung& w);
+// Tells screen readers which item has the focus (the text line is the widget's description,
+// which Qt announces itself when it changes).
 void MeldeFokus(GraphZeichnung& w, Auswahl auswahl);
 
 }  // namespace eulerkreis::zeichnung
