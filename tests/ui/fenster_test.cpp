@@ -313,6 +313,12 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), k, m);
         };
         const eulerkreis::Ablauf& ablauf = zeichnung->Wiedergegeben().Ablauf();
+        auto sichtbar = [this](const char* name) {
+            return form_->findChild<QWidget*>(QString::fromLatin1(name))->isVisible();
+        };
+        QVERIFY(!sichtbar("ZumAnfang"));  // nothing to play yet
+        QVERIFY(sichtbar("SelbstVersuchen"));
+        QVERIFY(!sichtbar("Tipp"));
 
         // Tab to "Finde Eulerkreis", press it, and on past the form into the drawing.
         taste(Qt::Key_Tab);
@@ -321,6 +327,7 @@ private Q_SLOTS:
         taste(Qt::Key_Space);
         QCOMPARE(Ausgabe(), kBeispielKreis);
         QVERIFY(ablauf.Spielt());
+        QVERIFY(sichtbar("ZumAnfang"));
         taste(Qt::Key_Tab);
         taste(Qt::Key_Tab);
         taste(Qt::Key_Tab);
@@ -367,6 +374,7 @@ private Q_SLOTS:
             }
         }
         QTRY_COMPARE(zeichnung->Textzeile(), QStringLiteral("6 Knoten, 7 Kanten."));
+        QVERIFY(!sichtbar("ZumAnfang"));  // an edit ends the walk shown
         // From the output field on: the drawing and its items, "Suche zeigen", "Selbst versuchen".
         form_->T_Ausgabe->setFocus(Qt::TabFocusReason);
         QWidget* selbst = nullptr;
@@ -378,6 +386,8 @@ private Q_SLOTS:
         QVERIFY(selbst);
         taste(Qt::Key_Space);
         QVERIFY(zeichnung->ImUebungsmodus());
+        QVERIFY(sichtbar("Tipp"));
+        QVERIFY(!sichtbar("SelbstVersuchen"));
         QCOMPARE(QApplication::focusWidget(), zeichnung);
         QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Wähle zuerst einen Startknoten."));
 
