@@ -3,7 +3,10 @@
 // found circuit step by step. Its text line says in German what the drawing shows.
 //
 // Reading the lists (Listenstand), what to show (Anzeige), where things go (lage.h) and
-// painting (malen.h) each live apart; the widget ties them to timers and events.
+// painting (malen.h) each live apart; the widget ties them to timers and events. The walks
+// it follows (playback, the replayed search, the user's own walk) and their keys are
+// defined in graphzeichnung_wege.cpp, the frames in Wiedergabe, the own walk in
+// Uebungsleitung.
 #pragma once
 
 #include <QString>
