@@ -75,7 +75,7 @@ void BM_LeeresWidget(benchmark::State& state) {
     Male(widget, state);
 }
 
-enum class Zustand { Schlicht, Pruefung, Kreis };
+enum class Zustand { Schlicht, Pruefung, Kreis, Schritt };
 
 // A drawing of the 100 edges in the given state, the walk played to its end.
 std::unique_ptr<GraphZeichnung> Gezeichnet(Zustand zustand) {
@@ -92,6 +92,13 @@ std::unique_ptr<GraphZeichnung> Gezeichnet(Zustand zustand) {
         zeichnung->MarkiereKreis();
         auto* animation = zeichnung->findChild<QVariantAnimation*>();
         animation->setCurrentTime(animation->duration());
+        if (zustand == Zustand::Schritt) {
+            // Paused half-way by hand: the step shown is haloed.
+            zeichnung->ZumAnfang();
+            for (int i = 0; i < 50; ++i) {
+                zeichnung->Weiter();
+            }
+        }
     }
     return zeichnung;
 }
@@ -152,13 +159,21 @@ void MinimalMalen(QPainter& p, const QRectF& leinwand, const Zeichnungslage& z,
     const QPen gegangen(f.Akzent, z.Strich * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const QPen kante(f.Kante, z.Strich, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const double pfeil = std::max(3.0, 0.34 * z.Radius);
+    if (inhalt.Markiert >= 0) {
+        QColor halo = f.Akzent;
+        halo.setAlphaF(0.35f);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(halo, z.Strich * 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(z.Kanten[inhalt.KanteJeSchritt[inhalt.Markiert]].Pfad());
+    }
     for (std::size_t k = 0; k < z.Kanten.size(); ++k) {
         const Kantenlage& lage = z.Kanten[k];
         const bool abseits = k < inhalt.Abseits.size() && inhalt.Abseits[k];
         p.setBrush(Qt::NoBrush);
-        p.setPen(schrittJeKante[k] >= 0 ? gegangen : abseits ? gestrichelt : kante);
+        const bool weit = schrittJeKante[k] >= 0 && schrittJeKante[k] < inhalt.Fortschritt;
+        p.setPen(weit ? gegangen : abseits ? gestrichelt : kante);
         p.drawPath(lage.Pfad());
-        if (schrittJeKante[k] >= 0 && lage.Form != Kantenform::Schleife) {
+        if (weit && lage.Form != Kantenform::Schleife) {
             const QPointF r = lage.RichtungBei(0.7) * pfeil;
             const QPointF q(-r.y(), r.x());
             const QPointF m = lage.PunktBei(0.7);
@@ -191,7 +206,8 @@ void MinimalMalen(QPainter& p, const QRectF& leinwand, const Zeichnungslage& z,
                       f.Text, f.Grund);
     }
     for (std::size_t k = 0; k < z.Kanten.size(); ++k) {
-        if (schrittJeKante[k] >= 0 && z.Kanten[k].NummerPasst) {
+        if (schrittJeKante[k] >= 0 && schrittJeKante[k] < inhalt.Fortschritt &&
+            z.Kanten[k].NummerPasst) {
             MinimaleMarke(p, z.Kanten[k].Nummer, QString::number(schrittJeKante[k] + 1), s, z,
                           f.Akzent, f.AufAkzent, f.Grund);
         }
@@ -266,6 +282,37 @@ void BM_Verhaeltnis(benchmark::State& state, Zustand zustand) {
                                     std::chrono::duration<double>(minimal).count();
 }
 
+// One step of the playback as the key Right makes it: the frame set, the text line laid
+// out, the widget painted; next to painting the same widget without a step, in turns.
+// Counters: the step's time over the paint's, and over a 16 ms frame.
+void BM_Abspielschritt(benchmark::State& state) {
+    using Uhr = std::chrono::steady_clock;
+    const auto zeichnung = Gezeichnet(Zustand::Schritt);
+    QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
+    Uhr::duration schritt{}, malen{};
+    std::int64_t schritte = 0;
+    for (auto _ : state) {
+        auto anfang = Uhr::now();
+        if (zeichnung->Wiedergegeben().Ablauf().AmEnde()) {
+            zeichnung->ZumAnfang();
+        } else {
+            zeichnung->Weiter();
+        }
+        zeichnung->render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+        schritt += Uhr::now() - anfang;
+        anfang = Uhr::now();
+        zeichnung->render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+        malen += Uhr::now() - anfang;
+        ++schritte;
+    }
+    const double jeSchritt = std::chrono::duration<double>(schritt).count() / schritte;
+    state.counters["ZuMalen"] = std::chrono::duration<double>(schritt).count() /
+                                std::chrono::duration<double>(malen).count();
+    state.counters["ZuBild16ms"] = jeSchritt / 0.016;
+}
+
 void BM_Layout(benchmark::State& state) {
     eulerkreis::TGraph g;
     (void)eulerkreis::LiesGraph(ZehnKnoten(), HundertKanten(), g);
@@ -290,6 +337,8 @@ BENCHMARK_CAPTURE(BM_Minimal, Kreis, Zustand::Kreis)->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Schritt, Zustand::Schritt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Abspielschritt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

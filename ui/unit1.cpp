@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 
 #include "graph/diagnose.h"
+#include "ablaufleiste.h"
 #include "graphzeichnung.h"
 #include "listenfeld.h"
 #include "memozeilen.h"
@@ -242,17 +243,31 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     const int platz = width() - EntworfeneBreite;
     const bool sichtbar = platz >= MindestbreiteZeichnung;
     if (sichtbar && !Zeichnung) {
-        // Made on first use, so that opening the window costs nothing for it.
+        // Made on first use, so that opening the window costs nothing for it. Made after
+        // the form's controls, the drawing and then its buttons follow them in the tab order.
         Zeichnung = new eulerkreis::zeichnung::GraphZeichnung(this);
+        Leiste = new eulerkreis::zeichnung::Ablaufleiste(Zeichnung, this);
+        connect(Leiste, &eulerkreis::zeichnung::Ablaufleiste::HoeheGeaendert, this,
+                &TForm1::PlatziereZeichnung);
         ZeichneListen();
     }
     if (sichtbar) {
-        // Starts level with the lists and leaves the controls their designed margin.
-        const int links = M_Kanten->geometry().right() + 1 + Rand;
-        Zeichnung->setGeometry(links, Rand, width() - links - Rand, height() - 2 * Rand);
+        PlatziereZeichnung();
     }
     if (Zeichnung) {
         Zeichnung->setVisible(sichtbar);
+        Leiste->setVisible(sichtbar);
     }
     setToolTip(sichtbar ? QString() : HinweisZeichnung);
+}
+
+// Starts level with the lists and leaves the controls their designed margin; the buttons
+// take what they need below.
+void TForm1::PlatziereZeichnung() {
+    const int links = M_Kanten->geometry().right() + 1 + Rand;
+    const int breite = width() - links - Rand;
+    const int leiste = Leiste->sizeHint().height();
+    const int hoehe = height() - 2 * Rand - leiste - Rand / 2;
+    Zeichnung->setGeometry(links, Rand, breite, hoehe);
+    Leiste->setGeometry(links, height() - Rand - leiste, breite, leiste);
 }

@@ -15,8 +15,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace eulerkreis::zeichnung {
+class Ablaufleiste;
 class GraphZeichnung;
-}
+}  // namespace eulerkreis::zeichnung
 
 namespace Ui {
 class TForm1;
@@ -52,6 +53,7 @@ private:
     void ListenGeaendert();
     void ZeigeBlass();
     void ZeichneListen();
+    void PlatziereZeichnung();
     // Refills Graph from the lists; on an error shows it and returns false. On success the
     // likely typing slips of the lines read are in Hinweise.
     bool LiesGraph();
@@ -64,6 +66,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     // Not part of the form: it has no room at the designed size, and is made when it has.
     eulerkreis::zeichnung::GraphZeichnung* Zeichnung = nullptr;
+    // Its buttons below it, made with it.
+    eulerkreis::zeichnung::Ablaufleiste* Leiste = nullptr;
     eulerkreis::TGraph Graph{};
     std::vector<eulerkreis::Hinweis> Hinweise;
     QString Erklaerung;     // the output field's tooltip as the last click wrote it

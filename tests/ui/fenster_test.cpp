@@ -1,5 +1,6 @@
 // The window driven as a user drives it: keys typed into the lists, clicks and key presses
 // on the buttons, the result read from the output field.
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -309,6 +310,135 @@ private Q_SLOTS:
         QVERIFY(zeichnung->Textzeile().contains(QStringLiteral("Ungerader Grad: A, X")));
         Suche();
         QCOMPARE(Ausgabe(), Nein);
+    }
+
+    // Following the walk and walking it oneself in the widened window, by keyboard alone.
+    void theWalkIsFollowedAndWalkedByKeysAlone() {
+        if (!aktivierbar_)
+            QSKIP("The platform gives the window no keyboard focus");
+        using eulerkreis::zeichnung::Auswahl;
+        form_->resize(700, 420);
+        auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
+        QVERIFY(zeichnung);
+        auto taste = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        const eulerkreis::Ablauf& ablauf = zeichnung->Wiedergegeben().Ablauf();
+        auto sichtbar = [this](const char* name) {
+            return form_->findChild<QWidget*>(QString::fromLatin1(name))->isVisible();
+        };
+        QVERIFY(!sichtbar("ZumAnfang"));  // nothing to play yet
+        QVERIFY(sichtbar("SelbstVersuchen"));
+        QVERIFY(!sichtbar("Tipp"));
+
+        // Tab to "Finde Eulerkreis", press it, and on past the form into the drawing.
+        taste(Qt::Key_Tab);
+        taste(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->B_SucheWeg);
+        taste(Qt::Key_Space);
+        QCOMPARE(Ausgabe(), BeispielKreis);
+        QVERIFY(ablauf.Spielt());
+        QVERIFY(sichtbar("ZumAnfang"));
+        taste(Qt::Key_Tab);
+        taste(Qt::Key_Tab);
+        taste(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), zeichnung);
+        QVERIFY(zeichnung->AktuelleAuswahl().Leer());
+        taste(Qt::Key_Space);
+        QVERIFY(!ablauf.Spielt());
+        taste(Qt::Key_Home);
+        for (int i = 0; i < 4; ++i)
+            taste(Qt::Key_Right);
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 4 von 10: D → A"));
+        taste(Qt::Key_Left);
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 3 von 10: F → D"));
+        taste(Qt::Key_End);
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 10 von 10: B → A"));
+        // Tab walks through the 6 nodes and 10 edges, then on to the buttons below.
+        for (int i = 0; i < 16; ++i) {
+            taste(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), zeichnung);
+        }
+        QCOMPARE(zeichnung->AktuelleAuswahl(), Auswahl::Kante(9));
+        taste(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Zum Anfang"));
+        taste(Qt::Key_Space);
+        QCOMPARE(ablauf.Aktuell(), 0);
+        taste(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), zeichnung);
+        QCOMPARE(zeichnung->AktuelleAuswahl(), Auswahl::Kante(9));
+
+        // Two triangles joined by the bridge CD, typed into the lists.
+        for (QPlainTextEdit* liste : {form_->M_Knoten, form_->M_Kanten}) {
+            liste->setFocus();
+            QTest::keyClick(liste, Qt::Key_A, Qt::ControlModifier);
+            const QStringList zeilen =
+                liste == form_->M_Knoten
+                    ? QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                  QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")}
+                    : QStringList{QStringLiteral("AB"), QStringLiteral("BC"), QStringLiteral("CA"),
+                                  QStringLiteral("CD"), QStringLiteral("DE"), QStringLiteral("EF"),
+                                  QStringLiteral("FD")};
+            for (const QString& zeile : zeilen) {
+                QTest::keyClicks(liste, zeile);
+                QTest::keyClick(liste, Qt::Key_Return);
+            }
+        }
+        QTRY_COMPARE(zeichnung->Textzeile(), QStringLiteral("6 Knoten, 7 Kanten."));
+        QVERIFY(!sichtbar("ZumAnfang"));  // an edit ends the walk shown
+        // From the output field on: the drawing and its items, "Suche zeigen", "Selbst versuchen".
+        form_->T_Ausgabe->setFocus(Qt::TabFocusReason);
+        QWidget* selbst = nullptr;
+        for (int i = 0; i < 30 && !selbst; ++i) {
+            taste(Qt::Key_Tab);
+            if (QApplication::focusWidget()->objectName() == QStringLiteral("SelbstVersuchen"))
+                selbst = QApplication::focusWidget();
+        }
+        QVERIFY(selbst);
+        taste(Qt::Key_Space);
+        QVERIFY(zeichnung->ImUebungsmodus());
+        QVERIFY(sichtbar("Tipp"));
+        QVERIFY(!sichtbar("SelbstVersuchen"));
+        QCOMPARE(QApplication::focusWidget(), zeichnung);
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Wähle zuerst einen Startknoten."));
+
+        // Tab to an item and press Enter on it.
+        auto waehle = [&](Auswahl ziel, Qt::Key richtung = Qt::Key_Tab) {
+            for (int i = 0; i < 14 && zeichnung->AktuelleAuswahl() != ziel; ++i)
+                taste(Qt::Key_Tab,
+                      richtung == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::KeyboardModifiers{});
+            QCOMPARE(zeichnung->AktuelleAuswahl(), ziel);
+            taste(Qt::Key_Return);
+        };
+        waehle(Auswahl::Knoten(2));
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Du bist bei C. Noch 7 Kanten."));
+        waehle(Auswahl::Kante(3));
+        QVERIFY2(zeichnung->Textzeile().startsWith(QStringLiteral(
+                     "Vorsicht: nach dieser Kante kommst du nicht mehr zu allen Kanten.")),
+                 qPrintable(zeichnung->Textzeile()));
+        QCOMPARE(zeichnung->UebungsKette(), QString());
+        waehle(Auswahl::Kante(2), Qt::Key_Backtab);
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Du bist bei A. Noch 6 Kanten."));
+        waehle(Auswahl::Kante(0), Qt::Key_Backtab);
+        waehle(Auswahl::Kante(1));
+        waehle(Auswahl::Kante(3));
+        waehle(Auswahl::Kante(4));
+        waehle(Auswahl::Kante(5));
+        waehle(Auswahl::Kante(6));
+        QCOMPARE(
+            zeichnung->Textzeile(),
+            QStringLiteral("Geschafft! Du bist alle Kanten gegangen, von C nach D: ein Eulerweg."));
+        QCOMPARE(zeichnung->UebungsKette(), QStringLiteral("CA-AB-BC-CD-DE-EF-FD-"));
+        // The buttons of the walk follow the drawing; "Kette kopieren" copies it.
+        taste(Qt::Key_Tab);
+        while (QApplication::focusWidget()->objectName() != QStringLiteral("KetteKopieren"))
+            taste(Qt::Key_Tab);
+        taste(Qt::Key_Space);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("CA-AB-BC-CD-DE-EF-FD-"));
+        taste(Qt::Key_Tab);
+        taste(Qt::Key_Space);  // "Beenden"
+        QVERIFY(!zeichnung->ImUebungsmodus());
+        QCOMPARE(Ausgabe(), BeispielKreis);  // the output field keeps its own answer
     }
 
     // Return in a list starts a new line there; it presses no button.

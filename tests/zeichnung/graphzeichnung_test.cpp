@@ -172,7 +172,8 @@ TEST_F(Zeichnung, ScreenReadersGetTheNameAndTheTextLine) {
     QAccessibleInterface* zeile = QAccessible::queryAccessibleInterface(&Textzeile());
     ASSERT_NE(zeile, nullptr);
     EXPECT_EQ(zeile->text(QAccessible::Name), w.Textzeile());
-    EXPECT_EQ(w.focusPolicy(), Qt::NoFocus) << "a click must leave the focus in the lists";
+    // Tab reaches it, but a click must leave the focus in the lists.
+    EXPECT_EQ(w.focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(w.minimumSizeHint(), QSize(0, 0));
 }
 

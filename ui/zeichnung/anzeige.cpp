@@ -13,10 +13,14 @@ Kreisweg KreiswegAus(const TGraph& g, const Diagnose& d, const TWeg& weg) {
         kreis.Vorwaerts.push_back(bekannt && g.Kanten[k].Anfang == weg.Schritte[s].Von);
     }
     kreis.Start = weg.Anzahl > 0 ? d.IndexVon(weg.Schritte[0].Von) : -1;
+    if (weg.Anzahl > 0 && weg.Schritte[weg.Anzahl - 1].Nach != weg.Schritte[0].Von) {
+        kreis.Ende = d.IndexVon(weg.Schritte[weg.Anzahl - 1].Nach);
+    }
     return kreis;
 }
 
-Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige, double fortschritt) {
+Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige, double fortschritt,
+                      int markiert) {
     const Diagnose& d = stand.Befund();
     Bildinhalt inhalt;
     for (const Knotenbefund& k : d.Knoten) {
@@ -30,11 +34,14 @@ Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige, double f
         for (const int teil : d.TeilDerKante) {
             inhalt.Abseits.push_back(teil != d.GroesstesTeil);
         }
-    } else if (anzeige.Art == Markierung::Kreis) {
+    }
+    if (anzeige.Art != Markierung::Keine && anzeige.Kreis.Start >= 0) {
         inhalt.KanteJeSchritt = anzeige.Kreis.KanteJeSchritt;
         inhalt.Vorwaerts = anzeige.Kreis.Vorwaerts;
         inhalt.Start = anzeige.Kreis.Start;
+        inhalt.Ende = anzeige.Kreis.Ende;
         inhalt.Fortschritt = fortschritt;
+        inhalt.Markiert = markiert;
     }
     return inhalt;
 }

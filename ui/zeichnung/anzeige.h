@@ -19,21 +19,23 @@ struct Kreisweg {
     std::vector<int> KanteJeSchritt;
     std::vector<bool> Vorwaerts;
     int Start = -1;  // node index where the walk starts, or -1
+    int Ende = -1;   // node index where an Euler path ends; -1 for a circuit
 
     [[nodiscard]] int Schritte() const { return static_cast<int>(KanteJeSchritt.size()); }
 };
 
 struct Anzeige {
     Markierung Art = Markierung::Keine;
-    Kreisweg Kreis;  // meaningful while Art is Kreis
+    // The walk: a circuit while Art is Kreis; with the check, the Euler path when there is one.
+    Kreisweg Kreis;
 };
 
 // The walk of `weg` over the graph's edges, its start as an index of the diagnosis.
 [[nodiscard]] Kreisweg KreiswegAus(const TGraph& g, const Diagnose& d, const TWeg& weg);
 
 // What to paint for the lists read, the marks asked for, and `fortschritt` steps of the
-// walk (see Bildinhalt::Fortschritt).
+// walk (see Bildinhalt::Fortschritt); `markiert` is the step whose edge is marked, or -1.
 [[nodiscard]] Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige,
-                                    double fortschritt);
+                                    double fortschritt, int markiert = -1);
 
 }  // namespace eulerkreis::zeichnung

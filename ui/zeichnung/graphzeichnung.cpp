@@ -4,21 +4,25 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <utility>
 
 #include "graph/hinweise.h"
+#include "graph/diagnose.h"
 #include "leinwand.h"
+#include "treffer.h"
+#include "zugang.h"
 
 namespace eulerkreis::zeichnung {
 
 namespace {
 
-constexpr int Bedenkzeit = 150;     // ms after the last edit before the drawing follows
-constexpr int ZeitJeSchritt = 400;  // ms per step of the played circuit
-constexpr int MindestZeilen = 2;    // the text line's height, so short texts move nothing
+constexpr int Bedenkzeit = 150;   // ms after the last edit before the drawing follows
+constexpr int MindestZeilen = 2;  // the text line's height, so short texts move nothing
 
 QString NummernHinweis() {
     return QStringLiteral("Nicht alle Nummern haben Platz; ein größeres Fenster zeigt sie.");
@@ -68,15 +72,29 @@ GraphZeichnung::GraphZeichnung(QWidget* parent)
       verzoegerung_(new QTimer(this)),
       animation_(new QVariantAnimation(this)),
       textzeile_(new QLabel(this)) {
+    InstalliereZugang();
     setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
-    // A click replays the circuit; it must not take the focus from the list being typed in.
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab after the form's controls; a click replays the circuit or makes a
+    // practice move, and must not take the focus from the list being typed in.
+    setFocusPolicy(Qt::TabFocus);
     verzoegerung_->setSingleShot(true);
     verzoegerung_->setInterval(Bedenkzeit);
     connect(verzoegerung_, &QTimer::timeout, this, &GraphZeichnung::Uebernehmen);
     animation_->setObjectName(QStringLiteral("Kreisanimation"));
-    connect(animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(animation_, &QVariantAnimation::finished, this, qOverload<>(&QWidget::update));
+    // The animation moves the dot smoothly; the playback's frame follows its whole steps.
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& wert) {
+        bool gewechselt = false;
+        while (wiedergabe_.Ablauf().Spielt() &&
+               wiedergabe_.Ablauf().Aktuell() < static_cast<int>(wert.toDouble())) {
+            gewechselt = wiedergabe_.Ablauf().Tick() || gewechselt;
+        }
+        gewechselt ? BildGewechselt() : update();
+    });
+    connect(animation_, &QVariantAnimation::finished, this, [this] {
+        while (wiedergabe_.Ablauf().Spielt() && wiedergabe_.Ablauf().Tick()) {
+        }
+        BildGewechselt();
+    });
     textzeile_->setObjectName(QStringLiteral("Textzeile"));
     textzeile_->setTextFormat(Qt::PlainText);
     textzeile_->setWordWrap(true);
@@ -94,7 +112,11 @@ void GraphZeichnung::Uebernehmen() {
     verzoegerung_->stop();
     if (stand_.Lies(wartendeKnoten_, wartendeKanten_)) {
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
+        uebung_.reset();
+        wiedergabe_.Leeren();
+        anzeige_.Kreis = {};
         Markiere(Markierung::Keine, {});
+        Q_EMIT AblaufGeaendert();
     }
 }
 
@@ -104,22 +126,39 @@ void GraphZeichnung::SetzeAuswahl(Auswahl auswahl) {
     }
     auswahl_ = auswahl;
     update();
+    if (hasFocus()) {
+        MeldeFokus(*this, auswahl_);
+    }
     Q_EMIT AuswahlGeaendert(auswahl_);
 }
 
 void GraphZeichnung::MarkierePruefung() {
     Uebernehmen();
-    Markiere(Markierung::Pruefung, Befundtext(stand_.Graph(), stand_.Befund()));
+    uebung_.reset();
+    wiedergabe_.Leeren();
+    anzeige_.Kreis = {};
+    const std::u32string befund = Befundtext(stand_.Graph(), stand_.Befund());
+    // With exactly two odd letters the Euler path is ready to be played.
+    if (TWeg weg; stand_.Lesbar() && SucheEulerweg(stand_.Graph(), stand_.Befund(), weg)) {
+        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(befund));
+        anzeige_.Kreis = wiedergabe_.Weg();
+    }
+    Markiere(Markierung::Pruefung, befund);
+    Q_EMIT AblaufGeaendert();
 }
 
 void GraphZeichnung::MarkiereKreis() {
     Uebernehmen();
     if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
-        anzeige_.Kreis = KreiswegAus(stand_.Graph(), stand_.Befund(), weg);
-        Markiere(Markierung::Kreis, Kreistext(weg));
+        uebung_.reset();
+        const std::u32string text = Kreistext(weg);
+        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(text));
+        anzeige_.Kreis = wiedergabe_.Weg();
+        Markiere(Markierung::Kreis, text);
         Abspielen();
+        Q_EMIT AblaufGeaendert();
     } else {
-        Markiere(Markierung::Pruefung, Befundtext(stand_.Graph(), stand_.Befund()));
+        MarkierePruefung();
     }
 }
 
@@ -138,18 +177,7 @@ void GraphZeichnung::Markiere(Markierung markierung, const std::u32string& text)
     update();
 }
 
-void GraphZeichnung::Abspielen() {
-    const int schritte = anzeige_.Kreis.Schritte();
-    if (anzeige_.Art != Markierung::Kreis || schritte == 0) {
-        return;
-    }
-    animation_->stop();
-    animation_->setStartValue(0.0);
-    animation_->setEndValue(static_cast<double>(schritte));
-    animation_->setDuration(schritte * ZeitJeSchritt);
-    animation_->start();
-}
-
+// Plays the walk from its start.
 void GraphZeichnung::SetzeFesteLagen(FesteLagen lagen) {
     festeLagen_ = std::move(lagen);
     Neuordnen();
@@ -191,7 +219,9 @@ void GraphZeichnung::Neuordnen() {
             break;
         }
         textzeile_->setText(text);
-        setAccessibleDescription(text);
+        if (accessibleDescription() != text) {
+            setAccessibleDescription(text);  // Qt announces it: once per change
+        }
         const int breite = std::max(0, width() - 2 * static_cast<int>(Abstand));
         const int mindestens = MindestZeilen * textzeile_->fontMetrics().lineSpacing();
         const int hoehe = std::min(std::max(textzeile_->heightForWidth(breite), mindestens),
@@ -217,29 +247,49 @@ void GraphZeichnung::changeEvent(QEvent* event) {
 }
 
 void GraphZeichnung::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && anzeige_.Art == Markierung::Kreis) {
-        Abspielen();
+    if (event->button() == Qt::LeftButton) {
+        if (uebung_) {
+            Waehle(TrefferBei(lage_, event->position()));
+        } else if (anzeige_.Art == Markierung::Kreis && wiedergabe_.Was() == Wiedergabe::Art::Weg) {
+            Abspielen();
+        }
     }
     QWidget::mousePressEvent(event);
 }
 
-// Steps walked so far: all of them once the walk has been played.
 double GraphZeichnung::Fortschritt() const {
+    if (uebung_ || wiedergabe_.Was() == Wiedergabe::Art::Suche) {
+        return static_cast<double>(anzeige_.Kreis.Schritte());
+    }
+    if (wiedergabe_.Leer()) {
+        return static_cast<double>(anzeige_.Kreis.Schritte());
+    }
     return animation_->state() == QAbstractAnimation::Stopped
-               ? static_cast<double>(anzeige_.Kreis.Schritte())
+               ? static_cast<double>(wiedergabe_.Ablauf().Aktuell())
                : animation_->currentValue().toDouble();
 }
 
 Bildinhalt GraphZeichnung::Inhalt() const {
-    Bildinhalt inhalt = InhaltFuer(stand_, anzeige_, Fortschritt());
+    const bool steht = animation_->state() == QAbstractAnimation::Stopped;
+    const int markiert = !uebung_ && steht && wiedergabe_.Was() == Wiedergabe::Art::Weg
+                             ? wiedergabe_.Ablauf().Aktuell() - 1
+                             : -1;
+    Bildinhalt inhalt = InhaltFuer(stand_, anzeige_, Fortschritt(), markiert);
     inhalt.Gewaehlt = auswahl_;
     return inhalt;
 }
 
 void GraphZeichnung::paintEvent(QPaintEvent*) {
     QPainter maler(this);
-    Male(maler, Leinwand(size(), textzeile_->height()), lage_, Inhalt(), Farben::Aus(palette()),
-         font());
+    const QRectF leinwand = Leinwand(size(), textzeile_->height());
+    Male(maler, leinwand, lage_, Inhalt(), Farben::Aus(palette()), font());
+    if (hasFocus() && auswahl_.Leer()) {
+        // The drawing as a whole has the focus: the keys play the walk.
+        QStyleOptionFocusRect rahmen;
+        rahmen.initFrom(this);
+        rahmen.rect = leinwand.toAlignedRect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &maler, this);
+    }
 }
 
 }  // namespace eulerkreis::zeichnung

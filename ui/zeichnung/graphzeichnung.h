@@ -3,17 +3,23 @@
 // found circuit step by step. Its text line says in German what the drawing shows.
 //
 // Reading the lists (Listenstand), what to show (Anzeige), where things go (lage.h) and
-// painting (malen.h) each live apart; the widget ties them to timers and events.
+// painting (malen.h) each live apart; the widget ties them to timers and events. The walks
+// it follows (playback, the replayed search, the user's own walk) and their keys are
+// defined in graphzeichnung_wege.cpp, the frames in Wiedergabe, the own walk in
+// Uebungsleitung.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "anzeige.h"
 #include "auswahl.h"
 #include "lage.h"
 #include "listenstand.h"
 #include "malen.h"
+#include "uebungsleitung.h"
+#include "wiedergabe.h"
 
 class QLabel;
 class QTimer;
@@ -53,22 +59,63 @@ public:
     void SetzeAuswahl(Auswahl auswahl);
     [[nodiscard]] Auswahl AktuelleAuswahl() const { return auswahl_; }
 
+    // What the drawing is doing: showing the lists (where they may be edited with the
+    // mouse), playing a walk, or leading the user's own walk, where a click is a move.
+    enum class Betrieb { Zeichnen, Abspielen, Ueben };
+    [[nodiscard]] Betrieb Modus() const;
+    [[nodiscard]] bool ImUebungsmodus() const { return uebung_.has_value(); }
+
+    // The walk being played (a circuit, an Euler path, or the search), and its playback.
+    [[nodiscard]] const Wiedergabe& Wiedergegeben() const { return wiedergabe_; }
+    void ZumAnfang();
+    void Zurueck();
+    void SpieleOderHalte();
+    void Weiter();
+    void ZumEnde();
+    void SetzeTempo(int stufe);  // 0 (slow) .. Ablauf::Geschwindigkeiten.size()-1 (fast)
+    // Reads the lists now and replays how the search finds the circuit, paused at its start.
+    void ZeigeSuche();
+
+    // The user's own walk: Beginne asks for a start node; the picks of the drawing (a click,
+    // or Enter on the focused item) are its moves until Beende.
+    void BeginneUebung();
+    void BeendeUebung();
+    void UebungTipp();
+    void UebungZurueck();
+    [[nodiscard]] QString UebungsKette() const;
+    [[nodiscard]] const Uebungsleitung* Uebungsstand() const {
+        return uebung_ ? &*uebung_ : nullptr;
+    }
+    // A pick as a practice move (what a click or Enter does in practice mode).
+    void Waehle(Auswahl auswahl);
+
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QSize sizeHint() const override;
 
 Q_SIGNALS:
     void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
+    // The mode, the walk to play, its frame or whether it plays has changed.
+    void AblaufGeaendert();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void Uebernehmen();
     void Markiere(Markierung markierung, const std::u32string& text);
     void Abspielen();
+    // Plays from the current frame to the last one.
+    void SpieleAb();
+    void Angehalten();
+    void BildGewechselt();
+    void ZeigeUebung(const QString& text);
     void ZeigeText(const QString& text);
     [[nodiscard]] bool NummernFehlen() const;
     void Neuordnen();
@@ -80,6 +127,8 @@ private:
     Anzeige anzeige_;
     FesteLagen festeLagen_;
     Auswahl auswahl_;
+    Wiedergabe wiedergabe_;
+    std::optional<Uebungsleitung> uebung_;
     Zeichnungslage lage_;
     QString grundtext_;  // the text line without the hint about missing numbers
 

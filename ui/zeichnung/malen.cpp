@@ -74,6 +74,9 @@ public:
         if (GewaehlteKante() >= 0) {
             Halo(static_cast<std::size_t>(GewaehlteKante()));
         }
+        if (MarkierteKante() >= 0 && MarkierteKante() != GewaehlteKante()) {
+            Halo(static_cast<std::size_t>(MarkierteKante()));
+        }
         // Walked edges come last, so the circuit lies on top of what it crosses.
         for (std::size_t k = 0; k < lage_.Kanten.size(); ++k) {
             if (Gegangen(k) < 1) {
@@ -120,6 +123,16 @@ private:
         const Auswahl& a = inhalt_.Gewaehlt;
         const bool gueltig = a.Index >= 0 && a.Index < static_cast<int>(lage_.Knoten.size());
         return a.Was == Auswahl::Art::Knoten && gueltig ? a.Index : -1;
+    }
+
+    // The edge of the step the playback shows.
+    int MarkierteKante() const {
+        const int s = inhalt_.Markiert;
+        if (s < 0 || s >= static_cast<int>(inhalt_.KanteJeSchritt.size())) {
+            return -1;
+        }
+        const int k = inhalt_.KanteJeSchritt[static_cast<std::size_t>(s)];
+        return k >= 0 && k < static_cast<int>(lage_.Kanten.size()) ? k : -1;
     }
 
     // A wide, soft band under the picked edge, so the edge itself keeps its own look.
@@ -234,6 +247,13 @@ private:
         if (static_cast<int>(i) == inhalt_.Start) {
             const double ring = r + 2.6 * strich;
             p_.setPen(Linie(f_.Akzent, 2 * strich));
+            p_.setBrush(Qt::NoBrush);
+            p_.drawEllipse(knoten.Mitte, ring, ring);
+        }
+        if (static_cast<int>(i) == inhalt_.Ende) {
+            // Dashed, so that the end reads apart from the start even without colour.
+            const double ring = r + 2.6 * strich;
+            p_.setPen(Gestrichelt(f_.Akzent, 2 * strich, 2, 1.5));
             p_.setBrush(Qt::NoBrush);
             p_.drawEllipse(knoten.Mitte, ring, ring);
         }

@@ -35,7 +35,9 @@ struct Bildinhalt {
     std::vector<int> KanteJeSchritt;
     std::vector<bool> Vorwaerts;
     double Fortschritt = 0;
-    int Start = -1;  // node where the circuit starts, or -1
+    int Start = -1;     // node where the walk starts, or -1
+    int Ende = -1;      // node where an Euler path ends (ringed dashed), or -1
+    int Markiert = -1;  // the step shown by the playback: its edge is haloed; -1 for none
 
     bool Verblasst = false;  // the lists cannot be read: show the last graph faded
     Auswahl Gewaehlt;        // ringed (a node) or haloed (an edge)

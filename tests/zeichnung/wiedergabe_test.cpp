@@ -1,0 +1,291 @@
+// Following a walk in the drawing: the frames of the played circuit, the Euler path and the
+// replayed search as the text line names them, the user's own walk picked in the drawing,
+// the keys, and the items screen readers see.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "graphzeichnung.h"
+#include "zeichnung_test_support.h"
+
+namespace eulerkreis::testing {
+namespace {
+
+using zeichnung::Auswahl;
+using zeichnung::GraphZeichnung;
+
+// Two triangles joined by the bridge CD: from C, CD burns the bridge while CA is free.
+Zeilen BrueckeKnoten() {
+    return Z({U"A", U"B", U"C", U"D", U"E", U"F"});
+}
+Zeilen BrueckeKanten() {
+    return Z({U"AB", U"BC", U"CA", U"CD", U"DE", U"EF", U"FD"});
+}
+
+class Wiedergabe : public ::testing::Test {
+protected:
+    Wiedergabe() { w.resize(400, 330); }
+
+    void Zeige(const Zeilen& knoten, const Zeilen& kanten) {
+        w.SetzeListen(knoten, kanten);
+        w.MarkierePruefung();  // reads the lists at once
+    }
+    const Ablauf& Lauf() const { return w.Wiedergegeben().Ablauf(); }
+    void Taste(Qt::Key taste) { QTest::keyClick(&w, taste); }
+
+    GraphZeichnung w;
+};
+
+TEST_F(Wiedergabe, StepsThroughTheCircuitByHandForwardsAndBack) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    w.MarkiereKreis();
+    ASSERT_TRUE(Lauf().Spielt());
+    w.SpieleOderHalte();
+    EXPECT_FALSE(Lauf().Spielt());
+    w.ZumAnfang();
+    EXPECT_EQ(w.Textzeile(), u"Eulerkreis in 10 Schritten, Start und Ziel: A.");
+    EXPECT_EQ(w.Inhalt().Fortschritt, 0);
+    for (int i = 0; i < 4; ++i) {
+        w.Weiter();
+    }
+    EXPECT_EQ(w.Textzeile(), u"Schritt 4 von 10: D → A");
+    EXPECT_EQ(w.Inhalt().Fortschritt, 4);
+    EXPECT_EQ(w.Inhalt().Markiert, 3) << "the step shown is marked on its edge";
+    w.Zurueck();
+    EXPECT_EQ(w.Textzeile(), u"Schritt 3 von 10: F → D");
+    w.ZumEnde();
+    EXPECT_EQ(w.Textzeile(), u"Schritt 10 von 10: B → A");
+    EXPECT_EQ(w.Inhalt().Fortschritt, 10);
+    w.Weiter();
+    EXPECT_EQ(Lauf().Aktuell(), 10) << "no step past the end";
+}
+
+TEST_F(Wiedergabe, PlayingRunsToTheEndAtThePaceChosen) {
+    Zeige(Z({U"A", U"B"}), Z({U"AB", U"BA"}));
+    w.MarkiereKreis();
+    w.SpieleOderHalte();  // pause
+    w.SetzeTempo(4);
+    w.ZumAnfang();
+    w.SpieleOderHalte();
+    EXPECT_TRUE(Lauf().Spielt());
+    EXPECT_EQ(Lauf().MsProBild(), Ablauf::Geschwindigkeiten.back());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Lauf().Spielt(); }, 3000));
+    EXPECT_TRUE(Lauf().AmEnde());
+    EXPECT_EQ(w.Textzeile(), u"Schritt 2 von 2: B → A");
+    w.SpieleOderHalte();
+    EXPECT_TRUE(Lauf().Spielt()) << "play at the end starts over";
+    EXPECT_EQ(Lauf().Aktuell(), 0);
+}
+
+TEST_F(Wiedergabe, TheEulerPathIsReadyToPlayAfterTheCheck) {
+    // The house of Nikolaus: A and B are odd.
+    Zeige(Z({U"A", U"B", U"C", U"D", U"E"}),
+          Z({U"AB", U"BC", U"CD", U"DA", U"AC", U"BD", U"CE", U"DE"}));
+    EXPECT_EQ(w.Modus(), GraphZeichnung::Betrieb::Abspielen);
+    EXPECT_EQ(Lauf().AnzBilder(), 9);
+    EXPECT_FALSE(Lauf().Spielt()) << "the check plays nothing by itself";
+    const zeichnung::Bildinhalt vorher = w.Inhalt();
+    EXPECT_EQ(vorher.Start, 0);
+    EXPECT_EQ(vorher.Ende, 1);
+    EXPECT_EQ(vorher.Fortschritt, 0);
+    EXPECT_FALSE(vorher.Grade.empty()) << "the degrees stay shown";
+    w.ZumEnde();
+    EXPECT_EQ(w.Inhalt().Fortschritt, 8);
+    EXPECT_TRUE(w.Textzeile().startsWith(u"Schritt 8 von 8: ")) << w.Textzeile().toStdString();
+    EXPECT_TRUE(w.Textzeile().endsWith(u"→ B"));
+
+    Zeige(BeispielKnoten(), Z({U"AB", U"BC", U"CA", U"DE"}));
+    EXPECT_EQ(w.Modus(), GraphZeichnung::Betrieb::Zeichnen) << "two pieces: no path";
+    EXPECT_EQ(w.Inhalt().Start, -1);
+}
+
+TEST_F(Wiedergabe, TheSearchIsReplayedUntilItsCircuit) {
+    Zeige(Z({U"A", U"B", U"C", U"D", U"E"}), Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"}));
+    w.ZeigeSuche();
+    EXPECT_EQ(w.Textzeile(), u"Start bei A.");
+    EXPECT_FALSE(Lauf().Spielt());
+    QStringList texte;
+    while (!Lauf().AmEnde()) {
+        w.Weiter();
+        texte.append(w.Textzeile());
+    }
+    EXPECT_TRUE(texte.contains(u"Sackgasse bei A: alle Kanten dort sind gegangen."))
+        << texte.join(u" | ").toStdString();
+    EXPECT_TRUE(texte.contains(u"Der Weg wird gedreht: CB-BA-AC-"));
+    // The last frame is the circuit the button prints, drawn whole along its edges.
+    TWeg gefunden;
+    ASSERT_TRUE(SucheEulerkreis(
+        Gelesen(Z({U"A", U"B", U"C", U"D", U"E"}), Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"})),
+        gefunden));
+    const zeichnung::Bildinhalt ende = w.Inhalt();
+    EXPECT_EQ(ende.Fortschritt, 6);
+    EXPECT_EQ(ende.KanteJeSchritt, std::vector<int>(gefunden.KanteJeSchritt.begin(),
+                                                    gefunden.KanteJeSchritt.begin() + 6));
+    w.ZumAnfang();
+    EXPECT_EQ(w.Inhalt().Fortschritt, 0);
+}
+
+// A walk picked in the drawing: each pick with the sentence it gets.
+struct Zug {
+    Auswahl wahl;
+    const char16_t* text;  // the start of the text line after the pick
+};
+
+TEST_F(Wiedergabe, TheOwnWalkIsJudgedPickByPick) {
+    Zeige(BrueckeKnoten(), BrueckeKanten());
+    w.BeginneUebung();
+    ASSERT_TRUE(w.ImUebungsmodus());
+    EXPECT_EQ(w.Modus(), GraphZeichnung::Betrieb::Ueben);
+    const Zug zuege[] = {
+        {Auswahl::Kante(0), u"Wähle zuerst einen Startknoten."},
+        {Auswahl::Knoten(2), u"Du bist bei C. Noch 7 Kanten."},
+        {Auswahl::Kante(0), u"Diese Kante beginnt nicht bei C."},
+        {Auswahl::Kante(3), u"Vorsicht: nach dieser Kante kommst du nicht mehr zu allen Kanten."},
+        {Auswahl::Kante(2), u"Du bist bei A. Noch 6 Kanten."},  // the warning is not taken
+        {Auswahl::Kante(2), u"Diese Kante ist schon gegangen."},
+        {Auswahl::Knoten(4), u"Du bist bei A. Noch 6 Kanten."},  // a node mid-walk moves nothing
+        {Auswahl::Kante(0), u"Du bist bei B."},
+        {Auswahl::Kante(1), u"Du bist bei C."},
+        {Auswahl::Kante(3), u"Du bist bei D."},
+        {Auswahl::Kante(4), u"Du bist bei E."},
+        {Auswahl::Kante(5), u"Du bist bei F."},
+        {Auswahl::Kante(6),
+         u"Geschafft! Du bist alle Kanten gegangen, von C nach D: ein Eulerweg."},
+    };
+    for (const Zug& zug : zuege) {
+        w.Waehle(zug.wahl);
+        EXPECT_TRUE(w.Textzeile().startsWith(QString::fromUtf16(zug.text)))
+            << w.Textzeile().toStdString();
+    }
+    EXPECT_EQ(w.UebungsKette(), u"CA-AB-BC-CD-DE-EF-FD-");
+    EXPECT_EQ(w.Inhalt().Fortschritt, 7);
+    EXPECT_EQ(w.Inhalt().Start, 2);
+    EXPECT_EQ(w.Inhalt().Ende, 3) << "the walk's end is ringed";
+    w.UebungZurueck();
+    EXPECT_EQ(w.UebungsKette(), u"CA-AB-BC-CD-DE-EF-");
+    EXPECT_EQ(w.Textzeile(), u"Du bist bei F. Noch 1 Kante.");
+    w.BeendeUebung();
+    EXPECT_FALSE(w.ImUebungsmodus());
+    EXPECT_EQ(w.Inhalt().Fortschritt, 0);
+}
+
+TEST_F(Wiedergabe, AWarnedBridgeIsTakenWhenPickedAgainAndTheTipLeadsOn) {
+    Zeige(BrueckeKnoten(), BrueckeKanten());
+    w.BeginneUebung();
+    w.Waehle(Auswahl::Knoten(2));
+    w.UebungTipp();
+    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(1)) << "the tip is picked in the drawing";
+    EXPECT_TRUE(w.Textzeile().startsWith(u"Tipp: nimm die Kante von C nach B"));
+    w.Waehle(Auswahl::Kante(3));
+    ASSERT_TRUE(w.Textzeile().startsWith(u"Vorsicht"));
+    w.Waehle(Auswahl::Kante(3));
+    EXPECT_EQ(w.UebungsKette(), u"CD-");
+    w.Waehle(Auswahl::Kante(4));
+    w.Waehle(Auswahl::Kante(5));
+    w.Waehle(Auswahl::Kante(6));
+    EXPECT_TRUE(w.Textzeile().startsWith(u"Du steckst bei D fest")) << w.Textzeile().toStdString();
+    w.UebungZurueck();
+    w.UebungZurueck();
+    w.UebungZurueck();
+    w.UebungZurueck();
+    EXPECT_EQ(w.UebungsKette(), u"");
+    w.UebungZurueck();  // takes back the start
+    EXPECT_EQ(w.Textzeile(), u"Wähle zuerst einen Startknoten.");
+    w.SetzeListen(BrueckeKnoten(), Z({U"AB", U"BA"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ImUebungsmodus(); }, 2000))
+        << "an edit ends the own walk";
+}
+
+TEST_F(Wiedergabe, AClickInPracticeModeIsAMove) {
+    Zeige(Z({U"A", U"B"}), Z({U"AB", U"BA"}));
+    w.BeginneUebung();
+    QTest::mouseClick(&w, Qt::LeftButton, {}, w.Lage().Knoten[0].Mitte.toPoint());
+    EXPECT_EQ(w.Textzeile(), u"Du bist bei A. Noch 2 Kanten.");
+    QTest::mouseClick(&w, Qt::LeftButton, {}, w.Lage().Kanten[1].Nummer.toPoint());
+    QTest::mouseClick(&w, Qt::LeftButton, {}, w.Lage().Kanten[0].Nummer.toPoint());
+    EXPECT_EQ(w.Textzeile(),
+              u"Geschafft! Du bist alle Kanten gegangen und wieder bei A: ein Eulerkreis.");
+}
+
+TEST_F(Wiedergabe, KeysPlayStepAndTabWalksThroughTheItems) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    w.MarkiereKreis();
+    Taste(Qt::Key_Space);
+    EXPECT_FALSE(Lauf().Spielt());
+    Taste(Qt::Key_Home);
+    EXPECT_EQ(Lauf().Aktuell(), 0);
+    Taste(Qt::Key_Right);
+    Taste(Qt::Key_Right);
+    EXPECT_EQ(Lauf().Aktuell(), 2);
+    Taste(Qt::Key_Left);
+    EXPECT_EQ(Lauf().Aktuell(), 1);
+    Taste(Qt::Key_End);
+    EXPECT_TRUE(Lauf().AmEnde());
+    Taste(Qt::Key_Space);
+    EXPECT_TRUE(Lauf().Spielt());
+
+    // Tab inside the drawing: nodes, then edges, then out of it.
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w.hasFocus());
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Knoten(0));
+    for (int i = 0; i < 6; ++i) {
+        Taste(Qt::Key_Tab);
+    }
+    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(0));
+    QTest::keyClick(&w, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Knoten(5));
+}
+
+TEST_F(Wiedergabe, ScreenReadersSeeEveryNodeAndEdge) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_NE(zugang, nullptr);
+    QStringList namen;
+    for (int i = 0; i < zugang->childCount(); ++i) {
+        QAccessibleInterface* kind = zugang->child(i);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->parent(), zugang);
+        EXPECT_EQ(zugang->indexOfChild(kind), i);
+        if (kind->role() == QAccessible::ListItem) {
+            namen.append(kind->text(QAccessible::Name));
+            EXPECT_FALSE(kind->rect().isEmpty());
+        }
+    }
+    ASSERT_EQ(namen.size(), 16);
+    EXPECT_EQ(namen.front(), u"Knoten A, Grad 4");
+    EXPECT_EQ(namen[6], u"Kante 1: A–B");
+    EXPECT_EQ(namen.back(), u"Kante 10: E–F");
+    // The node's place on screen is where it is drawn.
+    QAccessibleInterface* a = zugang->child(zugang->childCount() - 16);
+    EXPECT_TRUE(a->rect().contains(w.mapToGlobal(w.Lage().Knoten[0].Mitte.toPoint())));
+    w.SetzeAuswahl(Auswahl::Knoten(0));
+    EXPECT_TRUE(a->state().selected);
+}
+
+// The item the keyboard moves to is the one a screen reader is told has the focus.
+TEST_F(Wiedergabe, TheKeyboardsItemIsTheAccessibleFocus) {
+    Zeige(BeispielKnoten(), BeispielKanten());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&w);
+    Taste(Qt::Key_Tab);
+    Taste(Qt::Key_Tab);
+    QAccessibleInterface* fokus = zugang->focusChild();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_EQ(fokus->text(QAccessible::Name), u"Knoten B, Grad 4");
+    EXPECT_TRUE(fokus->state().focused);
+    EXPECT_EQ(zugang->child(zugang->indexOfChild(fokus)), fokus);
+    w.clearFocus();
+    EXPECT_FALSE(fokus->state().focused);
+    EXPECT_TRUE(fokus->state().selected);
+}
+
+}  // namespace
+}  // namespace eulerkreis::testing

@@ -1,0 +1,48 @@
+// The buttons under the drawing: the playback of a walk (to the start, a step back, play or
+// pause, a step on, to the end, and the pace), "Suche zeigen" and "Selbst versuchen", and in
+// practice mode its own buttons. It only calls the drawing and shows its state.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QSlider;
+class QToolButton;
+
+namespace eulerkreis::zeichnung {
+
+class GraphZeichnung;
+
+class Ablaufleiste : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    // The rows shown changed, so the height it needs did.
+    void HoeheGeaendert();
+
+private:
+    void Auffrischen();
+    void KopiereKette();
+
+    GraphZeichnung* zeichnung_;
+    QWidget* wiedergabe_;  // the row of the playback
+    QToolButton* anfang_;
+    QToolButton* zurueck_;
+    QToolButton* spielen_;
+    QToolButton* weiter_;
+    QToolButton* ende_;
+    QSlider* tempo_;
+    QWidget* normal_;  // the row outside practice mode
+    QPushButton* sucheZeigen_;
+    QPushButton* selbstVersuchen_;
+    QWidget* uebung_;  // the row of practice mode
+    QPushButton* tipp_;
+    QPushButton* uebungZurueck_;
+    QPushButton* kopieren_;
+    QPushButton* beenden_;
+};
+
+}  // namespace eulerkreis::zeichnung
