@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -10,9 +11,11 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "dokument.h"
 #include "graphzeichnung.h"
 #include "memozeilen.h"
 #include "ui_unit1.h"
+#include "werkbank.h"
 
 namespace {
 
@@ -83,6 +86,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
+    Werkbank = new eulerkreis::ui::Werkbank(*M_Knoten, *M_Kanten, this);
+    Dokument = new eulerkreis::ui::Dokument(*this, *Werkbank);
+    RichteBefehleEin();
     M_Knoten->setFocus();
 }
 
@@ -153,6 +159,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         // Made on first use, so that opening the window costs nothing for it.
         Zeichnung = new eulerkreis::zeichnung::GraphZeichnung(this);
         ZeichneListen();
+        Werkbank->Verbinde(Zeichnung);
+        Zeichnung->addAction(findChild<QAction*>(QStringLiteral("BildKopieren")));
     }
     if (sichtbar) {
         // Starts level with the lists and leaves the controls their designed margin.

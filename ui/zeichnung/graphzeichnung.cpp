@@ -81,8 +81,19 @@ void GraphZeichnung::Uebernehmen() {
     verzoegerung_->stop();
     if (stand_.Lies(wartendeKnoten_, wartendeKanten_)) {
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
+        Q_EMIT ListenGelesen();
         Markiere(Markierung::Keine, {});
     }
+}
+
+void GraphZeichnung::FolgeSofort() {
+    if (verzoegerung_->isActive()) {
+        Uebernehmen();
+    }
+}
+
+void GraphZeichnung::Melde(const QString& satz) {
+    ZeigeText(satz);
 }
 
 void GraphZeichnung::SetzeAuswahl(Auswahl auswahl) {

@@ -53,11 +53,20 @@ public:
     void SetzeAuswahl(Auswahl auswahl);
     [[nodiscard]] Auswahl AktuelleAuswahl() const { return auswahl_; }
 
+    // Reads the lists handed in by SetzeListen now, without waiting for the pause.
+    void FolgeSofort();
+    // One sentence in the text line until the lists next change (a refused edit).
+    void Melde(const QString& satz);
+    // In practice mode a click is a move of the walk, not an edit.
+    [[nodiscard]] bool ImUebungsmodus() const { return uebungsmodus_; }
+
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QSize sizeHint() const override;
 
 Q_SIGNALS:
     void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
+    // The lists were read anew: node indexes may now stand for other letters.
+    void ListenGelesen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,7 +90,8 @@ private:
     FesteLagen festeLagen_;
     Auswahl auswahl_;
     Zeichnungslage lage_;
-    QString grundtext_;  // the text line without the hint about missing numbers
+    bool uebungsmodus_ = false;  // set by the practice walk
+    QString grundtext_;          // the text line without the hint about missing numbers
 
     QTimer* verzoegerung_;
     QVariantAnimation* animation_;
