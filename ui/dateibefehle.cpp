@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 
 #include "dokument.h"
 #include "export.h"
@@ -65,6 +66,11 @@ void TForm1::RichteBefehleEin() {
                             {QKeySequence::Copy}, Qt::WidgetShortcut);
     connect(kopieren, &QAction::triggered, this, &TForm1::KopiereBild);
     setAcceptDrops(true);
+    // Typing counts as a change of a document in use, and typing it back as none.
+    for (QPlainTextEdit* liste : {M_Knoten, M_Kanten}) {
+        connect(liste, &QPlainTextEdit::textChanged, Dokument,
+                &eulerkreis::ui::Dokument::Auffrischen);
+    }
     connect(Werkbank, &eulerkreis::ui::Werkbank::KontextmenueVerlangt, this,
             [this](QPoint global, QPointF punkt) { Kontextmenue(punkt)->popup(global); });
 }
