@@ -246,7 +246,11 @@ void Werkbank::ZeigeOrte() {
             feste[i] = ort->second;
         }
     }
-    zeichnung_->SetzeFesteLagen(std::move(feste));
+    // Reading the lists may have placed them already; each layout of 100 edges costs.
+    if (feste != gezeigt_) {
+        gezeigt_ = feste;
+        zeichnung_->SetzeFesteLagen(std::move(feste));
+    }
 }
 
 Buchstabe Werkbank::BuchstabeVon(int knoten) const {

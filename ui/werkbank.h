@@ -78,6 +78,7 @@ private:
     QPlainTextEdit& kanten_;
     zeichnung::GraphZeichnung* zeichnung_ = nullptr;
     Lagen orte_;
+    std::vector<std::optional<QPointF>> gezeigt_;  // the places the drawing has
     Verlauf verlauf_;
 
     // A drag from a node: which one, where it was, and whether it left its disc.
