@@ -2,11 +2,13 @@
 // layout reports: nodes and edges drawn, picked, removed and moved, the drawing's undo
 // beside the lists' own, .euler files, the title, the question before closing, export.
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -419,6 +421,64 @@ private Q_SLOTS:
         QCOMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
         // The roof's tip lies above the house.
         QVERIFY(Mitte(u'E').y() < Mitte(u'C').y() && Mitte(u'C').y() < Mitte(u'A').y());
+    }
+
+    // Ctrl+O is the window's: it asks for a file from a list at the designed size too.
+    void openIsAWindowWideShortcut() {
+        form_->resize(268, 327);
+        QTRY_VERIFY(!z_->isVisible());
+        form_->M_Kanten->setFocus();
+        QString gezeigt;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            gezeigt =
+                QString::fromLatin1(QApplication::activeModalWidget()->metaObject()->className());
+            QApplication::activeModalWidget()->close();
+        });
+        Taste(form_->M_Kanten, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(gezeigt, QStringLiteral("QFileDialog"));
+        QCOMPARE(Knoten(), kKnoten);
+    }
+
+    void aDroppedFileOpens() {
+        const QString pfad = Datei(QStringLiteral("gezogen.euler"), "[Knoten]\nQ\n[Kanten]\nQQ\n");
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(pfad)});
+        const QPoint mitte = form_->rect().center();
+        QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &hinein);
+        QVERIFY(hinein.isAccepted());
+        QDropEvent fallen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &fallen);
+        QCOMPARE(Knoten(), QStringLiteral("Q\n"));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("gezogen.euler[*] – Eulerkreis"));
+
+        QMimeData text;
+        text.setText(QStringLiteral("AB"));  // text is for the lists, not the window
+        QDragEnterEvent kein(mitte, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &kein);
+        QVERIFY(!kein.isAccepted());
+    }
+
+    void theMenuKeyOpensTheContextMenuAndCtrlCCopiesThePicture() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QVERIFY(z_->hasFocus());
+        Taste(z_, Qt::Key_Menu);
+        QMenu* menue = form_->findChild<QMenu*>(QStringLiteral("Kontextmenue"));
+        QVERIFY(menue);
+        QTRY_VERIFY(menue->isVisible());
+        menue->close();
+
+        QGuiApplication::clipboard()->clear();
+        Taste(z_, Qt::Key_C, Qt::ControlModifier);
+        const QImage bild = QGuiApplication::clipboard()->image();
+        QCOMPARE(bild.size(), z_->size() * 2);
+        // In a list Ctrl+C copies text, not the picture.
+        QGuiApplication::clipboard()->clear();
+        form_->M_Knoten->selectAll();
+        Taste(form_->M_Knoten, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kKnoten);
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
     }
 
     void exportWritesAPngAnSvgAndAPdf() {
