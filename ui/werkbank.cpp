@@ -362,6 +362,9 @@ bool Werkbank::Maus(QEvent* ereignis) {
         if (zug_->Bewegt) {
             orte_[b] = ImRaumBegrenzt(lage.ImRaum(p));
             ZeigeOrte();
+            // The node a drop would join is ringed, so the user sees the edge coming.
+            const int ziel = KnotenUnter(p, zug_->Knoten);
+            zeichnung_->SetzeAuswahl(zeichnung::Auswahl::Knoten(ziel >= 0 ? ziel : zug_->Knoten));
         }
         return true;
     }
