@@ -39,6 +39,14 @@ QString AlsText(const Zeilen& zeilen) {
     return text;
 }
 
+void SetzeOrt(Buchstabe b, const std::optional<QPointF>& ort, Lagen& orte) {
+    if (ort) {
+        orte[b] = *ort;
+    } else {
+        orte.erase(b);
+    }
+}
+
 QPointF ImRaumBegrenzt(QPointF p) {
     return {std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0)};
 }
@@ -286,6 +294,8 @@ bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
             return Maus(ereignis);
         case QEvent::ContextMenu: {
             auto* e = static_cast<QContextMenuEvent*>(ereignis);
+            // What the menu does is undone by Ctrl+Z on the drawing, so the keys go there.
+            zeichnung_->setFocus(Qt::PopupFocusReason);
             Q_EMIT KontextmenueVerlangt(e->globalPos(), e->pos());
             return true;
         }
@@ -299,8 +309,8 @@ bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
                 return true;
             }
             if (e->key() == Qt::Key_Escape && zug_) {
-                const Buchstabe b = BuchstabeVon(zug_->Knoten);
-                zug_->AlterOrt ? void(orte_[b] = *zug_->AlterOrt) : void(orte_.erase(b));
+                // The drag is called off: the node goes back.
+                SetzeOrt(BuchstabeVon(zug_->Knoten), zug_->AlterOrt, orte_);
                 zug_.reset();
                 ZeigeOrte();
                 return true;
@@ -376,7 +386,7 @@ bool Werkbank::Maus(QEvent* ereignis) {
         return true;
     }
     Lagen vorher = orte_;
-    zug.AlterOrt ? void(vorher[b] = *zug.AlterOrt) : void(vorher.erase(b));
+    SetzeOrt(b, zug.AlterOrt, vorher);
     const int ziel = KnotenUnter(p, zug.Knoten);
     const bool schleife = zug.Weit && QLineF(p, zug.Start).length() <= lage.Radius;
     if (ziel >= 0 || schleife) {

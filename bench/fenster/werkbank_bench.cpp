@@ -43,9 +43,14 @@ struct Fenster {
     eulerkreis::zeichnung::GraphZeichnung* zeichnung = nullptr;
 };
 
+// Made on first use and closed before the application ends, as a window must be.
+std::unique_ptr<Fenster> fenster;
+
 Fenster& DasFenster() {
-    static Fenster f;
-    return f;
+    if (!fenster) {
+        fenster = std::make_unique<Fenster>();
+    }
+    return *fenster;
 }
 
 // The yardstick: the drawing painted once more, unchanged (grab() paints it at once).
@@ -137,5 +142,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    fenster.reset();
     return 0;
 }

@@ -219,6 +219,18 @@ private Q_SLOTS:
         }
     }
 
+    void escapeCallsADragOff() {
+        const QPoint a = Mitte(u'A');
+        QTest::mousePress(z_, Qt::LeftButton, {}, a);
+        QTest::mouseMove(z_, a + QPoint(20, 0));
+        QTest::mouseMove(z_, Frei());
+        QVERIFY(QLineF(Mitte(u'A'), Frei()).length() < 2);  // it follows the pointer
+        Taste(z_, Qt::Key_Escape);
+        QTest::mouseRelease(z_, Qt::LeftButton, {}, Frei());
+        QCOMPARE(Mitte(u'A'), a);
+        QVERIFY(!form_->Werkbank->AktionRueckgaengig->isEnabled());
+    }
+
     void undoOfAMoveRestoresThePlace() {
         const QPoint vorher = Mitte(u'D');
         Ziehe(vorher, {vorher + QPoint(20, 0), Frei()});
