@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -24,13 +25,21 @@ QString NichtOeffnen(const QString& pfad, const QString& grund) {
 
 Dokument::Dokument(QWidget& fenster, Werkbank& werkbank)
     : QObject(&fenster), fenster_(fenster), werkbank_(werkbank) {
-    Frage = [this] {
-        return QMessageBox::question(
-            &fenster_, QStringLiteral("Eulerkreis"),
-            QStringLiteral("Der Graph hat Änderungen, die nicht gespeichert sind. Speichern?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    };
+    Frage = [this] { return FrageVorDemSchliessen(fenster_); };
     connect(&werkbank_, &Werkbank::Bearbeitet, this, &Dokument::Benutze);
+}
+
+QMessageBox::StandardButton Dokument::FrageVorDemSchliessen(QWidget& fenster) {
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Eulerkreis"),
+                      QStringLiteral("Der Graph hat Änderungen, die nicht gespeichert sind. "
+                                     "Vor dem Schließen speichern?"),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &fenster);
+    // German whatever Qt's own texts are.
+    frage.button(QMessageBox::Save)->setText(QStringLiteral("Speichern"));
+    frage.button(QMessageBox::Discard)->setText(QStringLiteral("Verwerfen"));
+    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    frage.setDefaultButton(QMessageBox::Save);
+    return static_cast<QMessageBox::StandardButton>(frage.exec());
 }
 
 std::optional<QString> Dokument::Oeffne(const QString& pfad) {

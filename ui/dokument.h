@@ -35,6 +35,8 @@ public:
     // Asked once before the window closes with changes not saved; returns Save, Discard or
     // Cancel. Replaceable for tests.
     std::function<QMessageBox::StandardButton()> Frage;
+    // The question as the window asks it: Speichern, Verwerfen, Abbrechen.
+    static QMessageBox::StandardButton FrageVorDemSchliessen(QWidget& fenster);
 
     // True when the window may close: nothing to lose, saved, or discarded.
     bool DarfSchliessen(const std::function<std::optional<QString>()>& speichern);

@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -405,6 +407,28 @@ private Q_SLOTS:
         QFile f(pfad);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("AB\n"));
+    }
+
+    // The real question, answered by a click on its German button.
+    void closingAsksInGerman() {
+        form_->Dokument->Frage = [&] {
+            return eulerkreis::ui::Dokument::FrageVorDemSchliessen(*form_);
+        };
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        QStringList knoepfe;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            for (QAbstractButton* k : frage->buttons()) {
+                knoepfe << k->text();
+            }
+            frage->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!form_->close());
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"),
+                                       QStringLiteral("Verwerfen")}));
+        form_->Dokument->Frage = [] { return QMessageBox::Discard; };
     }
 
     void theContextMenuOffersTheCommandsWithTheirKeys() {
