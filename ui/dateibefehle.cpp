@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <functional>
 
 #include "dokument.h"
 #include "export.h"
@@ -46,6 +47,35 @@ QString EulerDatei(const QMimeData* daten) {
     return {};
 }
 
+// A .euler file dragged over a list opens as over the rest of the window, where the list
+// would paste its path as text; every other drop the list takes as before.
+class DateiAblage : public QObject {
+public:
+    DateiAblage(QObject* eltern, std::function<void(const QString&)> oeffne)
+        : QObject(eltern), oeffne_(std::move(oeffne)) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        const auto art = ereignis->type();
+        if (art != QEvent::DragEnter && art != QEvent::DragMove && art != QEvent::Drop) {
+            return QObject::eventFilter(objekt, ereignis);
+        }
+        auto* e = static_cast<QDropEvent*>(ereignis);
+        const QString datei = EulerDatei(e->mimeData());
+        if (datei.isEmpty()) {
+            return false;
+        }
+        e->acceptProposedAction();
+        if (art == QEvent::Drop) {
+            oeffne_(datei);
+        }
+        return true;
+    }
+
+private:
+    std::function<void(const QString&)> oeffne_;
+};
+
 }  // namespace
 
 void TForm1::RichteBefehleEin() {
@@ -66,6 +96,9 @@ void TForm1::RichteBefehleEin() {
                             {QKeySequence::Copy}, Qt::WidgetShortcut);
     connect(kopieren, &QAction::triggered, this, &TForm1::KopiereBild);
     setAcceptDrops(true);
+    auto* ablage = new DateiAblage(this, [this](const QString& datei) { Oeffne(datei); });
+    M_Knoten->viewport()->installEventFilter(ablage);
+    M_Kanten->viewport()->installEventFilter(ablage);
     // Typing counts as a change of a document in use, and typing it back as none.
     for (QPlainTextEdit* liste : {M_Knoten, M_Kanten}) {
         connect(liste, &QPlainTextEdit::textChanged, Dokument,

@@ -489,11 +489,33 @@ private Q_SLOTS:
         QCOMPARE(Knoten(), QStringLiteral("Q\n"));
         QCOMPARE(form_->windowTitle(), QStringLiteral("gezogen.euler[*] – Eulerkreis"));
 
+        // Over a list too, where the list would otherwise paste the file's path.
+        daten.setText(pfad);
+        QWidget* liste = form_->M_Kanten->viewport();
+        form_->M_Knoten->setPlainText(kKnoten);
+        QDragEnterEvent ueberListe(liste->rect().center(), Qt::CopyAction, &daten, Qt::LeftButton,
+                                   {});
+        QApplication::sendEvent(liste, &ueberListe);
+        QVERIFY(ueberListe.isAccepted());
+        QDropEvent inListe(QPointF(liste->rect().center()), Qt::CopyAction, &daten, Qt::LeftButton,
+                           {});
+        QApplication::sendEvent(liste, &inListe);
+        QCOMPARE(Knoten(), QStringLiteral("Q\n"));
+        QCOMPARE(Kanten(), QStringLiteral("QQ\n"));
+
         QMimeData text;
         text.setText(QStringLiteral("AB"));  // text is for the lists, not the window
         QDragEnterEvent kein(mitte, Qt::CopyAction, &text, Qt::LeftButton, {});
         QApplication::sendEvent(form_.get(), &kein);
         QVERIFY(!kein.isAccepted());
+        // and a list still takes it.
+        QWidget* knotenliste = form_->M_Knoten->viewport();
+        const QPoint oben(5, 5);
+        QDragEnterEvent textHinein(oben, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(knotenliste, &textHinein);
+        QDropEvent textFallen(QPointF(oben), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(knotenliste, &textFallen);
+        QVERIFY2(Knoten().contains(QStringLiteral("AB")), qPrintable(Knoten()));
     }
 
     void theMenuKeyOpensTheContextMenuAndCtrlCCopiesThePicture() {
