@@ -47,6 +47,26 @@ void SetzeOrt(Buchstabe b, const std::optional<QPointF>& ort, Lagen& orte) {
     }
 }
 
+// The point of a coarse grid farthest from every placed node.
+QPointF FreierOrt(const Lagen& orte) {
+    QPointF bester(0.5, 0.5);
+    double weiteste = -1;
+    for (int i = 1; i <= 9; ++i) {
+        for (int j = 1; j <= 9; ++j) {
+            const QPointF p(i / 10.0, j / 10.0);
+            double naechste = 2;
+            for (const auto& [b, ort] : orte) {
+                naechste = std::min(naechste, QLineF(p, ort).length());
+            }
+            if (naechste > weiteste) {
+                weiteste = naechste;
+                bester = p;
+            }
+        }
+    }
+    return bester;
+}
+
 QPointF ImRaumBegrenzt(QPointF p) {
     return {std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0)};
 }
@@ -82,7 +102,8 @@ void Werkbank::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     zeichnung_->installEventFilter(this);
     zeichnung_->addActions(
         {AktionRueckgaengig, AktionWiederholen, AktionEntfernen, AktionZuruecksetzen});
-    connect(zeichnung_, &zeichnung::GraphZeichnung::ListenGelesen, this, &Werkbank::ZeigeOrte);
+    connect(zeichnung_, &zeichnung::GraphZeichnung::ListenGelesen, this,
+            &Werkbank::ListenNeuGelesen);
     connect(zeichnung_, &zeichnung::GraphZeichnung::AuswahlGeaendert, this,
             &Werkbank::AktionenAuffrischen);
     ZeigeOrte();
@@ -259,6 +280,25 @@ void Werkbank::ZeigeOrte() {
         gezeigt_ = feste;
         zeichnung_->SetzeFesteLagen(std::move(feste));
     }
+    sichtbar_.clear();
+    for (std::size_t i = 0; i < knoten.size() && i < zeichnung_->Lage().Knoten.size(); ++i) {
+        sichtbar_[knoten[i].Name] = OrtVon(static_cast<int>(i));
+    }
+}
+
+// Once the user has arranged the picture, the lists' change moves no node: letters still
+// on the circle stay where they were shown, and a letter typed anew gets a free place
+// instead of a place on the circle that another node may have taken.
+void Werkbank::ListenNeuGelesen() {
+    if (!orte_.empty()) {
+        for (const Knotenbefund& k : zeichnung_->Stand().Befund().Knoten) {
+            if (!orte_.contains(k.Name)) {
+                const auto ort = sichtbar_.find(k.Name);
+                orte_[k.Name] = ort != sichtbar_.end() ? ort->second : FreierOrt(orte_);
+            }
+        }
+    }
+    ZeigeOrte();
 }
 
 Buchstabe Werkbank::BuchstabeVon(int knoten) const {

@@ -67,6 +67,7 @@ private:
     void Stelle(const Werkstand& ziel);
     void Melde(const QString& satz);
     void ZeigeOrte();
+    void ListenNeuGelesen();
     [[nodiscard]] Buchstabe BuchstabeVon(int knoten) const;
     [[nodiscard]] int KnotenUnter(QPointF punkt, int ausser) const;
     [[nodiscard]] QPointF OrtVon(int knoten) const;
@@ -79,6 +80,7 @@ private:
     zeichnung::GraphZeichnung* zeichnung_ = nullptr;
     Lagen orte_;
     std::vector<std::optional<QPointF>> gezeigt_;  // the places the drawing has
+    Lagen sichtbar_;  // where each letter was last shown, placed or on the circle
     Verlauf verlauf_;
 
     // A drag from a node: which one, where it was, and whether it left its disc.

@@ -64,6 +64,12 @@ private:
         return QPointF(raum.left() + 4, raum.bottom() - 4).toPoint();
     }
 
+    void TippeAmEnde(QPlainTextEdit* liste, const QString& text) {
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(liste, text);
+        z_->FolgeSofort();
+    }
     void Ziehe(QPoint von, const std::vector<QPoint>& ueber) {
         QTest::mousePress(z_, Qt::LeftButton, {}, von);
         for (QPoint p : ueber) {
@@ -143,16 +149,38 @@ private Q_SLOTS:
         QCOMPARE(Knoten(), kKnoten);
     }
 
+    // In an arranged picture a typed letter gets a place no node has.
+    void aTypedLetterGetsAFreePlace() {
+        Lade(1);  // the house: every node placed
+        form_->M_Knoten->setFocus();
+        QTest::keyClick(form_->M_Knoten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form_->M_Knoten, QStringLiteral("F"));
+        z_->FolgeSofort();
+        const auto& lage = z_->Lage();
+        for (QChar b : QStringLiteral("ABCDE")) {
+            QVERIFY2(QLineF(Mitte(u'F'), Mitte(b)).length() > 3 * lage.Radius,
+                     qPrintable(QString(b)));
+        }
+        // and keeps it.
+        const QPoint ort = Mitte(u'F');
+        QTest::keyClick(form_->M_Knoten, Qt::Key_Return);
+        QTest::keyClicks(form_->M_Knoten, QStringLiteral("G"));
+        z_->FolgeSofort();
+        QCOMPARE(Mitte(u'F'), ort);
+    }
+
     void aMovedNodeKeepsItsPlaceWhileItsLetterExists() {
         const QPoint ziel = Frei();
         Ziehe(Mitte(u'C'), {Mitte(u'C') + QPoint(20, 0), ziel});
         QVERIFY(QLineF(Mitte(u'C'), ziel).length() < 2);
-        // Typing elsewhere in the lists moves it not.
-        form_->M_Kanten->setFocus();
-        QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(form_->M_Kanten, QStringLiteral("CF"));
-        z_->FolgeSofort();
+        // Typing in the lists moves neither it nor the nodes still on the circle, a new
+        // letter included.
+        const QPoint a = Mitte(u'A');
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("CF"));
+        TippeAmEnde(form_->M_Knoten, QStringLiteral("G"));
+        QVERIFY(Index(u'G') >= 0);
         QVERIFY(QLineF(Mitte(u'C'), ziel).length() < 2);
+        QCOMPARE(Mitte(u'A'), a);
         form_->Werkbank->AktionZuruecksetzen->trigger();
         QVERIFY(QLineF(Mitte(u'C'), ziel).length() > 20);
     }
