@@ -133,6 +133,21 @@ private Q_SLOTS:
             QStringLiteral("Mehr als 10 Knoten passen nicht in die Liste; entferne erst einen."));
     }
 
+    void atHundredEdgesOneSentenceAndNothingChanges() {
+        QString kanten;
+        for (int i = 0; i < 10; ++i) {
+            kanten += kKanten;
+        }
+        form_->M_Kanten->setPlainText(kanten);
+        z_->FolgeSofort();
+        Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Mitte(u'F')});
+        QCOMPARE(Kanten(), kanten);
+        QCOMPARE(
+            z_->Textzeile(),
+            QStringLiteral("Mehr als 100 Kanten passen nicht in die Liste; entferne erst eine."));
+        QVERIFY(!form_->Werkbank->AktionRueckgaengig->isEnabled());
+    }
+
     void dragOntoAnotherNodeAddsAnEdgeAndBackOntoItselfALoop() {
         const QPoint a = Mitte(u'A');
         Ziehe(a, {a + QPoint(20, 0), Mitte(u'F')});
