@@ -136,8 +136,11 @@ bool Werkbank::Schritt(const std::vector<TZeilenAenderung>& aenderungen, const L
     verlauf_.Merke(vorher, nachher);
     ZeigeOrte();
     AktionenAuffrischen();
+    if (vorher == nachher) {
+        return false;
+    }
     Q_EMIT Bearbeitet();
-    return vorher != nachher;
+    return true;
 }
 
 void Werkbank::Stelle(const Werkstand& ziel) {

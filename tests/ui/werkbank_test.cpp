@@ -420,6 +420,9 @@ private Q_SLOTS:
         QCOMPARE(gefragt, 0);
         form_->show();
 
+        // A command that changes nothing is no use either.
+        form_->Werkbank->AktionZuruecksetzen->trigger();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
         QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
         QCOMPARE(form_->windowTitle(), QStringLiteral("Unbenannt[*] – Eulerkreis"));
         QVERIFY(form_->isWindowModified());
