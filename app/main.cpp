@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Brings up the one window and runs the event loop until it is closed.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "kennung.h"
 #include "uebersetzung.h"
@@ -14,6 +17,14 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(EULERKREIS_APP_ID));
     LadeDeutscheUebersetzung(application);
+
+    // The window speaks German, and so do Qt's own dialogs, menus and key names in it (the
+    // file dialog, the lists' context menu, "Strg+S").
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexte);
+    }
 
     TForm1 Form1;
     Form1.show();

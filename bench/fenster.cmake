@@ -21,8 +21,15 @@ add_executable(klick_fenster_bench ${_fenster_dir}/klick_fenster_bench.cpp)
 target_link_libraries(klick_fenster_bench PRIVATE Eulerkreis::ui Eulerkreis::graph
                                                   benchmark::benchmark)
 
+# The workbench: a mouse edit on 100 edges, opening and refusing files at the size limit.
+add_executable(werkbank_bench ${_fenster_dir}/werkbank_bench.cpp)
+target_link_libraries(werkbank_bench PRIVATE Eulerkreis::ui benchmark::benchmark)
+
 # Each program once, briefly, so that they keep building and working; no timing is checked.
 if(EULERKREIS_TESTS)
+    add_test(NAME werkbank_bench_smoke COMMAND werkbank_bench --benchmark_min_time=0.001)
+    set_tests_properties(werkbank_bench_smoke PROPERTIES LABELS bench
+                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
     add_test(NAME klick_fenster_bench_smoke
              COMMAND klick_fenster_bench --benchmark_min_time=0.001)
     # A case whose window shows the wrong answer is skipped with this message.

@@ -9,7 +9,7 @@ PACKAGES=(
     # build
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     # the window
-    qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core
     # tests and benchmarks
     libgtest-dev libbenchmark-dev liblemon-dev xvfb xauth time
     # the window on Wayland, and its tests on a headless Weston

@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -10,12 +11,14 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "graph/diagnose.h"
 #include "ablaufleiste.h"
+#include "dokument.h"
+#include "graph/diagnose.h"
 #include "graphzeichnung.h"
 #include "listenfeld.h"
 #include "memozeilen.h"
 #include "ui_unit1.h"
+#include "werkbank.h"
 
 namespace {
 
@@ -121,6 +124,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
+    Werkbank = new eulerkreis::ui::Werkbank(*M_Knoten, *M_Kanten, this);
+    Dokument = new eulerkreis::ui::Dokument(*this, *Werkbank);
+    RichteBefehleEin();
     M_Knoten->setFocus();
 }
 
@@ -250,6 +256,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         connect(Leiste, &eulerkreis::zeichnung::Ablaufleiste::HoeheGeaendert, this,
                 &TForm1::PlatziereZeichnung);
         ZeichneListen();
+        Werkbank->Verbinde(Zeichnung);
+        Zeichnung->addAction(findChild<QAction*>(QStringLiteral("BildKopieren")));
     }
     if (sichtbar) {
         PlatziereZeichnung();

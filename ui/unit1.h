@@ -2,9 +2,11 @@
 // field. A click reads the lists into the graph, runs the core and writes the result.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "graph/graph.h"
@@ -13,11 +15,16 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 namespace eulerkreis::zeichnung {
 class Ablaufleiste;
 class GraphZeichnung;
 }  // namespace eulerkreis::zeichnung
+namespace eulerkreis::ui {
+class Dokument;
+class Werkbank;
+}  // namespace eulerkreis::ui
 
 namespace Ui {
 class TForm1;
@@ -43,17 +50,37 @@ public Q_SLOTS:
     void B_SucheWegClick();
     void Button1Click();
 
+public:
+    // The graph from a .euler file, and saved to one (dateibefehle.cpp). Each returns the
+    // German sentence it showed, or nothing when it worked; with an empty path it asks.
+    std::optional<QString> Oeffne(const QString& pfad = {});
+    std::optional<QString> Speichere();
+    std::optional<QString> SpeichereUnter(const QString& pfad = {});
+    // Export of the drawing: to the clipboard, and to a file chosen by dialog.
+    void KopiereBild();
+    // The context menu, as right-click and the Menu key show it.
+    [[nodiscard]] QMenu* Kontextmenue(QPointF punkt);
+
+    eulerkreis::ui::Werkbank* Werkbank;
+    eulerkreis::ui::Dokument* Dokument;
+
 protected:
     // The drawing takes the room right of the controls once the window is widened.
     void resizeEvent(QResizeEvent* event) override;
     // A new palette (the desktop switched to dark) dims a stale answer in its own colours.
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ListenGeaendert();
     void ZeigeBlass();
     void ZeichneListen();
     void PlatziereZeichnung();
+    void RichteBefehleEin();
+    void ExportiereMitDialog(const QString& art, double skala = 2);
+    void ZeigeFehler(const std::optional<QString>& fehler);
     // Refills Graph from the lists; on an error shows it and returns false. On success the
     // likely typing slips of the lines read are in Hinweise.
     bool LiesGraph();

@@ -115,9 +115,20 @@ void GraphZeichnung::Uebernehmen() {
         uebung_.reset();
         wiedergabe_.Leeren();
         anzeige_.Kreis = {};
+        Q_EMIT ListenGelesen();
         Markiere(Markierung::Keine, {});
         Q_EMIT AblaufGeaendert();
     }
+}
+
+void GraphZeichnung::FolgeSofort() {
+    if (verzoegerung_->isActive()) {
+        Uebernehmen();
+    }
+}
+
+void GraphZeichnung::Melde(const QString& satz) {
+    ZeigeText(satz);
 }
 
 void GraphZeichnung::SetzeAuswahl(Auswahl auswahl) {

@@ -88,6 +88,10 @@ public:
     }
     // A pick as a practice move (what a click or Enter does in practice mode).
     void Waehle(Auswahl auswahl);
+    // Reads the lists handed in by SetzeListen now, without waiting for the pause.
+    void FolgeSofort();
+    // One sentence in the text line until the lists next change (a refused edit).
+    void Melde(const QString& satz);
 
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QSize sizeHint() const override;
@@ -96,6 +100,8 @@ Q_SIGNALS:
     void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
     // The mode, the walk to play, its frame or whether it plays has changed.
     void AblaufGeaendert();
+    // The lists were read anew: node indexes may now stand for other letters.
+    void ListenGelesen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,622 @@
+// The widened window as a workbench, driven by mouse and keys on the places the drawing's
+// layout reports: nodes and edges drawn, picked, removed and moved, the drawing's undo
+// beside the lists' own, .euler files, the title, the question before closing, export.
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "dokument.h"
+#include "export.h"
+#include "graph/beispiele.h"
+#include "graphzeichnung.h"
+#include "unit1.h"
+#include "werkbank.h"
+
+using eulerkreis::zeichnung::Auswahl;
+using eulerkreis::zeichnung::GraphZeichnung;
+
+namespace {
+
+const QString kKnoten = QStringLiteral("A\nB\nC\nD\nE\nF\n");
+const QString kKanten = QStringLiteral("AB\nAC\nAD\nAE\nBC\nBC\nBE\nCE\nDF\nEF\n");
+
+}  // namespace
+
+class WerkbankTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    GraphZeichnung* z_ = nullptr;
+    std::unique_ptr<QTemporaryDir> ordner_;
+
+    QString Knoten() const { return form_->M_Knoten->toPlainText(); }
+    QString Kanten() const { return form_->M_Kanten->toPlainText(); }
+
+    int Index(QChar buchstabe) const {
+        const auto& knoten = z_->Stand().Befund().Knoten;
+        for (std::size_t i = 0; i < knoten.size(); ++i) {
+            if (knoten[i].Name == buchstabe.unicode()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    QPoint Mitte(QChar buchstabe) const {
+        const int i = Index(buchstabe);
+        return i < 0 ? QPoint() : z_->Lage().Knoten[i].Mitte.toPoint();
+    }
+    QPoint AufKante(int k) const { return z_->Lage().Kanten[k].PunktBei(0.5).toPoint(); }
+    // A point of the room that no node, edge or label covers.
+    QPoint Frei() const {
+        const QRectF raum = z_->Lage().Raum;
+        return QPointF(raum.left() + 4, raum.bottom() - 4).toPoint();
+    }
+
+    void TippeAmEnde(QPlainTextEdit* liste, const QString& text) {
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(liste, text);
+        z_->FolgeSofort();
+    }
+    void Ziehe(QPoint von, const std::vector<QPoint>& ueber) {
+        QTest::mousePress(z_, Qt::LeftButton, {}, von);
+        for (QPoint p : ueber) {
+            QTest::mouseMove(z_, p);
+        }
+        QTest::mouseRelease(z_, Qt::LeftButton, {}, ueber.back());
+    }
+    void Taste(QWidget* w, int taste, Qt::KeyboardModifiers mod = {}) {
+        QTest::keyClick(w, Qt::Key(taste), mod);
+    }
+    void Lade(int beispiel) { form_->Werkbank->Lade(eulerkreis::Beispiele()[beispiel].Inhalt); }
+    QString Datei(const QString& name, const QByteArray& inhalt) {
+        const QString pfad = ordner_->filePath(name);
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+        return pfad;
+    }
+
+private Q_SLOTS:
+    void init() {
+        ordner_ = std::make_unique<QTemporaryDir>();
+        form_ = std::make_unique<TForm1>();
+        form_->resize(700, 420);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        // The drawing's keys act only in the active window.
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        z_ = form_->findChild<GraphZeichnung*>();
+        QVERIFY(z_);
+        z_->FolgeSofort();
+        QTRY_COMPARE(z_->Lage().Knoten.size(), std::size_t(6));
+        // Answer the closing question with "discard" unless a test asks otherwise.
+        form_->Dokument->Frage = [] { return QMessageBox::Discard; };
+    }
+    void cleanup() { form_.reset(); }
+
+    void doubleClickOnEmptyRoomAddsTheNextLetterWhereClicked() {
+        const QPoint p = Frei();
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, p);
+        QCOMPARE(Knoten(), kKnoten + QStringLiteral("G\n"));
+        QCOMPARE(Kanten(), kKanten);
+        QVERIFY(QLineF(Mitte(u'G'), p).length() < 2);
+        QVERIFY(z_->hasFocus());
+
+        // On a node a double-click adds nothing.
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QCOMPARE(Knoten(), kKnoten + QStringLiteral("G\n"));
+    }
+
+    void atTenNodesOneSentenceAndNothingChanges() {
+        for (int i = 0; i < 4; ++i) {
+            QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei() - QPoint(0, 30 * i));
+        }
+        QCOMPARE(Knoten(), kKnoten + QStringLiteral("G\nH\nI\nJ\n"));
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei() - QPoint(0, 140));
+        QCOMPARE(Knoten(), kKnoten + QStringLiteral("G\nH\nI\nJ\n"));
+        QCOMPARE(
+            z_->Textzeile(),
+            QStringLiteral("Mehr als 10 Knoten passen nicht in die Liste; entferne erst einen."));
+    }
+
+    void atHundredEdgesOneSentenceAndNothingChanges() {
+        QString kanten;
+        for (int i = 0; i < 10; ++i) {
+            kanten += kKanten;
+        }
+        form_->M_Kanten->setPlainText(kanten);
+        z_->FolgeSofort();
+        Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Mitte(u'F')});
+        QCOMPARE(Kanten(), kanten);
+        QCOMPARE(
+            z_->Textzeile(),
+            QStringLiteral("Mehr als 100 Kanten passen nicht in die Liste; entferne erst eine."));
+        QVERIFY(!form_->Werkbank->AktionRueckgaengig->isEnabled());
+    }
+
+    void dragOntoAnotherNodeAddsAnEdgeAndBackOntoItselfALoop() {
+        const QPoint a = Mitte(u'A');
+        Ziehe(a, {a + QPoint(20, 0), Mitte(u'F')});
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\n"));
+        QCOMPARE(Mitte(u'A'), a);  // the node goes back to where it was
+
+        Ziehe(a, {a + QPoint(60, 0), a + QPoint(2, 1)});
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\nAA\n"));
+
+        // A drop on empty room adds no edge: it moves the node there.
+        Ziehe(a, {a + QPoint(20, 0), Frei()});
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\nAA\n"));
+        QVERIFY(QLineF(Mitte(u'A'), Frei()).length() < 2);
+        QCOMPARE(Knoten(), kKnoten);
+    }
+
+    // In an arranged picture a typed letter gets a place no node has.
+    void aTypedLetterGetsAFreePlace() {
+        Lade(1);  // the house: every node placed
+        form_->M_Knoten->setFocus();
+        QTest::keyClick(form_->M_Knoten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form_->M_Knoten, QStringLiteral("F"));
+        z_->FolgeSofort();
+        const auto& lage = z_->Lage();
+        for (QChar b : QStringLiteral("ABCDE")) {
+            QVERIFY2(QLineF(Mitte(u'F'), Mitte(b)).length() > 3 * lage.Radius,
+                     qPrintable(QString(b)));
+        }
+        // and keeps it.
+        const QPoint ort = Mitte(u'F');
+        QTest::keyClick(form_->M_Knoten, Qt::Key_Return);
+        QTest::keyClicks(form_->M_Knoten, QStringLiteral("G"));
+        z_->FolgeSofort();
+        QCOMPARE(Mitte(u'F'), ort);
+    }
+
+    void aMovedNodeKeepsItsPlaceWhileItsLetterExists() {
+        const QPoint ziel = Frei();
+        Ziehe(Mitte(u'C'), {Mitte(u'C') + QPoint(20, 0), ziel});
+        QVERIFY(QLineF(Mitte(u'C'), ziel).length() < 2);
+        // Typing in the lists moves neither it nor the nodes still on the circle, a new
+        // letter included.
+        const QPoint a = Mitte(u'A');
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("CF"));
+        TippeAmEnde(form_->M_Knoten, QStringLiteral("G"));
+        QVERIFY(Index(u'G') >= 0);
+        QVERIFY(QLineF(Mitte(u'C'), ziel).length() < 2);
+        QCOMPARE(Mitte(u'A'), a);
+        form_->Werkbank->AktionZuruecksetzen->trigger();
+        QVERIFY(QLineF(Mitte(u'C'), ziel).length() > 20);
+    }
+
+    // Each pick removes exactly the lines a user would delete by hand.
+    void clickAndDeleteRemovesTheEdgeOrTheNodeWithItsEdges() {
+        // The parallel edges BC (lines 5 and 6) are picked each on its own arc.
+        QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(5));
+        QCOMPARE(z_->AktuelleAuswahl(), Auswahl::Kante(5));
+        Taste(z_, Qt::Key_Delete);
+        QCOMPARE(Kanten(), QStringLiteral("AB\nAC\nAD\nAE\nBC\nBE\nCE\nDF\nEF\n"));
+
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'E'));
+        QCOMPARE(z_->AktuelleAuswahl(), Auswahl::Knoten(Index(u'E')));
+        Taste(z_, Qt::Key_Backspace);
+        QCOMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nF\n"));
+        QCOMPARE(Kanten(), QStringLiteral("AB\nAC\nAD\nBC\nDF\n"));
+    }
+
+    void aWrappedEdgeLineIsRemovedAsTheOneLineItIs() {
+        form_->M_Kanten->setPlainText(QStringLiteral("AB\nBC ") + QString(60, u'x') +
+                                      QStringLiteral(" CD\nCA\n"));
+        z_->FolgeSofort();
+        // The wrapped line shows as pieces: the drawing has more edges than the list lines.
+        QVERIFY(z_->Lage().Kanten.size() > 3);
+        const int letzte = static_cast<int>(z_->Lage().Kanten.size()) - 1;
+        QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(letzte));
+        QCOMPARE(z_->AktuelleAuswahl(), Auswahl::Kante(letzte));
+        Taste(z_, Qt::Key_Delete);
+        QCOMPARE(Kanten(), QStringLiteral("AB\nBC ") + QString(60, u'x') + QStringLiteral(" CD\n"));
+    }
+
+    void undoAndRedoTakeEachStepInBothLists() {
+        struct Fall {
+            const char* name;
+            std::function<void()> schritt;
+        };
+        const std::vector<Fall> faelle{
+            {"new node", [&] { QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei()); }},
+            {"new edge",
+             [&] {
+                 Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Mitte(u'F')});
+             }},
+            {"remove node",
+             [&] {
+                 QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'B'));
+                 Taste(z_, Qt::Key_Delete);
+             }},
+            {"example", [&] { Lade(1); }},
+        };
+        for (const Fall& fall : faelle) {
+            form_->M_Knoten->setPlainText(kKnoten);
+            form_->M_Kanten->setPlainText(kKanten);
+            z_->FolgeSofort();
+            fall.schritt();
+            const QString knoten = Knoten(), kanten = Kanten();
+            QVERIFY2(knoten != kKnoten || kanten != kKanten, fall.name);
+            z_->setFocus();
+            Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(Knoten() == kKnoten && Kanten() == kKanten, fall.name);
+            Taste(z_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(Knoten() == knoten && Kanten() == kanten, fall.name);
+            Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+            Taste(z_, Qt::Key_Y, Qt::ControlModifier);
+            QVERIFY2(Knoten() == knoten && Kanten() == kanten, fall.name);
+        }
+    }
+
+    void escapeCallsADragOff() {
+        const QPoint a = Mitte(u'A');
+        QTest::mousePress(z_, Qt::LeftButton, {}, a);
+        QTest::mouseMove(z_, a + QPoint(20, 0));
+        QTest::mouseMove(z_, Frei());
+        QVERIFY(QLineF(Mitte(u'A'), Frei()).length() < 2);  // it follows the pointer
+        Taste(z_, Qt::Key_Escape);
+        QTest::mouseRelease(z_, Qt::LeftButton, {}, Frei());
+        QCOMPARE(Mitte(u'A'), a);
+        QVERIFY(!form_->Werkbank->AktionRueckgaengig->isEnabled());
+    }
+
+    void undoOfAMoveRestoresThePlace() {
+        const QPoint vorher = Mitte(u'D');
+        Ziehe(vorher, {vorher + QPoint(20, 0), Frei()});
+        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Mitte(u'D'), vorher);
+    }
+
+    // Once the lists were typed in, the drawing's undo would mix its state with the typed
+    // one: it refuses, says why, and the lists stay as typed.
+    void theDrawingsUndoNeverMixesWithTyping() {
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        form_->M_Kanten->setFocus();
+        QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("GA"));
+        const QString knoten = Knoten(), kanten = Kanten();
+        z_->setFocus();
+        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Knoten(), knoten);
+        QCOMPARE(Kanten(), kanten);
+        QVERIFY(z_->Textzeile().contains(QStringLiteral("von Hand geändert")));
+        QVERIFY(!form_->Werkbank->AktionRueckgaengig->isEnabled());
+
+        // In a list Ctrl+Z still undoes that list's own typing.
+        form_->M_Kanten->setFocus();
+        Taste(form_->M_Kanten, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Kanten(), kKanten);
+    }
+
+    // A step that changed both lists is not split by one list's own undo.
+    void aListsUndoDoesNotSplitAStepOfBothLists() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'F'));
+        Taste(z_, Qt::Key_Delete);
+        const QString knoten = Knoten(), kanten = Kanten();
+        form_->M_Knoten->setFocus();
+        Taste(form_->M_Knoten, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Knoten(), knoten);
+        QCOMPARE(Kanten(), kanten);
+        // A step in one list stays one edit of that list's undo.
+        Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Mitte(u'C')});
+        QCOMPARE(Kanten(), kanten + QStringLiteral("AC\n"));
+        form_->M_Kanten->setFocus();
+        Taste(form_->M_Kanten, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Kanten(), kanten);
+    }
+
+    void aSavedFileOpensAgainAsItWas() {
+        Lade(1);
+        Ziehe(Mitte(u'E'), {Mitte(u'E') + QPoint(20, 0), Frei()});
+        form_->M_Kanten->setPlainText(Kanten() + QStringLiteral("EÄ über die Brücke 🌉\n"));
+        const QString pfad = ordner_->filePath(QStringLiteral("haus.euler"));
+        QCOMPARE(form_->Dokument->Speichere(pfad), std::nullopt);
+        const QString knoten = Knoten(), kanten = Kanten();
+        const auto orte = form_->Werkbank->Orte();
+
+        auto neu = std::make_unique<TForm1>();
+        QCOMPARE(neu->Dokument->Oeffne(pfad), std::nullopt);
+        QCOMPARE(neu->M_Knoten->toPlainText(), knoten);
+        QCOMPARE(neu->M_Kanten->toPlainText(), kanten);
+        QVERIFY(neu->Werkbank->Orte() == orte);
+        QCOMPARE(neu->windowTitle(), QStringLiteral("haus.euler[*] – Eulerkreis"));
+        QVERIFY(!neu->isWindowModified());
+    }
+
+    void handWrittenFilesOpen_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("knoten");
+        QTest::addColumn<QString>("kanten");
+        QTest::newRow("only the two lists")
+            << QByteArray("[Knoten]\nA\nB\n[Kanten]\nAB\nBA\n") << "A\nB\n"
+            << "AB\nBA\n";
+        QTest::newRow("CRLF and a byte order mark")
+            << QByteArray("\xEF\xBB\xBF[Kanten]\r\nAB Weg\r\n\r\n[Knoten]\r\nA\r\nB\r\n")
+            << "A\nB\n"
+            << "AB Weg\n";
+        QTest::newRow("umlauts and emoji")
+            << QByteArray("[Knoten]\nÄ Ärger 😀\n[Kanten]\nÄÄ\n") << "Ä Ärger 😀\n"
+            << "ÄÄ\n";
+    }
+    void handWrittenFilesOpen() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, knoten);
+        QFETCH(QString, kanten);
+        QCOMPARE(form_->Dokument->Oeffne(Datei(QStringLiteral("h.euler"), datei)), std::nullopt);
+        QCOMPARE(Knoten(), knoten);
+        QCOMPARE(Kanten(), kanten);
+    }
+
+    void aBadFileSaysWhyAndLeavesTheLists_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("satz");
+        QTest::newRow("not UTF-8") << QByteArray("[Knoten]\nA\n\xFF\n[Kanten]\n")
+                                   << "Zeile 3 ist nicht in UTF-8 geschrieben.";
+        QTest::newRow("NUL") << QByteArray("[Knoten]\nA\0\n[Kanten]\n", 19)
+                             << "Zeile 2 enthält ein Nullzeichen.";
+        QTest::newRow("no section") << QByteArray("A\n") << "Zeile 1 steht vor der ersten";
+        QTest::newRow("missing section")
+            << QByteArray("[Knoten]\nA\n") << "In der Datei fehlt die Abteilung [Kanten].";
+        QTest::newRow("unknown section") << QByteArray("[Knoten]\n[Wege]\n[Kanten]\n")
+                                         << "Zeile 2 nennt die unbekannte Abteilung";
+        QTest::newRow("a line the list refuses")
+            << QByteArray("[Knoten]\n[Kanten]\nAB\nA\n") << "Zeile 4";
+        QTest::newRow("eleven nodes")
+            << QByteArray("[Kanten]\n[Knoten]\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK\n") << "Zeile 13";
+        QTest::newRow("larger than 64 KiB")
+            << QByteArray("[Knoten]\n[Kanten]\n") + QByteArray(64 * 1024, '#')
+            << "Die Datei ist größer als 64 KiB.";
+    }
+    void aBadFileSaysWhyAndLeavesTheLists() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, satz);
+        const auto fehler = form_->Dokument->Oeffne(Datei(QStringLiteral("kaputt.euler"), datei));
+        QVERIFY(fehler);
+        QVERIFY2(fehler->startsWith(QStringLiteral("„kaputt.euler“")), qPrintable(*fehler));
+        QVERIFY2(fehler->contains(satz), qPrintable(*fehler));
+        QCOMPARE(Knoten(), kKnoten);
+        QCOMPARE(Kanten(), kKanten);
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
+    }
+
+    void aMissingFileAndAFailedSaveSaySo() {
+        auto fehler = form_->Dokument->Oeffne(ordner_->filePath(QStringLiteral("fehlt.euler")));
+        QVERIFY(fehler && fehler->contains(QStringLiteral("nicht lesen")));
+        const QString alt = Datei(QStringLiteral("alt.euler"), "[Knoten]\nA\n[Kanten]\n");
+        // A save into a folder that does not exist fails and writes nothing.
+        fehler = form_->Dokument->Speichere(ordner_->filePath(QStringLiteral("nichtda/x.euler")));
+        QVERIFY(fehler && fehler->contains(QStringLiteral("nicht speichern")));
+        QCOMPARE(QDir(ordner_->path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("alt.euler")});
+        Q_UNUSED(alt);
+    }
+
+    void theTitleNamesTheDocumentOnlyOnceItIsUsed() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
+        int gefragt = 0;
+        form_->Dokument->Frage = [&] {
+            ++gefragt;
+            return QMessageBox::Cancel;
+        };
+        QTest::keyClicks(form_->M_Knoten, QStringLiteral("X"));  // typing alone is no use
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
+        QVERIFY(form_->close());
+        QCOMPARE(gefragt, 0);
+        form_->show();
+
+        // A command that changes nothing is no use either.
+        form_->Werkbank->AktionZuruecksetzen->trigger();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Unbenannt[*] – Eulerkreis"));
+        QVERIFY(form_->isWindowModified());
+        QVERIFY(!form_->close());  // cancelled
+        QCOMPARE(gefragt, 1);
+
+        const QString pfad = ordner_->filePath(QStringLiteral("neu.euler"));
+        QCOMPARE(form_->Dokument->Speichere(pfad), std::nullopt);
+        QCOMPARE(form_->windowTitle(), QStringLiteral("neu.euler[*] – Eulerkreis"));
+        QVERIFY(!form_->isWindowModified());
+        QVERIFY(form_->close());
+        QCOMPARE(gefragt, 1);
+        form_->show();
+
+        // A change after saving, and typing back what was saved.
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("A"));
+        QVERIFY(form_->isWindowModified());
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Backspace);
+        QVERIFY(!form_->isWindowModified());
+
+        form_->Dokument->Frage = [&] {
+            ++gefragt;
+            return QMessageBox::Save;
+        };
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("AB"));
+        QVERIFY(form_->close());
+        QCOMPARE(gefragt, 2);
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("AB\n"));
+    }
+
+    // The real question, answered by a click on its German button.
+    void closingAsksInGerman() {
+        form_->Dokument->Frage = [&] {
+            return eulerkreis::ui::Dokument::FrageVorDemSchliessen(*form_);
+        };
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        QStringList knoepfe;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            for (QAbstractButton* k : frage->buttons()) {
+                knoepfe << k->text();
+            }
+            frage->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!form_->close());
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"),
+                                       QStringLiteral("Verwerfen")}));
+        form_->Dokument->Frage = [] { return QMessageBox::Discard; };
+    }
+
+    void theContextMenuOffersTheCommandsWithTheirKeys() {
+        std::unique_ptr<QMenu> menue(form_->Kontextmenue(QPointF(Frei())));
+        QStringList eintraege;
+        for (QAction* a : menue->actions()) {
+            if (!a->isSeparator()) {
+                eintraege << a->text() + u'|' + a->shortcut().toString();
+            }
+        }
+        for (const char* erwartet :
+             {"Auswahl entfernen|Del", "Rückgängig|Ctrl+Z", "Wiederholen|Ctrl+Shift+Z",
+              "Anordnung zurücksetzen|", "Beispiel laden|", "Öffnen …|Ctrl+O", "Speichern|Ctrl+S",
+              "Speichern unter …|Ctrl+Shift+S", "Bild kopieren|Ctrl+C"}) {
+            QVERIFY2(eintraege.contains(QString::fromUtf8(erwartet)), erwartet);
+        }
+        QMenu* beispiele = nullptr;
+        for (QAction* a : menue->actions()) {
+            if (a->text() == u"Beispiel laden") {
+                beispiele = a->menu();
+            }
+        }
+        QVERIFY(beispiele);
+        QCOMPARE(beispiele->actions().size(), qsizetype(eulerkreis::Beispiele().size()));
+        beispiele->actions()[1]->trigger();  // das Haus vom Nikolaus
+        QCOMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
+        // The roof's tip lies above the house.
+        QVERIFY(Mitte(u'E').y() < Mitte(u'C').y() && Mitte(u'C').y() < Mitte(u'A').y());
+    }
+
+    // Ctrl+O is the window's: it asks for a file from a list at the designed size too.
+    void openIsAWindowWideShortcut() {
+        form_->resize(268, 327);
+        QTRY_VERIFY(!z_->isVisible());
+        form_->M_Kanten->setFocus();
+        QString gezeigt;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            gezeigt =
+                QString::fromLatin1(QApplication::activeModalWidget()->metaObject()->className());
+            QApplication::activeModalWidget()->close();
+        });
+        Taste(form_->M_Kanten, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(gezeigt, QStringLiteral("QFileDialog"));
+        QCOMPARE(Knoten(), kKnoten);
+    }
+
+    void aDroppedFileOpens() {
+        const QString pfad = Datei(QStringLiteral("gezogen.euler"), "[Knoten]\nQ\n[Kanten]\nQQ\n");
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(pfad)});
+        const QPoint mitte = form_->rect().center();
+        QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &hinein);
+        QVERIFY(hinein.isAccepted());
+        QDropEvent fallen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &fallen);
+        QCOMPARE(Knoten(), QStringLiteral("Q\n"));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("gezogen.euler[*] – Eulerkreis"));
+
+        // Over a list too, where the list would otherwise paste the file's path.
+        daten.setText(pfad);
+        QWidget* liste = form_->M_Kanten->viewport();
+        form_->M_Knoten->setPlainText(kKnoten);
+        QDragEnterEvent ueberListe(liste->rect().center(), Qt::CopyAction, &daten, Qt::LeftButton,
+                                   {});
+        QApplication::sendEvent(liste, &ueberListe);
+        QVERIFY(ueberListe.isAccepted());
+        QDropEvent inListe(QPointF(liste->rect().center()), Qt::CopyAction, &daten, Qt::LeftButton,
+                           {});
+        QApplication::sendEvent(liste, &inListe);
+        QCOMPARE(Knoten(), QStringLiteral("Q\n"));
+        QCOMPARE(Kanten(), QStringLiteral("QQ\n"));
+
+        QMimeData text;
+        text.setText(QStringLiteral("AB"));  // text is for the lists, not the window
+        QDragEnterEvent kein(mitte, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &kein);
+        QVERIFY(!kein.isAccepted());
+        // and a list still takes it.
+        QWidget* knotenliste = form_->M_Knoten->viewport();
+        const QPoint oben(5, 5);
+        QDragEnterEvent textHinein(oben, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(knotenliste, &textHinein);
+        QDropEvent textFallen(QPointF(oben), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(knotenliste, &textFallen);
+        QVERIFY2(Knoten().contains(QStringLiteral("AB")), qPrintable(Knoten()));
+    }
+
+    void theMenuKeyOpensTheContextMenuAndCtrlCCopiesThePicture() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QVERIFY(z_->hasFocus());
+        Taste(z_, Qt::Key_Menu);
+        QMenu* menue = form_->findChild<QMenu*>(QStringLiteral("Kontextmenue"));
+        QVERIFY(menue);
+        QTRY_VERIFY(menue->isVisible());
+        menue->close();
+
+        QGuiApplication::clipboard()->clear();
+        Taste(z_, Qt::Key_C, Qt::ControlModifier);
+        const QImage bild = QGuiApplication::clipboard()->image();
+        QCOMPARE(bild.size(), z_->size() * 2);
+        // In a list Ctrl+C copies text, not the picture.
+        QGuiApplication::clipboard()->clear();
+        form_->M_Knoten->selectAll();
+        Taste(form_->M_Knoten, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kKnoten);
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    }
+
+    void exportWritesAPngAnSvgAndAPdf() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));  // marks are exported too
+        const QString png = ordner_->filePath(QStringLiteral("b.png"));
+        QVERIFY(eulerkreis::zeichnung::SchreibePng(*z_, png, 2));
+        const QImage bild(png);
+        QCOMPARE(bild.size(), z_->size() * 2);
+        QCOMPARE(eulerkreis::zeichnung::AlsBild(*z_, 1).size(), z_->size());
+
+        const QString svg = ordner_->filePath(QStringLiteral("b.svg"));
+        QVERIFY(eulerkreis::zeichnung::SchreibeSvg(*z_, svg));
+        QFile s(svg);
+        QVERIFY(s.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&s);
+        int elemente = 0;
+        while (!xml.atEnd()) {
+            elemente += xml.readNext() == QXmlStreamReader::StartElement;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(elemente > 20);
+
+        const QString pdf = ordner_->filePath(QStringLiteral("b.pdf"));
+        QVERIFY(eulerkreis::zeichnung::SchreibePdf(*z_, pdf));
+        QFile p(pdf);
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        const QByteArray bytes = p.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(1));
+
+        QVERIFY(
+            !eulerkreis::zeichnung::SchreibePdf(*z_, ordner_->filePath(QStringLiteral("x/y.pdf"))));
+    }
+};
+
+QTEST_MAIN(WerkbankTest)
+#include "werkbank_test.moc"
