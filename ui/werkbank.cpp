@@ -100,6 +100,9 @@ Werkbank::Werkbank(QPlainTextEdit& knoten, QPlainTextEdit& kanten, QObject* pare
 void Werkbank::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     zeichnung_ = zeichnung;
     zeichnung_->installEventFilter(this);
+    zeichnung_->setToolTip(QStringLiteral(
+        "Doppelklick: neuer Knoten. Einen Knoten auf einen anderen ziehen: neue Kante, auf "
+        "sich selbst zurück: Schleife. Klick und Entf: entfernen. Rechtsklick: Menü."));
     zeichnung_->addActions(
         {AktionRueckgaengig, AktionWiederholen, AktionEntfernen, AktionZuruecksetzen});
     connect(zeichnung_, &zeichnung::GraphZeichnung::ListenGelesen, this,
