@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 # Counts the instructions of one click on each graph, for the core and for LEMON, under
 # callgrind: a ratio that does not depend on how busy the machine is. Needs valgrind.
 #   bench/befehle_zaehlen.sh build/bench/bench/klick_bench

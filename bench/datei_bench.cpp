@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Opening .euler files at the size limit: the largest file the reader takes, in the two
 // shapes that make it work hardest, beside refusing a file one byte too large and writing
 // the largest file back. Each reading must stay far below 50 ms, the pause a user notices.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 # The window's performance: its start-up against a bare Qt window with the same controls,
 # and a click's whole handler against the core alone. Included from bench/CMakeLists.txt;
 # method and figures in fenster/README.md.

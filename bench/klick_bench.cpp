@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // One click of "Finde Eulerkreis" as the core does it, side by side with the graph library
 // LEMON doing the same job from the same lines: read the node and edge lines, test for an
 // Euler circuit, walk it to its end.

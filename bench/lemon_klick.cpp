@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The LEMON side of the benchmark. LEMON 1.3 uses allocator members that C++20 removed,
 // so this file alone is compiled as C++17.
 #include "lemon_klick.h"

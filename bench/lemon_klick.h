@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The click of the benchmark done with LEMON; kept apart because it is built as C++17.
 #pragma once
 

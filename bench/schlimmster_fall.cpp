@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Searches for the 100-edge graph with an Euler circuit on which the search rotates its
 // trail most often, the slowest input the window can take. Run by hand:
 //   schlimmster_fall [seed] [rounds] [pfad]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // What one click of the practice mode costs beside one click of "Finde Eulerkreis" on the
 // same graph: judging every edge from the start (as a drawing would to mark the allowed
 // ones), one tip from the start, and a whole walk taken by following the tips.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 # Painting the drawing of the graph, side by side with painting a bare widget of the same
 # size. Included from bench/CMakeLists.txt; built when the window's drawing is.
 if(TARGET eulerkreis_zeichnung)

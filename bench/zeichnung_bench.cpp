@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // What the live drawing costs: painting a 100-edge graph into an image, next to painting a
 // bare widget of the same size, plain, with the check's marks and with the whole circuit
 // numbered; the painting routine alone next to a minimal routine that paints the same

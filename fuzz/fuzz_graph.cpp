@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Feeds the core arbitrary lists of lines, arbitrary raw records and arbitrary files, and
 // checks what must always hold: no undefined behaviour, a bounded run, the test, the search
 // and the diagnosis agree, every circuit found walks each edge exactly once (the edge its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The playback of a walk, without a timer: a number of frames, the one shown, whether it
 // plays, and how fast. The window's timer calls Tick() every MsProBild() milliseconds while
 // Spielt(); the window shows frame Aktuell() and never counts frames itself.

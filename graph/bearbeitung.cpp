@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Whole-line edits of the two lists, and their application to lists of lines.
 #include "bearbeitung.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Editing the two lists as whole lines: what the drawing's mouse and keys do to the graph.
 // The lists stay the one model: every edit only adds or removes whole lines, so the
 // reading and all its rules apply unchanged, and no other line moves or changes.

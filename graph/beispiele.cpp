@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The prepared graphs. Lines are kept short: the lists are narrow and wrap long lines.
 #include "beispiele.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Prepared graphs for the "Beispiel laden" menu, each laid out like its usual picture.
 #pragma once
 

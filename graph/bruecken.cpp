@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Both answers come from one reachability over the unwalked edges. With at most 100 edges a
 // repeated scan until nothing new is reached is plain and fast enough for every click.
 #include "bruecken.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Bridges of the edges still to walk, and whether all of them can still be walked in one
 // trail from a given letter. The practice mode asks both before every move.
 #pragma once

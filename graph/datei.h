@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The .euler file: the two lists and the places of the nodes in a plain UTF-8 text file
 // that can be read and written by hand.
 //

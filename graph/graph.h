@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The graph core: the graph as typed, its reading from two lists of lines, the Euler
 // circuit test and the circuit search. Plain records and free functions, no toolkit.
 #pragma once

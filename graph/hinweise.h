@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Lines that are likely typing slips. They never change what is read: the reading takes
 // them as they are, and the window only warns about them, one warning per kind.
 #pragma once

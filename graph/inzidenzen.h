@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Internal to the core: each letter's edges, for the walks that always take the unwalked
 // edge with the highest index (the circuit search and the Euler path).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Internal to the core: the edges of a graph with each letter mapped to a small dense id,
 // so that the test, the search and the diagnosis keep their per-letter state in plain
 // arrays.

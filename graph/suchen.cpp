@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The circuit search: walk the highest-indexed unwalked edge, rotate the trail when stuck.
 //
 // The rule is quadratic when done literally (every choice scans all edges, every rotation

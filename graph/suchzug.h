@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Watching the circuit search move by move, for a view that replays how the rule of
 // SucheEulerkreis finds the circuit: walk the highest unwalked edge, rotate when stuck.
 #pragma once

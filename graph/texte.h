@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Every German text of the core: the reading error, the finding of the test, the found
 // circuit, how a letter and a trail are printed, the refusals of an edit, a file's faults,
 // and (defined in texte.cpp, declared beside their types) the practice mode's and the

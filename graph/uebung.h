@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The practice mode: the user walks the graph by hand. A start letter is chosen first, then
 // edges are taken one after another; each must begin where the trail ends and be unwalked.
 // Before a move the caller may ask how it would be judged (Pruefe) and show a warning; the

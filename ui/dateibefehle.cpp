@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The window's commands around the drawing: open and save (window-wide shortcuts, dialogs,
 // dropped files), the examples, the export of the picture, the context menu and the
 // question before closing with changes not saved.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The graph as a document: which .euler file it came from or went to, whether it has
 // changes not saved, and the window title that says both. Until a file command, an example
 // or a mouse edit is used the window stays the plain "Eulerkreis" and closing asks nothing.

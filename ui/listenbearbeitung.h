@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing's edits reach the lists as whole-line edits of their text documents, each as
 // one edit of the list's own undo; a list also gives its logical lines (split at its line
 // breaks) and maps an edge as the drawing counts it to the logical line it stands on.

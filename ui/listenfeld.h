@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // One of the window's two lists: a plain text edit that refuses a paste or a drop which
 // would make it larger than it can lay out without freezing the window.
 #pragma once

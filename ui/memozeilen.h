@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // A list control's lines as the user sees them. The window reads the graph from its two
 // lists line by line, and a line means a line on the screen: a typed line wider than the
 // list wraps and counts as one line for each wrapped piece.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Qt's own texts in German: the lists' and the output field's context menus, and every
 // standard dialog Qt brings up.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The program's one window: the node list, the edge list, the two buttons and the output
 // field. A click reads the lists into the graph, runs the core and writes the result.
 #pragma once

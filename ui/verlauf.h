@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing's own undo: each mouse edit, loaded example and opened file is one step,
 // kept as whole snapshots of both lists and the node places before and after it.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Drawing the graph by mouse: the controller between the drawing and the two lists. A
 // double-click on empty room adds a node, dragging a node onto another adds an edge (back
 // onto itself: a loop), dragging it elsewhere moves it, a click picks a node or an edge and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Shared by the two start-up programs: ends the process right after the window's first
 // paint, and prints when that was, so that a script can tell the time to the first picture
 // apart from the time the whole process took.

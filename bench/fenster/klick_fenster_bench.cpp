@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // A click's whole handler in the real window on the largest graph it takes (ten nodes, a
 // ten-cycle listed ten times), side by side with the core doing the same job on the same
 // lines. The handler must stay far below one frame (16 ms); the ratio to the core shows

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Start-up of the program's window: exactly what the program's main does, ended right
 // after the first paint.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The yardstick for the window's start-up: a bare Qt window with the same seven controls,
 // the same sample text and the same geometry, placed by hand, nothing else (no form file,
 // no font choice, no icon). Ended right after the first paint.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 # Start-up of the program's window against a bare Qt window with the same seven controls:
 # runs start_eulerkreis and start_nackt alternately, on the offscreen platform and on X11
 # under one Xvfb server, and prints the medians and the ratios ours/bare of

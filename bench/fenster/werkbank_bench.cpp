@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The workbench's costs in the widened window, each beside a plain repaint of the drawing
 // measured in the same run: a mouse edit on a 100-edge graph until the drawing shows it
 // (the line edit in the list, the drawing read and laid out anew, painted), which must fit

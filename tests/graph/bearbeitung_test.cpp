@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Editing the lists by whole lines: what is appended where, what a removal takes away,
 // and that nothing else in the lists moves or changes.
 #include "graph/bearbeitung.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The prepared examples: each reads, gives its known answer, places every node apart from
 // the others, and survives being saved and opened.
 #include "graph/beispiele.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The .euler file: which files open and to what, which are refused with which sentence at
 // which line, and that a written file opens to what was written.
 #include "graph/datei.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The diagnosis behind the drawing: degrees, odd letters, pieces, the Euler path and the
 // German finding, on hand-picked graphs and against brute force on random ones.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Properties over many random multigraphs, checked against code written independently
 // of the core: a brute-force search for an Euler circuit, and the walk-and-rotate rule
 // carried out literally, which the search's trail, its edges and its recorded moves follow.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Helpers for the core's tests: lists of lines from literals, one-call reading plus test or
 // search the way a click runs them, and references written independently of the core (a
 // brute-force circuit test, the search rule carried out literally, checks of a trail and

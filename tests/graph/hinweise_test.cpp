@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The likely typing slips the window warns about: which lines are found, which are not, and
 // the German warning that names them. The reading itself stays untouched by all of this.
 #include <gtest/gtest.h>

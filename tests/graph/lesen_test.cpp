@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Reading the two lists: which characters are taken, what is skipped, what is refused.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Checks by brute force for the bridges and the practice mode, written without the core:
 // random small multigraphs, a union-find count of pieces, and a search of every trail.
 #pragma once

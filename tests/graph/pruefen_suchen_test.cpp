@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The Euler test and the circuit search on the graphs where their rules show.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Takes the README's pictures of the widened window: run under Xvfb (scripts/bilder.sh),
 // it drives the window as a user would and writes one PNG per scene into the given folder.
 #include <QApplication>

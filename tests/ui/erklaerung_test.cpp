@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // What the window tells beyond "Ja" and "Nein": the reason and the warnings in the output
 // field's tooltip, a dimmed answer after an edit, Qt's own menus in German, the field as a
 // screen reader sees it, refused huge pastes, and the faulty line in view on long lists.

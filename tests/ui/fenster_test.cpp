@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The window driven as a user drives it: keys typed into the lists, clicks and key presses
 // on the buttons, the result read from the output field.
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The form under desktop themes that impose their own fonts, style and palette: every
 // caption keeps its designed fit, whatever the theme sets on the application or on a class
 // of controls (as qt6ct does).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The widened window as a workbench, driven by mouse and keys on the places the drawing's
 // layout reports: nodes and edges drawn, picked, removed and moved, the drawing's undo
 // beside the lists' own, .euler files, the title, the question before closing, export.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The walk as the drawing shows it: each step on its own edge, walked the right way round,
 // so that the drawn walk is one unbroken line from the start back to the start.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing's colours: walked edges and marks stand out from the drawing's ground in
 // every palette, and the numbers on the marks stay readable.
 #include <gtest/gtest.h>

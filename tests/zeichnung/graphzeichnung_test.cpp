@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing widget as the window uses it: lists handed in on every edit, the two marks,
 // the played circuit, and what ends up on screen and for screen readers.
 #include <gtest/gtest.h>

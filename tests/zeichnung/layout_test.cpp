@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Where the drawing puts things: inside the room at every size, parallel edges apart,
 // loops outside their node, numbers and degree marks clear of what they could hide.
 #include <gtest/gtest.h>

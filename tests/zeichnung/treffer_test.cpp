@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Picking things in the drawing: each node at its centre, each edge (each parallel arc and
 // each loop on its own) at its middle, and nothing in empty room.
 #include <gtest/gtest.h>

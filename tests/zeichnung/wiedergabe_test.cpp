@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Following a walk in the drawing: the frames of the played circuit, the Euler path and the
 // replayed search as the text line names them, the user's own walk picked in the drawing,
 // the keys, and the items screen readers see.

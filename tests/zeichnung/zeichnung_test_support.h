@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing's tests reuse the core tests' graphs and read them the way the widget does.
 #pragma once
 

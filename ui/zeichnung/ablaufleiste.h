@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The buttons under the drawing: the playback of a walk (to the start, a step back, play or
 // pause, a step on, to the end, and the pace), "Suche zeigen" and "Selbst versuchen", and in
 // practice mode its own buttons. It only calls the drawing and shows its state.

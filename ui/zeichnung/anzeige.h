@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // What the drawing shows on top of the plain graph: nothing, the Euler test's marks, or a
 // circuit's walk. The widget owns one Anzeige; playing and editing change it and paint
 // what InhaltFuer makes of it.

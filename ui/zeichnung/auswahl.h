@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // What in the drawing is picked: one node, one edge, or nothing. The mouse selects it and
 // the keyboard moves it, so editing, the practice walk and screen readers share one notion.
 #pragma once

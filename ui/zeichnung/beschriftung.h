@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Where the labels go once nodes and edges lie: each letter's degree mark, and each edge's
 // step number.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing's input from the core's graph: the letters in the diagnosis' order, and the
 // graph's edges between them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing as it is now (marks and pick included), with its text line, as a picture:
 // an image for the clipboard or a PNG file, an SVG file and a one-page PDF. Each paints
 // the drawing's own routine on the device's painter.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // A live drawing of the graph as the two lists are typed. It reads the lists on its own
 // (never the window's graph), shows the Euler test's findings on request, and plays the
 // found circuit step by step. Its text line says in German what the drawing shows.

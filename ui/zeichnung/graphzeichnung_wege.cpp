@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing's walks: the playback of a circuit, an Euler path or the search, the user's
 // own walk, and the keys that drive both (see graphzeichnung.h).
 #include <QKeyEvent>

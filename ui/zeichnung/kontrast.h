@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Contrast of two colours as WCAG 2.1 measures it, and colours moved until they reach one.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Arithmetic on cubic Bézier curves, the one shape every edge of the drawing is made of.
 #pragma once
 

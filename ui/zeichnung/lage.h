@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Where the drawing of the graph puts things, computed without painting: the letters on a
 // circle (or where the caller fixed them), every edge as one curve between two node rims
 // (straight, bent apart from its parallel edges, or a loop), and the labels' spots.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // How the drawing widget shares its area: the canvas above, the text line at the bottom.
 #pragma once
 

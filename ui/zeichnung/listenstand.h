@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The lists as the drawing has read them: the graph, how reading went, its diagnosis and
 // the layout's input. Reading keeps the last good graph when the lists cannot be read.
 #pragma once

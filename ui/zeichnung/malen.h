@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Painting a laid-out graph: what to show (marks, the walked part of a circuit) is handed
 // in as plain data, the colours come from a palette.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Moving the keyboard's focus item through the drawing: first nothing (the drawing as a
 // whole), then every node, then every edge, in input order.
 #pragma once

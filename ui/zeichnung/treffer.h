@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // What lies under a point of the drawing: a node, or the edge whose curve passes nearest.
 // Parallel edges and loops are separate curves, so each can be hit on its own.
 #pragma once

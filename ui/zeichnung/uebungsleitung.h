@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The practice walk as the drawing leads it: picks in the drawing (a node to start, then
 // edges) become moves of the core's Uebung, and each pick gets its one German answer. A
 // move that burns a bridge is only warned about the first time it is picked; picking the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The walk the drawing plays, frame by frame: a found circuit or Euler path, or the search
 // that finds the circuit. It turns the playback's current frame into the walk to draw and
 // the text line; the widget only shows it and drives the playback by buttons and a timer.
