@@ -217,6 +217,21 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), QStringLiteral("AB\nAC\nAD\nBC\nDF\n"));
     }
 
+    // While the user walks the graph, a click is a move of the walk: nothing edits the lists.
+    void inThePracticeWalkTheMouseAndDeleteEditNothing() {
+        z_->BeginneUebung();
+        QVERIFY(z_->ImUebungsmodus());
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(10, 10), Mitte(u'B')});
+        QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(5));
+        Taste(z_, Qt::Key_Delete);
+        QCOMPARE(Knoten(), kKnoten);
+        QCOMPARE(Kanten(), kKanten);
+        z_->BeendeUebung();
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        QCOMPARE(Knoten(), kKnoten + QStringLiteral("G\n"));
+    }
+
     void aWrappedEdgeLineIsRemovedAsTheOneLineItIs() {
         form_->M_Kanten->setPlainText(QStringLiteral("AB\nBC ") + QString(60, u'x') +
                                       QStringLiteral(" CD\nCA\n"));
