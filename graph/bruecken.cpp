@@ -49,7 +49,8 @@ bool GanzerWegMoeglich(const TGraph& g, const Gegangen& gegangen, Buchstabe x) {
     const Kantenindex index(g);
     const int id = index.IdVon(x);
     const Buchstabenmenge erreicht =
-        id >= 0 ? Erreichbar(index, gegangen, static_cast<BuchstabenId>(id), -1) : Buchstabenmenge{};
+        id >= 0 ? Erreichbar(index, gegangen, static_cast<BuchstabenId>(id), -1)
+                : Buchstabenmenge{};
     Buchstabenmenge ungerade;
     bool rest = false;
     for (int k = 0; k < index.AnzKanten(); ++k) {

@@ -212,7 +212,7 @@ void TForm1::ZeigeErklaerung(const QString& erklaerung) {
 }
 
 void TForm1::ListenGeaendert() {
-    ZeichneListen();
+    GibListenWeiter();
     if (Veraltet || Erklaerung.isEmpty()) {
         return;
     }
@@ -238,7 +238,7 @@ void TForm1::changeEvent(QEvent* event) {
     }
 }
 
-void TForm1::ZeichneListen() {
+void TForm1::GibListenWeiter() {
     if (!Zeichnung) {
         return;
     }
@@ -257,7 +257,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         Leiste = new eulerkreis::zeichnung::Ablaufleiste(Zeichnung, this);
         connect(Leiste, &eulerkreis::zeichnung::Ablaufleiste::HoeheGeaendert, this,
                 &TForm1::PlatziereZeichnung);
-        ZeichneListen();
+        GibListenWeiter();
         Werkbank->Verbinde(Zeichnung);
         Zeichnung->addAction(findChild<QAction*>(QStringLiteral("BildKopieren")));
     }

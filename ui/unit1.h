@@ -78,7 +78,7 @@ protected:
 private:
     void ListenGeaendert();
     void ZeigeBlass();
-    void ZeichneListen();
+    void GibListenWeiter();
     void PlatziereZeichnung();
     void RichteBefehleEin();
     void ExportiereMitDialog(const QString& art, double skala = 2);

@@ -17,14 +17,15 @@ struct Kreisfall {
     Zeilen knoten, kanten;
 };
 
-class Kreisweg : public ::testing::TestWithParam<Kreisfall> {};
+class GezeichneterWeg : public ::testing::TestWithParam<Kreisfall> {};
 
-TEST_P(Kreisweg, IsOneUnbrokenWalkOverEveryEdgeOnce) {
+TEST_P(GezeichneterWeg, IsOneUnbrokenWalkOverEveryEdgeOnce) {
     zeichnung::Listenstand stand;
     ASSERT_TRUE(stand.Lies(GetParam().knoten, GetParam().kanten));
     TWeg weg;
     ASSERT_TRUE(SucheEulerkreis(stand.Graph(), weg));
-    const zeichnung::Kreisweg kreis = zeichnung::KreiswegAus(stand.Graph(), stand.Befund(), weg);
+    const zeichnung::GezeichneterWeg kreis =
+        zeichnung::GezeichneterWegAus(stand.Graph(), stand.Befund(), weg);
     const auto& kanten = stand.Eingabe().Kanten;
     ASSERT_EQ(kreis.Schritte(), static_cast<int>(kanten.size()));
     std::set<int> gegangen;
@@ -42,7 +43,7 @@ TEST_P(Kreisweg, IsOneUnbrokenWalkOverEveryEdgeOnce) {
     EXPECT_EQ(hier, kreis.Start);
 }
 
-INSTANTIATE_TEST_SUITE_P(Graphen, Kreisweg,
+INSTANTIATE_TEST_SUITE_P(Graphen, GezeichneterWeg,
                          ::testing::Values(Kreisfall{"Beispiel", BeispielKnoten(),
                                                      BeispielKanten()},
                                            // Parallel edges typed either way round, and a loop.

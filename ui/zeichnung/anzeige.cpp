@@ -6,8 +6,8 @@
 
 namespace eulerkreis::zeichnung {
 
-Kreisweg KreiswegAus(const TGraph& g, const Diagnose& d, const TWeg& weg) {
-    Kreisweg kreis;
+GezeichneterWeg GezeichneterWegAus(const TGraph& g, const Diagnose& d, const TWeg& weg) {
+    GezeichneterWeg kreis;
     for (int s = 0; s < weg.Anzahl; ++s) {
         const int k = weg.KanteJeSchritt[s];
         const bool bekannt = k >= 0 && k < g.AnzKanten;
@@ -37,11 +37,11 @@ Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige, double f
             inhalt.Abseits.push_back(teil != d.GroesstesTeil);
         }
     }
-    if (anzeige.Art != Markierung::Keine && anzeige.Kreis.Start >= 0) {
-        inhalt.KanteJeSchritt = anzeige.Kreis.KanteJeSchritt;
-        inhalt.Vorwaerts = anzeige.Kreis.Vorwaerts;
-        inhalt.Start = anzeige.Kreis.Start;
-        inhalt.Ende = anzeige.Kreis.Ende;
+    if (anzeige.Art != Markierung::Keine && anzeige.Weg.Start >= 0) {
+        inhalt.KanteJeSchritt = anzeige.Weg.KanteJeSchritt;
+        inhalt.Vorwaerts = anzeige.Weg.Vorwaerts;
+        inhalt.Start = anzeige.Weg.Start;
+        inhalt.Ende = anzeige.Weg.Ende;
         inhalt.Fortschritt = fortschritt;
         inhalt.Markiert = markiert;
     }

@@ -15,9 +15,9 @@ namespace eulerkreis::zeichnung {
 
 enum class Markierung { Keine, Pruefung, Kreis };
 
-// A circuit as the drawing walks it: per step the edge it takes (an index into the input
-// edges, or -1) and whether it walks that edge from its curve's start to its end.
-struct Kreisweg {
+// A walk (a circuit or an Euler path) as the drawing walks it: per step the edge it takes (an index
+// into the input edges, or -1) and whether it walks that edge from its curve's start to its end.
+struct GezeichneterWeg {
     std::vector<int> KanteJeSchritt;
     std::vector<bool> Vorwaerts;
     int Start = -1;  // node index where the walk starts, or -1
@@ -29,11 +29,12 @@ struct Kreisweg {
 struct Anzeige {
     Markierung Art = Markierung::Keine;
     // The walk: a circuit while Art is Kreis; with the check, the Euler path when there is one.
-    Kreisweg Kreis;
+    GezeichneterWeg Weg;
 };
 
 // The walk of `weg` over the graph's edges, its start as an index of the diagnosis.
-[[nodiscard]] Kreisweg KreiswegAus(const TGraph& g, const Diagnose& d, const TWeg& weg);
+[[nodiscard]] GezeichneterWeg GezeichneterWegAus(const TGraph& g, const Diagnose& d,
+                                                 const TWeg& weg);
 
 // What to paint for the lists read, the marks asked for, and `fortschritt` steps of the
 // walk (see Bildinhalt::Fortschritt); `markiert` is the step whose edge is marked, or -1.

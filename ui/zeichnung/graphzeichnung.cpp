@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "graph/hinweise.h"
 #include "graph/diagnose.h"
+#include "graph/hinweise.h"
 #include "leinwand.h"
 #include "treffer.h"
 #include "zugang.h"
@@ -116,7 +116,7 @@ void GraphZeichnung::Uebernehmen() {
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
         uebung_.reset();
         wiedergabe_.Leeren();
-        anzeige_.Kreis = {};
+        anzeige_.Weg = {};
         Q_EMIT ListenGelesen();
         Markiere(Markierung::Keine, {});
         Q_EMIT AblaufGeaendert();
@@ -149,12 +149,12 @@ void GraphZeichnung::MarkierePruefung() {
     Uebernehmen();
     uebung_.reset();
     wiedergabe_.Leeren();
-    anzeige_.Kreis = {};
+    anzeige_.Weg = {};
     const std::u32string befund = Befundtext(stand_.Graph(), stand_.Befund());
     // With exactly two odd letters the Euler path is ready to be played.
     if (TWeg weg; stand_.Lesbar() && SucheEulerweg(stand_.Graph(), stand_.Befund(), weg)) {
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(befund));
-        anzeige_.Kreis = wiedergabe_.Weg();
+        anzeige_.Weg = wiedergabe_.Weg();
     }
     Markiere(Markierung::Pruefung, befund);
     Q_EMIT AblaufGeaendert();
@@ -166,7 +166,7 @@ void GraphZeichnung::MarkiereKreis() {
         uebung_.reset();
         const std::u32string text = Kreistext(weg);
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(text));
-        anzeige_.Kreis = wiedergabe_.Weg();
+        anzeige_.Weg = wiedergabe_.Weg();
         Markiere(Markierung::Kreis, text);
         Abspielen();
         Q_EMIT AblaufGeaendert();
@@ -272,10 +272,10 @@ void GraphZeichnung::mousePressEvent(QMouseEvent* event) {
 
 double GraphZeichnung::Fortschritt() const {
     if (uebung_ || wiedergabe_.Was() == Wiedergabe::Art::Suche) {
-        return static_cast<double>(anzeige_.Kreis.Schritte());
+        return static_cast<double>(anzeige_.Weg.Schritte());
     }
     if (wiedergabe_.Leer()) {
-        return static_cast<double>(anzeige_.Kreis.Schritte());
+        return static_cast<double>(anzeige_.Weg.Schritte());
     }
     return animation_->state() == QAbstractAnimation::Stopped
                ? static_cast<double>(wiedergabe_.Ablauf().Aktuell())

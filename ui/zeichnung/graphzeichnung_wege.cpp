@@ -16,7 +16,7 @@ void GraphZeichnung::ZeigeSuche() {
     Uebernehmen();
     uebung_.reset();
     wiedergabe_.Leeren();
-    anzeige_.Kreis = {};
+    anzeige_.Weg = {};
     std::vector<Suchzug> zuege;
     if (stand_.Lesbar()) {
         zuege = ZeichneSucheAuf(stand_.Graph());
@@ -99,7 +99,7 @@ void GraphZeichnung::SpieleAb() {
 void GraphZeichnung::BildGewechselt() {
     if (!uebung_ && !wiedergabe_.Leer()) {
         if (wiedergabe_.Was() == Wiedergabe::Art::Suche) {
-            anzeige_.Kreis = wiedergabe_.Weg();
+            anzeige_.Weg = wiedergabe_.Weg();
         }
         ZeigeText(wiedergabe_.Text());
     }
@@ -117,7 +117,7 @@ void GraphZeichnung::BeginneUebung() {
         return;
     }
     uebung_.emplace(stand_.Graph(), stand_.Befund());
-    anzeige_.Kreis = {};
+    anzeige_.Weg = {};
     anzeige_.Art = Markierung::Kreis;
     ZeigeUebung(uebung_->Anfangstext());
     Q_EMIT AblaufGeaendert();
@@ -128,7 +128,7 @@ void GraphZeichnung::BeendeUebung() {
         return;
     }
     uebung_.reset();
-    anzeige_.Kreis = {};
+    anzeige_.Weg = {};
     Markiere(Markierung::Keine, {});
     Q_EMIT AblaufGeaendert();
 }
@@ -164,7 +164,7 @@ QString GraphZeichnung::UebungsKette() const {
 }
 
 void GraphZeichnung::ZeigeUebung(const QString& text) {
-    anzeige_.Kreis = uebung_->Weg();
+    anzeige_.Weg = uebung_->Weg();
     ZeigeText(text);
     Q_EMIT AblaufGeaendert();
 }

@@ -25,7 +25,7 @@ constexpr double AusbeulungErlaubt = 1.2;  // how far arcs may bulge beyond the 
 constexpr double SchleifenLaenge = 3.0;
 constexpr double SchleifenFaecher = 64;  // degrees between loops at the same node
 
-struct Kreis {
+struct Kreisbahn {
     QPointF mitte;
     double radius = 0;
 };
@@ -42,7 +42,7 @@ double KnotenRadius(int n, double seite) {
 
 // On the circle unless fixed; a fixed node points away from the room's centre, and one
 // right at the centre points up.
-std::vector<Knotenlage> LegeKnoten(std::span<const KnotenEingabe> knoten, const Kreis& kreis,
+std::vector<Knotenlage> LegeKnoten(std::span<const KnotenEingabe> knoten, const Kreisbahn& kreis,
                                    const Zeichnungslage& z, const FesteLagen& festeLagen) {
     const int n = static_cast<int>(knoten.size());
     std::vector<Knotenlage> lagen;
@@ -98,7 +98,7 @@ std::vector<double> Biegungen(int m, double abstand, double nachAussenErlaubt) {
     return biegungen;
 }
 
-void LegeParallele(const std::vector<int>& gruppe, const Zeichnungslage& z, const Kreis& kreis,
+void LegeParallele(const std::vector<int>& gruppe, const Zeichnungslage& z, const Kreisbahn& kreis,
                    std::span<const KantenEingabe> kanten, std::vector<Kantenlage>& lagen) {
     const int m = static_cast<int>(gruppe.size());
     const KantenEingabe erste = kanten[gruppe[0]];
@@ -139,7 +139,7 @@ void LegeSchleifen(int knoten, const std::vector<int>& gruppe, Zeichnungslage& z
     }
 }
 
-void LegeKanten(std::span<const KantenEingabe> kanten, const Kreis& kreis, Zeichnungslage& z) {
+void LegeKanten(std::span<const KantenEingabe> kanten, const Kreisbahn& kreis, Zeichnungslage& z) {
     const int n = static_cast<int>(z.Knoten.size());
     std::map<std::pair<int, int>, std::vector<int>> paare;  // parallel edges, in input order
     std::map<int, std::vector<int>> schleifen;
@@ -187,7 +187,7 @@ Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
     z.Schrift = 0.95 * z.Radius;
     z.Kleinschrift = std::max(0.58 * z.Radius, std::min(0.9 * z.Radius, 8.0));
     z.Strich = std::clamp(0.085 * z.Radius, 0.75, 2.4);
-    const Kreis kreis{z.Raum.center(), n > 1 ? seite / 2 - Aussenrand * z.Radius : 0};
+    const Kreisbahn kreis{z.Raum.center(), n > 1 ? seite / 2 - Aussenrand * z.Radius : 0};
     z.Knoten = LegeKnoten(knoten, kreis, z, festeLagen);
     LegeKanten(kanten, kreis, z);
     LegeBeschriftung(z, kanten);

@@ -66,8 +66,8 @@ QString Uebungsleitung::Zurueck() {
     return AlsText(Standtext(uebung_));
 }
 
-Kreisweg Uebungsleitung::Weg() const {
-    Kreisweg weg = KreiswegAus(uebung_.Graph(), befund_, uebung_.AlsWeg());
+GezeichneterWeg Uebungsleitung::Weg() const {
+    GezeichneterWeg weg = GezeichneterWegAus(uebung_.Graph(), befund_, uebung_.AlsWeg());
     weg.Start = befund_.IndexVon(uebung_.Start());
     const int hier = befund_.IndexVon(uebung_.Hier());
     weg.Ende = hier != weg.Start ? hier : -1;

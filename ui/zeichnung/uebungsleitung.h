@@ -30,7 +30,7 @@ public:
     QString Zurueck();
 
     // The walk so far, everything walked; Start and Ende mark the start and where it stands.
-    [[nodiscard]] Kreisweg Weg() const;
+    [[nodiscard]] GezeichneterWeg Weg() const;
     // "AB-BC-", as the output field prints a trail.
     [[nodiscard]] QString Kette() const;
     [[nodiscard]] const Uebung& Stand() const { return uebung_; }

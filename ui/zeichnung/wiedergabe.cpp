@@ -12,7 +12,7 @@ void Wiedergabe::ZeigeWeg(const TGraph& g, const Diagnose& d, const TWeg& weg,
                           const QString& ueberblick) {
     art_ = Art::Weg;
     weg_ = weg;
-    kreis_ = KreiswegAus(g, d, weg);
+    kreis_ = GezeichneterWegAus(g, d, weg);
     ueberblick_ = ueberblick;
     zuege_.clear();
     ablauf_.NeueBilder(BilderVonWeg(weg));
@@ -33,12 +33,12 @@ void Wiedergabe::Leeren() {
     ablauf_.NeueBilder(0);
 }
 
-Kreisweg Wiedergabe::Weg() const {
+GezeichneterWeg Wiedergabe::Weg() const {
     switch (art_) {
         case Art::Weg:
             return kreis_;
         case Art::Suche:
-            return KreiswegAus(graph_, befund_, WegImSuchbild(zuege_, ablauf_.Aktuell()));
+            return GezeichneterWegAus(graph_, befund_, WegImSuchbild(zuege_, ablauf_.Aktuell()));
         case Art::Keine:
             break;
     }

@@ -33,7 +33,7 @@ public:
 
     // The walk as far as the current frame shows it: for a circuit or path the whole walk
     // (the frame says how much of it is walked), for the search the trail of that moment.
-    [[nodiscard]] Kreisweg Weg() const;
+    [[nodiscard]] GezeichneterWeg Weg() const;
     // The steps of Weg() walked in the current frame.
     [[nodiscard]] int Gegangen() const;
     [[nodiscard]] QString Text() const;
@@ -44,7 +44,7 @@ private:
     TGraph graph_{};
     Diagnose befund_;
     TWeg weg_{};
-    Kreisweg kreis_;
+    GezeichneterWeg kreis_;
     QString ueberblick_;
     std::vector<Suchzug> zuege_;
 };
