@@ -5,6 +5,7 @@
 // ones), one tip from the start, and a whole walk taken by following the tips.
 #include <benchmark/benchmark.h>
 
+#include "benchgraphen.h"
 #include "graph/graph.h"
 #include "graph/uebung.h"
 
@@ -20,23 +21,12 @@ TGraph Gelesen(const Zeilen& knoten, const Zeilen& kanten) {
     return g;
 }
 
-// The graph the window shows at start.
 TGraph Beispiel() {
-    return Gelesen({U"A", U"B", U"C", U"D", U"E", U"F"},
-                   {U"AB", U"AC", U"AD", U"AE", U"BC", U"BC", U"BE", U"CE", U"DF", U"EF"});
+    return Gelesen(bench::Beispiel().knoten, bench::Beispiel().kanten);
 }
 
-// The largest graph the window takes: a ten-cycle listed ten times over, so that every
-// letter has 20 free edges to judge.
 TGraph ZehnmalZehn() {
-    Zeilen kanten;
-    for (int i = 0; i < 10; ++i) {
-        for (const auto* k :
-             {U"AB", U"BC", U"CD", U"DE", U"EF", U"FG", U"GH", U"HI", U"IJ", U"JA"}) {
-            kanten.emplace_back(k);
-        }
-    }
-    return Gelesen({U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H", U"I", U"J"}, kanten);
+    return Gelesen(bench::ZehnmalZehn().knoten, bench::ZehnmalZehn().kanten);
 }
 
 void Suche(benchmark::State& state, TGraph (*graph)()) {

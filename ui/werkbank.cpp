@@ -226,24 +226,17 @@ void Werkbank::Lade(const TDateiInhalt& inhalt) {
 }
 
 bool Werkbank::Rueckgaengig() {
-    Werkstand ziel;
-    switch (verlauf_.Zurueck(Jetzt(), ziel)) {
-        case Verlauf::Antwort::Getan:
-            Stelle(ziel);
-            return true;
-        case Verlauf::Antwort::Veraltet:
-            Melde(Veraltet());
-            AktionenAuffrischen();
-            return false;
-        case Verlauf::Antwort::Nichts:
-            return false;
-    }
-    return false;
+    return GeheImVerlauf(&Verlauf::Zurueck);
 }
 
 bool Werkbank::Wiederholen() {
+    return GeheImVerlauf(&Verlauf::Vor);
+}
+
+// One step back or on in the drawing's history, unless the lists were typed in since.
+bool Werkbank::GeheImVerlauf(Verlauf::Antwort (Verlauf::*schritt)(const Werkstand&, Werkstand&)) {
     Werkstand ziel;
-    switch (verlauf_.Vor(Jetzt(), ziel)) {
+    switch ((verlauf_.*schritt)(Jetzt(), ziel)) {
         case Verlauf::Antwort::Getan:
             Stelle(ziel);
             return true;

@@ -66,6 +66,7 @@ protected:
 
 private:
     bool Schritt(const std::vector<TZeilenAenderung>& aenderungen, const Lagen& orte);
+    bool GeheImVerlauf(Verlauf::Antwort (Verlauf::*schritt)(const Werkstand&, Werkstand&));
     void Stelle(const Werkstand& ziel);
     void Melde(const QString& satz);
     void ZeigeOrte();
