@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     // The search at work: a graph where it gets stuck and rotates.
     form.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\n"));
     form.M_Kanten->setPlainText(QStringLiteral("CD\nDE\nEC\nAB\nBC\nCA\n"));
+    QTest::mouseClick(form.B_SucheWeg, Qt::LeftButton);  // the output field shows its circuit
     knopf("SucheZeigen")->click();
     Tippe(zeichnung, Qt::Key_Right, 4);
     foto(form, "weg-sackgasse.png");
