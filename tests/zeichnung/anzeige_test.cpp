@@ -12,6 +12,8 @@
 namespace eulerkreis::testing {
 namespace {
 
+using testing::PrintTo;  // names each case in the test list
+
 struct Kreisfall {
     const char* name;
     Zeilen knoten, kanten;

@@ -8,9 +8,12 @@
 
 #include "kontrast.h"
 #include "malen.h"
+#include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {
 namespace {
+
+using testing::PrintTo;  // names each case in the test list
 
 using zeichnung::Kontrast;
 
