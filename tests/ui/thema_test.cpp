@@ -11,21 +11,12 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include "../zeichnung/paletten.h"
 #include "unit1.h"
 
 namespace {
 
-QPalette DunklePalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    p.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    return p;
-}
+using eulerkreis::testing::DunklePalette;
 
 const char* const Klassen[] = {"QLabel",         "QPushButton", "QAbstractButton",
                                "QPlainTextEdit", "QLineEdit",   "QWidget"};

@@ -13,6 +13,7 @@
 #include "graphzeichnung.h"
 #include "leinwand.h"
 #include "malen.h"
+#include "paletten.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {
@@ -180,17 +181,6 @@ TEST_F(Zeichnung, ScreenReadersGetTheNameAndTheTextLine) {
 }
 
 // ---- What is painted --------------------------------------------------------------------
-
-QPalette DunklePalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
-    p.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
-    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
-    p.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    p.setColor(QPalette::HighlightedText, QColor(0x10, 0x10, 0x10));
-    return p;
-}
 
 double FarbAbstand(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
