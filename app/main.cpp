@@ -2,9 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Brings up the one window and runs the event loop until it is closed.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "kennung.h"
 #include "uebersetzung.h"
@@ -16,15 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(EULERKREIS_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(EULERKREIS_APP_ID));
+    // Qt's own dialogs, menus and key names in the window speak German too.
     LadeDeutscheUebersetzung(application);
-
-    // The window speaks German, and so do Qt's own dialogs, menus and key names in it (the
-    // file dialog, the lists' context menu, "Strg+S").
-    QTranslator qtTexte;
-    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexte);
-    }
 
     TForm1 Form1;
     Form1.show();
