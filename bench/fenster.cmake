@@ -7,7 +7,6 @@ if(NOT TARGET Eulerkreis::ui)
     message(STATUS "Window benchmarks skipped: the window is not built")
     return()
 endif()
-find_package(benchmark REQUIRED)
 
 set(_fenster_dir ${CMAKE_CURRENT_LIST_DIR}/fenster)
 
