@@ -20,13 +20,14 @@
 #include "dokument.h"
 #include "export.h"
 #include "graph/beispiele.h"
+#include "graph/diagnose.h"
 #include "graphzeichnung.h"
 #include "unit1.h"
 #include "werkbank.h"
 
 namespace {
 
-const QString kFilter = QStringLiteral("Eulerkreis-Graphen (*.euler)");
+const QString Dateifilter = QStringLiteral("Eulerkreis-Graphen (*.euler)");
 
 QAction* Aktion(QWidget* besitzer, const QString& name, const QString& text,
                 const QList<QKeySequence>& tasten, Qt::ShortcutContext wo) {
@@ -120,6 +121,23 @@ QMenu* TForm1::Kontextmenue(QPointF punkt) {
             Werkbank->NeuerKnotenBei(Zeichnung->Lage().ImRaum(punkt));
         }
     });
+    // What a drag from node to node does, for the keyboard: pick a node (Tab), then the menu.
+    if (Zeichnung &&
+        Zeichnung->AktuelleAuswahl().Was == eulerkreis::zeichnung::Auswahl::Art::Knoten) {
+        const auto& knoten = Zeichnung->Stand().Befund().Knoten;
+        const int i = Zeichnung->AktuelleAuswahl().Index;
+        if (i >= 0 && i < static_cast<int>(knoten.size())) {
+            const eulerkreis::Buchstabe von = knoten[i].Name;
+            QMenu* kante =
+                menue->addMenu(QStringLiteral("Neue Kante von %1 nach")
+                                   .arg(QString::fromStdU32String(eulerkreis::Sichtbar(von))));
+            for (const eulerkreis::Knotenbefund& k : knoten) {
+                auto* a = kante->addAction(QString::fromStdU32String(eulerkreis::Sichtbar(k.Name)));
+                connect(a, &QAction::triggered, this,
+                        [this, von, nach = k.Name] { Werkbank->NeueKante(von, nach); });
+            }
+        }
+    }
     menue->addAction(Werkbank->AktionEntfernen);
     menue->addSeparator();
     menue->addAction(Werkbank->AktionRueckgaengig);
@@ -157,10 +175,10 @@ void TForm1::ZeigeFehler(const std::optional<QString>& fehler) {
 }
 
 std::optional<QString> TForm1::Oeffne(const QString& pfad) {
-    const QString datei =
-        pfad.isEmpty() ? QFileDialog::getOpenFileName(this, QStringLiteral("Graph öffnen"),
-                                                      QFileInfo(Dokument->Pfad()).path(), kFilter)
-                       : pfad;
+    const QString datei = pfad.isEmpty() ? QFileDialog::getOpenFileName(
+                                               this, QStringLiteral("Graph öffnen"),
+                                               QFileInfo(Dokument->Pfad()).path(), Dateifilter)
+                                         : pfad;
     if (datei.isEmpty()) {
         return QString();  // the dialog was cancelled
     }
@@ -181,7 +199,7 @@ std::optional<QString> TForm1::Speichere() {
 std::optional<QString> TForm1::SpeichereUnter(const QString& pfad) {
     QString datei = pfad.isEmpty()
                         ? QFileDialog::getSaveFileName(this, QStringLiteral("Graph speichern"),
-                                                       Dokument->Pfad(), kFilter)
+                                                       Dokument->Pfad(), Dateifilter)
                         : pfad;
     if (datei.isEmpty()) {
         return QString();

@@ -523,6 +523,28 @@ private Q_SLOTS:
     }
 
     // Ctrl+O is the window's: it asks for a file from a list at the designed size too.
+    // With a node picked (by Tab or a click), the menu adds an edge from it, as a drag does.
+    void thePickedNodesMenuAddsAnEdgeWithoutTheMouse() {
+        z_->SetzeAuswahl(Auswahl::Knoten(Index(u'D')));
+        std::unique_ptr<QMenu> menue(form_->Kontextmenue(QPointF(Frei())));
+        QMenu* kante = nullptr;
+        for (QAction* a : menue->actions()) {
+            if (a->text() == u"Neue Kante von D nach") {
+                kante = a->menu();
+            }
+        }
+        QVERIFY(kante);
+        QCOMPARE(kante->actions().size(), qsizetype(6));
+        kante->actions()[Index(u'E')]->trigger();
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("DE\n"));
+        // Without a picked node there is no such entry.
+        z_->SetzeAuswahl({});
+        std::unique_ptr<QMenu> ohne(form_->Kontextmenue(QPointF(Frei())));
+        for (QAction* a : ohne->actions()) {
+            QVERIFY(!a->text().startsWith(u"Neue Kante"));
+        }
+    }
+
     void openIsAWindowWideShortcut() {
         form_->resize(268, 327);
         QTRY_VERIFY(!z_->isVisible());
