@@ -25,17 +25,11 @@ target_link_libraries(klick_fenster_bench PRIVATE Eulerkreis::ui Eulerkreis::gra
 # The workbench: a mouse edit on 100 edges, opening and refusing files at the size limit.
 add_executable(werkbank_bench ${_fenster_dir}/werkbank_bench.cpp)
 target_link_libraries(werkbank_bench PRIVATE Eulerkreis::ui benchmark::benchmark)
+benchmark_kurz(klick_fenster_bench)
+benchmark_kurz(werkbank_bench)
 
-# Each program once, briefly, so that they keep building and working; no timing is checked.
+# The start-up programs once each: they print when the first paint came, and end there.
 if(EULERKREIS_TESTS)
-    add_test(NAME werkbank_bench_smoke COMMAND werkbank_bench --benchmark_min_time=0.001)
-    set_tests_properties(werkbank_bench_smoke PROPERTIES LABELS bench
-                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
-    add_test(NAME klick_fenster_bench_smoke
-             COMMAND klick_fenster_bench --benchmark_min_time=0.001)
-    # A case whose window shows the wrong answer is skipped with this message.
-    set_tests_properties(klick_fenster_bench_smoke PROPERTIES LABELS bench
-                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
     foreach(_start IN ITEMS start_eulerkreis start_nackt)
         add_test(NAME ${_start}_smoke COMMAND ${_start} -platform offscreen)
         set_tests_properties(${_start}_smoke PROPERTIES LABELS bench TIMEOUT 30

@@ -4,8 +4,4 @@
 # Included from bench/CMakeLists.txt; figures are in uebung.md.
 add_executable(uebung_bench ${CMAKE_CURRENT_LIST_DIR}/uebung_bench.cpp)
 target_link_libraries(uebung_bench PRIVATE Eulerkreis::graph benchmark::benchmark)
-if(EULERKREIS_TESTS)
-    add_test(NAME uebung_bench_smoke COMMAND uebung_bench --benchmark_min_time=0.01)
-    set_tests_properties(uebung_bench_smoke PROPERTIES LABELS bench
-                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
-endif()
+benchmark_kurz(uebung_bench)
