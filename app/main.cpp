@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "kennung.h"
-#include "uebersetzung.h"
-#include "unit1.h"
+#include "ui/uebersetzung.h"
+#include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -14,9 +14,9 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(EULERKREIS_APP_ID));
     // Qt's own dialogs, menus and key names in the window speak German too.
-    LadeDeutscheUebersetzung(application);
+    eulerkreis::ui::LadeDeutscheUebersetzung(application);
 
-    TForm1 Form1;
+    eulerkreis::ui::TForm1 Form1;
     Form1.show();
     return QApplication::exec();
 }

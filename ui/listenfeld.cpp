@@ -1,14 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "listenfeld.h"
+#include "ui/listenfeld.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 
+namespace eulerkreis::ui {
+
 Listenfeld::Listenfeld(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void Listenfeld::SetzeVerlauf(QAction* rueckgaengig, QAction* wiederholen) {
+    rueckgaengig_ = rueckgaengig;
+    wiederholen_ = wiederholen;
+}
+
+void Listenfeld::keyPressEvent(QKeyEvent* event) {
+    const bool zurueck = event->matches(QKeySequence::Undo);
+    const bool vor = event->matches(QKeySequence::Redo) ||
+                     event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+                     event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+    if (rueckgaengig_ && (zurueck || vor)) {
+        (zurueck ? rueckgaengig_ : wiederholen_)->trigger();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void Listenfeld::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menue = createStandardContextMenu(event->pos());
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    if (rueckgaengig_) {
+        // Qt's own entries name their action; ours take their place.
+        for (QAction* eintrag : menue->actions()) {
+            QAction* unsere = eintrag->objectName() == u"edit-undo"   ? rueckgaengig_
+                              : eintrag->objectName() == u"edit-redo" ? wiederholen_
+                                                                      : nullptr;
+            if (unsere) {
+                menue->insertAction(eintrag, unsere);
+                menue->removeAction(eintrag);
+            }
+        }
+    }
+    menue->popup(event->globalPos());
+}
 
 bool Listenfeld::Passt(const QMimeData* source, const QTextCursor& ziel, qsizetype ersetzt) const {
     if (!source->hasText()) {
@@ -50,3 +92,5 @@ void Listenfeld::dropEvent(QDropEvent* event) {
     }
     QPlainTextEdit::dropEvent(event);
 }
+
+}  // namespace eulerkreis::ui

@@ -6,6 +6,10 @@
 
 #include <QPlainTextEdit>
 
+class QAction;
+
+namespace eulerkreis::ui {
+
 class Listenfeld : public QPlainTextEdit {
     Q_OBJECT
 
@@ -18,17 +22,27 @@ public:
 
     explicit Listenfeld(QWidget* parent = nullptr);
 
+    // The list's undo and redo keys and menu entries walk the window's one history
+    // instead of the text document's own.
+    void SetzeVerlauf(QAction* rueckgaengig, QAction* wiederholen);
+
 Q_SIGNALS:
     // A paste or a drop was refused whole; the list and its undo are as they were.
     void ZuGrossAbgelehnt();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QAction* rueckgaengig_ = nullptr;
+    QAction* wiederholen_ = nullptr;
     // Whether the list keeps within both limits when the text of `source` replaces
     // `ersetzt` characters at `ziel` (the selection of a paste, or the drop point).
     [[nodiscard]] bool Passt(const QMimeData* source, const QTextCursor& ziel,
                              qsizetype ersetzt) const;
 };
+
+}  // namespace eulerkreis::ui

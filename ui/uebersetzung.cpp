@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "uebersetzung.h"
+#include "ui/uebersetzung.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+namespace eulerkreis::ui {
 
 bool LadeDeutscheUebersetzung(QCoreApplication& anwendung) {
     auto* uebersetzer = new QTranslator(&anwendung);
@@ -15,3 +17,5 @@ bool LadeDeutscheUebersetzung(QCoreApplication& anwendung) {
     }
     return QCoreApplication::installTranslator(uebersetzer);
 }
+
+}  // namespace eulerkreis::ui

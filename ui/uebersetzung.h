@@ -6,6 +6,10 @@
 
 class QCoreApplication;
 
+namespace eulerkreis::ui {
+
 // Installs Qt's German translation from Qt's translations folder. Returns false, and
 // changes nothing, when it is not installed; Qt then speaks English as before.
 bool LadeDeutscheUebersetzung(QCoreApplication& anwendung);
+
+}  // namespace eulerkreis::ui

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -14,27 +15,18 @@
 #include <QResizeEvent>
 
 #include "ablaufleiste.h"
-#include "dokument.h"
+#include "dokument/dokument.h"
+#include "dokument/werkbank.h"
+#include "dokument/zeilen.h"
 #include "graph/diagnose.h"
 #include "graphzeichnung.h"
-#include "listenfeld.h"
-#include "memozeilen.h"
+#include "ui/befehle.h"
+#include "ui/texte.h"
 #include "ui_unit1.h"
-#include "werkbank.h"
 
 namespace {
 
-using eulerkreis::ui::ZeilenWieAngezeigt;
-
-const QString Ja = QStringLiteral("Ja, es gibt einen Eulerkreis!");
-const QString Nein = QStringLiteral("Nein, es gibt keinen Eulerkreis!");
-const QString ZuGross = QStringLiteral("Nicht eingefügt: zu groß für die Liste.");
-const QString ZuGrossWarum = QStringLiteral(
-                                 "Eine Liste nimmt höchstens %1 Zeichen auf, eine "
-                                 "Zeile höchstens %2.")
-                                 .arg(Listenfeld::MaxZeichen)
-                                 .arg(Listenfeld::MaxZeilenlaenge);
-const QString Geaendert = QStringLiteral("Die Listen wurden seit diesem Klick geändert.");
+using eulerkreis::dokument::ZeilenWieAngezeigt;
 
 // A click reads no more lines than the reading can take, and one more to refuse.
 constexpr int KnotenZeilen = eulerkreis::MaxKnoten + 1;
@@ -81,12 +73,15 @@ constexpr int EntworfeneBreite = 268;
 constexpr int MindestbreiteZeichnung = 120;
 constexpr int Rand = 16;
 
-const QString HinweisZeichnung =
-    QStringLiteral("Ziehen Sie das Fenster breiter, dann zeigt es den Graphen als Zeichnung.");
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+namespace eulerkreis::ui {
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      Dokument(new dokument::Dokument(this)),
+      Werkbank(new dokument::Werkbank(*Dokument, this)),
+      ui_(std::make_unique<Ui::TForm1>()) {
     // The one window's font is the program's: tooltips and menus match it, and the lists
     // are laid out in it from the start instead of first in a second font.
     const QFont schrift = Formschrift();
@@ -100,6 +95,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     B_SucheWeg = ui_->B_SucheWeg;
     T_Ausgabe = ui_->T_Ausgabe;
     Button1 = ui_->Button1;
+
+    // The lists show the document's text, starting with the sample the form holds.
+    Dokument->Beginne(M_Knoten->toPlainText(), M_Kanten->toPlainText());
+    M_Knoten->setDocument(&Dokument->Knoten());
+    M_Kanten->setDocument(&Dokument->Kanten());
 
     // Pinned on the form and on each control: a desktop theme may give labels, buttons or
     // edits fonts of their own, which would win over the application font.
@@ -115,24 +115,40 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     setWindowIcon(Fenstersymbol());
     T_Ausgabe->setAccessibleName(QStringLiteral("Ausgabe"));
 
-    setToolTip(HinweisZeichnung);
+    setToolTip(texte::FensterBreiterZiehen());
+    Befehle = new ui::Befehle(*this, *Dokument, *Werkbank);
     for (Listenfeld* liste : {M_Knoten, M_Kanten}) {
+        // The document's font is the list's, so that lines wrap where the list shows them.
+        liste->document()->setDefaultFont(schrift);
+        liste->SetzeVerlauf(Befehle->AktionRueckgaengig, Befehle->AktionWiederholen);
         connect(liste, &QPlainTextEdit::textChanged, this, &TForm1::ListenGeaendert);
         connect(liste, &Listenfeld::ZuGrossAbgelehnt, this, [this] {
             Hinweise.clear();  // they were about the lists of the last click
-            SchreibeAusgabe(ZuGross, ZuGrossWarum);
+            SchreibeAusgabe(texte::ZuGross(), texte::ZuGrossWarum(Listenfeld::MaxZeichen,
+                                                                  Listenfeld::MaxZeilenlaenge));
         });
     }
-
+    connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
-    Werkbank = new eulerkreis::ui::Werkbank(*M_Knoten, *M_Kanten, this);
-    Dokument = new eulerkreis::ui::Dokument(*this, *Werkbank);
-    RichteBefehleEin();
+    ZeigeTitel();
     M_Knoten->setFocus();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::ZeigeTitel() {
+    setWindowTitle(Dokument->Titel());
+    setWindowModified(Dokument->InGebrauch() && Dokument->Geaendert());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (Befehle->DarfSchliessen()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
 
 void TForm1::Button1Click() {
     if (Zeichnung) {
@@ -141,8 +157,8 @@ void TForm1::Button1Click() {
     if (!LiesGraph()) {
         return;
     }
-    SchreibeAusgabe(eulerkreis::PruefeEulerkreis(Graph) ? Ja : Nein,
-                    AlsText(eulerkreis::Befundtext(Graph)));
+    SchreibeAusgabe(PruefeEulerkreis(Graph) ? texte::Ja() : texte::Nein(),
+                    AlsText(Befundtext(Graph)));
 }
 
 void TForm1::B_SucheWegClick() {
@@ -152,34 +168,34 @@ void TForm1::B_SucheWegClick() {
     if (!LiesGraph()) {
         return;
     }
-    eulerkreis::TWeg W;
-    if (eulerkreis::SucheEulerkreis(Graph, W)) {
-        SchreibeAusgabe(AlsText(eulerkreis::WegAlsText(W)), AlsText(eulerkreis::Kreistext(W)));
+    TWeg W;
+    if (SucheEulerkreis(Graph, W)) {
+        SchreibeAusgabe(AlsText(WegAlsText(W)), AlsText(Kreistext(W)));
     } else {
-        SchreibeAusgabe(Nein, AlsText(eulerkreis::Befundtext(Graph)));
+        SchreibeAusgabe(texte::Nein(), AlsText(Befundtext(Graph)));
     }
 }
 
 bool TForm1::LiesGraph() {
-    eulerkreis::Umbrueche umbrueche;
-    const eulerkreis::Zeilen knoten =
-        ZeilenWieAngezeigt(*M_Knoten, KnotenZeilen, &umbrueche.Knoten);
-    const eulerkreis::Zeilen kanten =
-        ZeilenWieAngezeigt(*M_Kanten, KantenZeilen, &umbrueche.Kanten);
+    Umbrueche umbrueche;
+    const Zeilen knoten =
+        ZeilenWieAngezeigt(*M_Knoten->document(), KnotenZeilen, &umbrueche.Knoten);
+    const Zeilen kanten =
+        ZeilenWieAngezeigt(*M_Kanten->document(), KantenZeilen, &umbrueche.Kanten);
     const auto ergebnis = eulerkreis::LiesGraph(knoten, kanten, Graph);
     Hinweise.clear();
     if (!ergebnis.Ok()) {
         ZeigeLesefehler(ergebnis);
         return false;
     }
-    Hinweise = eulerkreis::FindeHinweise(knoten, kanten, umbrueche);
+    Hinweise = FindeHinweise(knoten, kanten, umbrueche);
     return true;
 }
 
-void TForm1::ZeigeLesefehler(const eulerkreis::LeseErgebnis& fehler) {
-    SchreibeAusgabe(AlsText(eulerkreis::Fehlertext(fehler)));
-    Listenfeld& liste = fehler.InListe == eulerkreis::Liste::Knoten ? *M_Knoten : *M_Kanten;
-    eulerkreis::ui::WaehleZeile(liste, fehler.Zeile);
+void TForm1::ZeigeLesefehler(const LeseErgebnis& fehler) {
+    SchreibeAusgabe(AlsText(Fehlertext(fehler)));
+    Listenfeld& liste = fehler.InListe == Liste::Knoten ? *M_Knoten : *M_Kanten;
+    liste.setTextCursor(dokument::ZeileAlsAuswahl(*liste.document(), fehler.Zeile));
     liste.setFocus();
 }
 
@@ -192,16 +208,15 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
     if (!erklaerung.isEmpty()) {
         zeilen.append(erklaerung);
     }
-    for (const eulerkreis::Hinweis& hinweis : Hinweise) {
-        zeilen.append(AlsText(eulerkreis::Hinweistext(hinweis)));
+    for (const Hinweis& hinweis : Hinweise) {
+        zeilen.append(AlsText(Hinweistext(hinweis)));
     }
     Erklaerung = zeilen.join(u'\n');
     Veraltet = false;
     T_Ausgabe->setPalette(QPalette());  // back to the colours the field inherits
     ZeigeErklaerung(Erklaerung);
 
-    // Screen readers announce the new answer; the explanation is the field's description.
-    T_Ausgabe->setAccessibleDescription(Erklaerung);
+    // Screen readers announce the new answer.
     QAccessibleValueChangeEvent ereignis(T_Ausgabe, text);
     QAccessible::updateAccessibility(&ereignis);
 }
@@ -209,6 +224,8 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
 void TForm1::ZeigeErklaerung(const QString& erklaerung) {
     T_Ausgabe->setToolTip(erklaerung);
     T_Ausgabe->setWhatsThis(erklaerung);  // Shift+F1 on the focused field shows it
+    // Qt tells screen readers of the new description itself, once.
+    T_Ausgabe->setAccessibleDescription(erklaerung);
 }
 
 void TForm1::ListenGeaendert() {
@@ -219,7 +236,7 @@ void TForm1::ListenGeaendert() {
     // The answer stays as the click wrote it, but dimmed: it belongs to other lists.
     Veraltet = true;
     ZeigeBlass();
-    ZeigeErklaerung(Erklaerung + u'\n' + Geaendert);
+    ZeigeErklaerung(Erklaerung + u'\n' + texte::SeitDemKlickGeaendert());
 }
 
 void TForm1::ZeigeBlass() {
@@ -242,8 +259,8 @@ void TForm1::GibListenWeiter() {
     if (!Zeichnung) {
         return;
     }
-    Zeichnung->SetzeListen(ZeilenWieAngezeigt(*M_Knoten, KnotenZeilen),
-                           ZeilenWieAngezeigt(*M_Kanten, KantenZeilen));
+    Zeichnung->SetzeListen(ZeilenWieAngezeigt(Dokument->Knoten(), KnotenZeilen),
+                           ZeilenWieAngezeigt(Dokument->Kanten(), KantenZeilen));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -253,13 +270,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     if (sichtbar && !Zeichnung) {
         // Made on first use, so that opening the window costs nothing for it. Made after
         // the form's controls, the drawing and then its buttons follow them in the tab order.
-        Zeichnung = new eulerkreis::zeichnung::GraphZeichnung(this);
-        Leiste = new eulerkreis::zeichnung::Ablaufleiste(Zeichnung, this);
-        connect(Leiste, &eulerkreis::zeichnung::Ablaufleiste::HoeheGeaendert, this,
+        Zeichnung = new zeichnung::GraphZeichnung(this);
+        Leiste = new zeichnung::Ablaufleiste(Zeichnung, this);
+        connect(Leiste, &zeichnung::Ablaufleiste::HoeheGeaendert, this,
                 &TForm1::PlatziereZeichnung);
         GibListenWeiter();
         Werkbank->Verbinde(Zeichnung);
-        Zeichnung->addAction(findChild<QAction*>(QStringLiteral("BildKopieren")));
+        Befehle->Verbinde(Zeichnung);
     }
     if (sichtbar) {
         PlatziereZeichnung();
@@ -268,7 +285,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         Zeichnung->setVisible(sichtbar);
         Leiste->setVisible(sichtbar);
     }
-    setToolTip(sichtbar ? QString() : HinweisZeichnung);
+    setToolTip(sichtbar ? QString() : texte::FensterBreiterZiehen());
 }
 
 // Starts level with the lists and leaves the controls their designed margin; the buttons
@@ -281,3 +298,5 @@ void TForm1::PlatziereZeichnung() {
     Zeichnung->setGeometry(links, Rand, breite, hoehe);
     Leiste->setGeometry(links, height() - Rand - leiste, breite, leiste);
 }
+
+}  // namespace eulerkreis::ui

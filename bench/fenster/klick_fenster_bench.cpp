@@ -12,8 +12,11 @@
 #include <memory>
 
 #include "graph/graph.h"
-#include "memozeilen.h"
-#include "unit1.h"
+#include "dokument/zeilen.h"
+#include "ui/unit1.h"
+
+using eulerkreis::ui::Listenfeld;
+using eulerkreis::ui::TForm1;
 
 namespace {
 
@@ -110,8 +113,8 @@ void KlickMitBild(benchmark::State& state, Handler handler, bool (*richtig)()) {
 void ListenLesen(benchmark::State& state) {
     FuelleListen();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(eulerkreis::ui::ZeilenWieAngezeigt(*Fenster->M_Knoten));
-        benchmark::DoNotOptimize(eulerkreis::ui::ZeilenWieAngezeigt(*Fenster->M_Kanten));
+        benchmark::DoNotOptimize(eulerkreis::dokument::ZeilenWieAngezeigt(*Fenster->M_Knoten->document()));
+        benchmark::DoNotOptimize(eulerkreis::dokument::ZeilenWieAngezeigt(*Fenster->M_Kanten->document()));
     }
 }
 
@@ -129,7 +132,7 @@ QString LaengsteZeile() {
 void VolleListeLesen(benchmark::State& state, int gefuellte) {
     Fenster->M_Kanten->setPlainText(VolleKurzeZeilen());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(eulerkreis::ui::ZeilenWieAngezeigt(*Fenster->M_Kanten, gefuellte));
+        benchmark::DoNotOptimize(eulerkreis::dokument::ZeilenWieAngezeigt(*Fenster->M_Kanten->document(), gefuellte));
     }
 }
 

@@ -5,12 +5,15 @@
 #include <QApplication>
 
 #include "erstes_bild.h"
-#include "uebersetzung.h"
-#include "unit1.h"
+#include "ui/uebersetzung.h"
+#include "ui/unit1.h"
+
+using eulerkreis::ui::Listenfeld;
+using eulerkreis::ui::TForm1;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    LadeDeutscheUebersetzung(application);
+    eulerkreis::ui::LadeDeutscheUebersetzung(application);
     TForm1 Form1;
     eulerkreis::bench::NachErstemBildBeenden beenden(Form1);
     Form1.show();

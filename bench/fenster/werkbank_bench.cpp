@@ -13,11 +13,16 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "dokument.h"
+#include "dokument/dateizugriff.h"
+#include "dokument/dokument.h"
+#include "ui/befehle.h"
 #include "graph/datei.h"
 #include "graphzeichnung.h"
-#include "unit1.h"
-#include "werkbank.h"
+#include "ui/unit1.h"
+#include "dokument/werkbank.h"
+
+using eulerkreis::ui::Listenfeld;
+using eulerkreis::ui::TForm1;
 
 namespace {
 

@@ -9,7 +9,10 @@
 #include <QTest>
 
 #include "graphzeichnung.h"
-#include "unit1.h"
+#include "ui/unit1.h"
+
+using eulerkreis::ui::Listenfeld;
+using eulerkreis::ui::TForm1;
 
 namespace {
 

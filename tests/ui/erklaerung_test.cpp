@@ -21,9 +21,12 @@
 #include <QtTest>
 
 #include "graphzeichnung.h"
-#include "memozeilen.h"
-#include "uebersetzung.h"
-#include "unit1.h"
+#include "dokument/zeilen.h"
+#include "ui/uebersetzung.h"
+#include "ui/unit1.h"
+
+using eulerkreis::ui::Listenfeld;
+using eulerkreis::ui::TForm1;
 
 namespace {
 
@@ -139,7 +142,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        uebersetzt_ = LadeDeutscheUebersetzung(*QCoreApplication::instance());
+        uebersetzt_ = eulerkreis::ui::LadeDeutscheUebersetzung(*QCoreApplication::instance());
         QAccessible::installUpdateHandler(MerkeMeldung);
         QAccessible::setActive(true);
     }
@@ -470,7 +473,7 @@ private Q_SLOTS:
         const QString lang = QStringLiteral("AB") + QString(40, u' ') + QStringLiteral("XY") +
                              QString(40, u' ') + QStringLiteral("BA\n");
         Listen(QStringLiteral("A\nB\n"), Hinundher(99) + lang + Hinundher(40));
-        const auto zeilen = eulerkreis::ui::ZeilenWieAngezeigt(*form_->M_Kanten);
+        const auto zeilen = eulerkreis::dokument::ZeilenWieAngezeigt(*form_->M_Kanten->document());
         QCOMPARE(QString::fromStdU32String(zeilen.at(100)).trimmed(), QStringLiteral("XY"));
         form_->M_Kanten->moveCursor(QTextCursor::End);
         Suche();

@@ -10,8 +10,11 @@
 #include <QtTest>
 
 #include "graphzeichnung.h"
-#include "memozeilen.h"
-#include "unit1.h"
+#include "dokument/zeilen.h"
+#include "ui/unit1.h"
+
+using eulerkreis::ui::Listenfeld;
+using eulerkreis::ui::TForm1;
 
 namespace {
 
@@ -191,7 +194,7 @@ private Q_SLOTS:
         QFETCH(QStringList, zeilen);
         form_->M_Kanten->setPlainText(text);
         QStringList gelesen;
-        for (const auto& zeile : eulerkreis::ui::ZeilenWieAngezeigt(*form_->M_Kanten)) {
+        for (const auto& zeile : eulerkreis::dokument::ZeilenWieAngezeigt(*form_->M_Kanten->document())) {
             gelesen << QString::fromStdU32String(zeile);
         }
         QCOMPARE(gelesen, zeilen);

@@ -12,7 +12,10 @@
 #include <QtTest>
 
 #include "../zeichnung/paletten.h"
-#include "unit1.h"
+#include "ui/unit1.h"
+
+using eulerkreis::ui::Listenfeld;
+using eulerkreis::ui::TForm1;
 
 namespace {
 

@@ -5,8 +5,10 @@
 // beside the lists' own, .euler files, the title, the question before closing, export.
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -15,15 +17,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "dokument.h"
+#include "dokument/dateizugriff.h"
+#include "dokument/dokument.h"
+#include "dokument/werkbank.h"
 #include "export.h"
 #include "graph/beispiele.h"
 #include "graphzeichnung.h"
-#include "unit1.h"
-#include "werkbank.h"
+#include "ui/befehle.h"
+#include "ui/unit1.h"
+
+using eulerkreis::ui::Listenfeld;
+using eulerkreis::ui::TForm1;
 
 using eulerkreis::zeichnung::Auswahl;
 using eulerkreis::zeichnung::GraphZeichnung;
@@ -82,7 +90,7 @@ private:
     void Taste(QWidget* w, int taste, Qt::KeyboardModifiers mod = {}) {
         QTest::keyClick(w, Qt::Key(taste), mod);
     }
-    void Lade(int beispiel) { form_->Werkbank->Lade(eulerkreis::Beispiele()[beispiel].Inhalt); }
+    void Lade(int beispiel) { form_->Dokument->Lade(eulerkreis::Beispiele()[beispiel].Inhalt); }
     QString Datei(const QString& name, const QByteArray& inhalt) {
         const QString pfad = ordner_->filePath(name);
         QFile f(pfad);
@@ -106,7 +114,7 @@ private Q_SLOTS:
         z_->FolgeSofort();
         QTRY_COMPARE(z_->Lage().Knoten.size(), std::size_t(6));
         // Answer the closing question with "discard" unless a test asks otherwise.
-        form_->Dokument->Frage = [] { return QMessageBox::Discard; };
+        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
     }
     void cleanup() { form_.reset(); }
 
@@ -147,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(
             z_->Textzeile(),
             QStringLiteral("Mehr als 100 Kanten passen nicht in die Liste; entferne erst eine."));
-        QVERIFY(!form_->Werkbank->AktionRueckgaengig->isEnabled());
+        QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
     }
 
     void dragOntoAnotherNodeAddsAnEdgeAndBackOntoItselfALoop() {
@@ -198,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(Index(u'G') >= 0);
         QVERIFY(QLineF(Mitte(u'C'), ziel).length() < 2);
         QCOMPARE(Mitte(u'A'), a);
-        form_->Werkbank->AktionZuruecksetzen->trigger();
+        form_->Befehle->AktionZuruecksetzen->trigger();
         QVERIFY(QLineF(Mitte(u'C'), ziel).length() > 20);
     }
 
@@ -261,7 +269,6 @@ private Q_SLOTS:
                  QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'B'));
                  Taste(z_, Qt::Key_Delete);
              }},
-            {"example", [&] { Lade(1); }},
         };
         for (const Fall& fall : faelle) {
             form_->M_Knoten->setPlainText(kKnoten);
@@ -290,7 +297,7 @@ private Q_SLOTS:
         Taste(z_, Qt::Key_Escape);
         QTest::mouseRelease(z_, Qt::LeftButton, {}, Frei());
         QCOMPARE(Mitte(u'A'), a);
-        QVERIFY(!form_->Werkbank->AktionRueckgaengig->isEnabled());
+        QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
     }
 
     void undoOfAMoveRestoresThePlace() {
@@ -300,42 +307,162 @@ private Q_SLOTS:
         QCOMPARE(Mitte(u'D'), vorher);
     }
 
-    // Once the lists were typed in, the drawing's undo would mix its state with the typed
-    // one: it refuses, says why, and the lists stay as typed.
-    void theDrawingsUndoNeverMixesWithTyping() {
-        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
-        form_->M_Kanten->setFocus();
-        QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(form_->M_Kanten, QStringLiteral("GA"));
-        const QString knoten = Knoten(), kanten = Kanten();
-        z_->setFocus();
-        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Knoten(), knoten);
-        QCOMPARE(Kanten(), kanten);
-        QVERIFY(z_->Textzeile().contains(QStringLiteral("von Hand geändert")));
-        QVERIFY(!form_->Werkbank->AktionRueckgaengig->isEnabled());
+    // One history: typing and the drawing's steps are taken back in the order they
+    // happened, from the drawing and from a list alike, and done again the same way.
+    void undoWalksTypingAndDrawingStepsInOrder() {
+        const QPoint vorher = Mitte(u'D');
+        Ziehe(vorher, {vorher + QPoint(20, 0), Frei()});
+        const QPoint nachher = Mitte(u'D');
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("GA"));
+        const QString getippt = Kanten();
+        QCOMPARE(form_->Befehle->AktionRueckgaengig->text(),
+                 QStringLiteral("Rückgängig: Tippen in der Liste der Kanten"));
 
-        // In a list Ctrl+Z still undoes that list's own typing.
-        form_->M_Kanten->setFocus();
-        Taste(form_->M_Kanten, Qt::Key_Z, Qt::ControlModifier);
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Frei());
+        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Kanten(), kKanten);
+        z_->FolgeSofort();
+        QCOMPARE(Mitte(u'D'), nachher);
+        QCOMPARE(form_->Befehle->AktionRueckgaengig->text(),
+                 QStringLiteral("Rückgängig: Knoten D verschieben"));
+        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Mitte(u'D'), vorher);
+        QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
+
+        form_->M_Knoten->setFocus();
+        Taste(form_->M_Knoten, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        z_->FolgeSofort();
+        QCOMPARE(Mitte(u'D'), nachher);
+        QCOMPARE(Kanten(), kKanten);
+        Taste(form_->M_Knoten, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Kanten(), getippt);
+        QVERIFY(!form_->Befehle->AktionWiederholen->isEnabled());
+    }
+
+    // A step that changed both lists is one step, wherever Ctrl+Z is pressed.
+    void aStepOfBothListsIsUndoneWholeFromAList() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'F'));
+        Taste(z_, Qt::Key_Delete);
+        QCOMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
+        form_->M_Knoten->setFocus();
+        Taste(form_->M_Knoten, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Knoten(), kKnoten);
         QCOMPARE(Kanten(), kKanten);
     }
 
-    // A step that changed both lists is not split by one list's own undo.
-    void aListsUndoDoesNotSplitAStepOfBothLists() {
-        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'F'));
-        Taste(z_, Qt::Key_Delete);
-        const QString knoten = Knoten(), kanten = Kanten();
-        form_->M_Knoten->setFocus();
-        Taste(form_->M_Knoten, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Knoten(), knoten);
-        QCOMPARE(Kanten(), kanten);
-        // A step in one list stays one edit of that list's undo.
-        Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Mitte(u'C')});
-        QCOMPARE(Kanten(), kanten + QStringLiteral("AC\n"));
-        form_->M_Kanten->setFocus();
+    // The list's own context menu offers the one history's steps, named.
+    void theListsMenuUndoesTheDocumentsLastStep() {
+        Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Mitte(u'F')});
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\n"));
+        QMenu* menue = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menue);
+            QAction* zurueck = nullptr;
+            for (QAction* a : menue->actions()) {
+                if (a->text().startsWith(QStringLiteral("Rückgängig"))) {
+                    zurueck = a;
+                }
+            }
+            QVERIFY(zurueck);
+            QCOMPARE(zurueck->text(), QStringLiteral("Rückgängig: Kante A–F hinzufügen"));
+            menue->close();
+            zurueck->trigger();
+        });
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            form_->M_Knoten->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form_->M_Knoten->viewport(), &e);
+        QTRY_VERIFY(menue);
+        QTRY_COMPARE(Kanten(), kKanten);
+    }
+
+    // New, open, an example and a dropped file each replace the graph: with changes not
+    // saved they ask first, and "Abbrechen" keeps the graph and its history.
+    void replacingTheGraphAsksFirst() {
+        const QString datei = Datei(QStringLiteral("k.euler"), "[Knoten]\nA\n[Kanten]\nAA\n");
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("AA"));
+        const QString getippt = Kanten();
+        int gefragt = 0;
+        form_->Befehle->Frage = [&] {
+            ++gefragt;
+            return QMessageBox::Cancel;
+        };
+        const std::vector<std::pair<const char*, std::function<void()>>> wege{
+            {"Ctrl+N", [&] { Taste(form_->M_Kanten, Qt::Key_N, Qt::ControlModifier); }},
+            {"Ctrl+O", [&] { Taste(form_->M_Kanten, Qt::Key_O, Qt::ControlModifier); }},
+            {"example", [&] { form_->Befehle->LadeBeispiel(1); }},
+            {"drop", [&] { form_->Befehle->Oeffne(datei); }},
+        };
+        for (const auto& [name, weg] : wege) {
+            const int vorher = gefragt;
+            weg();
+            QVERIFY2(gefragt == vorher + 1, name);
+            QVERIFY2(Kanten() == getippt, name);
+        }
         Taste(form_->M_Kanten, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Kanten(), kanten);
+        QCOMPARE(Kanten(), kKanten);
+
+        // "Verwerfen" replaces it, with a history of its own.
+        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
+        QVERIFY(!form_->Befehle->Oeffne(datei));
+        QCOMPARE(Kanten(), QStringLiteral("AA\n"));
+        QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
+        QCOMPARE(form_->windowTitle(), QStringLiteral("k.euler[*] – Eulerkreis"));
+    }
+
+    // An example is a new document without a file: saving asks for a name and never
+    // writes into the file that was open.
+    void anExampleIsUnbenanntAndNeverSavedOverTheOpenFile() {
+        const QByteArray haus = "[Knoten]\nA\nB\n[Kanten]\nAB\n";
+        const QString datei = Datei(QStringLiteral("haus.euler"), haus);
+        QVERIFY(!form_->Befehle->Oeffne(datei));
+        QVERIFY(form_->Befehle->LadeBeispiel(2));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Unbenannt[*] – Eulerkreis"));
+        QVERIFY(!form_->isWindowModified());
+        QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        QVERIFY(form_->isWindowModified());
+        bool dialog = false;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog = true;
+                d->reject();
+            }
+        });
+        Taste(z_, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialog);
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), haus);
+    }
+
+    // A click on empty room gives the drawing the keys: Ctrl+C copies its picture, not the
+    // list's text.
+    void aClickOnEmptyRoomGivesTheDrawingTheKeys() {
+        form_->M_Knoten->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Frei());
+        QVERIFY(z_->hasFocus());
+        Taste(z_, Qt::Key_C, Qt::ControlModifier);
+        QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
+    }
+
+    // A pick of the practice walk is no pick for editing, and a new graph drops the pick.
+    void noPickOutlivesThePracticeWalkOrTheGraph() {
+        z_->BeginneUebung();
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(0));
+        QVERIFY(!z_->AktuelleAuswahl().Leer());
+        z_->BeendeUebung();
+        QVERIFY(z_->AktuelleAuswahl().Leer());
+        Taste(z_, Qt::Key_Delete);
+        QCOMPARE(Knoten(), kKnoten);
+        QCOMPARE(Kanten(), kKanten);
+
+        QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(0));
+        QVERIFY(!z_->AktuelleAuswahl().Leer());
+        Lade(1);
+        QVERIFY(z_->AktuelleAuswahl().Leer());
     }
 
     void aSavedFileOpensAgainAsItWas() {
@@ -343,15 +470,15 @@ private Q_SLOTS:
         Ziehe(Mitte(u'E'), {Mitte(u'E') + QPoint(20, 0), Frei()});
         form_->M_Kanten->setPlainText(Kanten() + QStringLiteral("EÄ über die Brücke 🌉\n"));
         const QString pfad = ordner_->filePath(QStringLiteral("haus.euler"));
-        QCOMPARE(form_->Dokument->Speichere(pfad), std::nullopt);
+        QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
         const QString knoten = Knoten(), kanten = Kanten();
-        const auto orte = form_->Werkbank->Orte();
+        const auto orte = form_->Dokument->Platziert();
 
         auto neu = std::make_unique<TForm1>();
-        QCOMPARE(neu->Dokument->Oeffne(pfad), std::nullopt);
+        QCOMPARE(eulerkreis::dokument::Oeffne(*neu->Dokument, pfad), std::nullopt);
         QCOMPARE(neu->M_Knoten->toPlainText(), knoten);
         QCOMPARE(neu->M_Kanten->toPlainText(), kanten);
-        QVERIFY(neu->Werkbank->Orte() == orte);
+        QVERIFY(neu->Dokument->Platziert() == orte);
         QCOMPARE(neu->windowTitle(), QStringLiteral("haus.euler[*] – Eulerkreis"));
         QVERIFY(!neu->isWindowModified());
     }
@@ -375,7 +502,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, datei);
         QFETCH(QString, knoten);
         QFETCH(QString, kanten);
-        QCOMPARE(form_->Dokument->Oeffne(Datei(QStringLiteral("h.euler"), datei)), std::nullopt);
+        QCOMPARE(
+            eulerkreis::dokument::Oeffne(*form_->Dokument, Datei(QStringLiteral("h.euler"), datei)),
+            std::nullopt);
         QCOMPARE(Knoten(), knoten);
         QCOMPARE(Kanten(), kanten);
     }
@@ -403,7 +532,8 @@ private Q_SLOTS:
     void aBadFileSaysWhyAndLeavesTheLists() {
         QFETCH(QByteArray, datei);
         QFETCH(QString, satz);
-        const auto fehler = form_->Dokument->Oeffne(Datei(QStringLiteral("kaputt.euler"), datei));
+        const auto fehler = eulerkreis::dokument::Oeffne(
+            *form_->Dokument, Datei(QStringLiteral("kaputt.euler"), datei));
         QVERIFY(fehler);
         QVERIFY2(fehler->startsWith(QStringLiteral("„kaputt.euler“")), qPrintable(*fehler));
         QVERIFY2(fehler->contains(satz), qPrintable(*fehler));
@@ -413,11 +543,13 @@ private Q_SLOTS:
     }
 
     void aMissingFileAndAFailedSaveSaySo() {
-        auto fehler = form_->Dokument->Oeffne(ordner_->filePath(QStringLiteral("fehlt.euler")));
+        auto fehler = eulerkreis::dokument::Oeffne(
+            *form_->Dokument, ordner_->filePath(QStringLiteral("fehlt.euler")));
         QVERIFY(fehler && fehler->contains(QStringLiteral("nicht lesen")));
         const QString alt = Datei(QStringLiteral("alt.euler"), "[Knoten]\nA\n[Kanten]\n");
         // A save into a folder that does not exist fails and writes nothing.
-        fehler = form_->Dokument->Speichere(ordner_->filePath(QStringLiteral("nichtda/x.euler")));
+        fehler = eulerkreis::dokument::Speichere(
+            *form_->Dokument, ordner_->filePath(QStringLiteral("nichtda/x.euler")));
         QVERIFY(fehler && fehler->contains(QStringLiteral("nicht speichern")));
         QCOMPARE(QDir(ordner_->path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("alt.euler")});
@@ -427,7 +559,7 @@ private Q_SLOTS:
     void theTitleNamesTheDocumentOnlyOnceItIsUsed() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
         int gefragt = 0;
-        form_->Dokument->Frage = [&] {
+        form_->Befehle->Frage = [&] {
             ++gefragt;
             return QMessageBox::Cancel;
         };
@@ -438,7 +570,7 @@ private Q_SLOTS:
         form_->show();
 
         // A command that changes nothing is no use either.
-        form_->Werkbank->AktionZuruecksetzen->trigger();
+        form_->Befehle->AktionZuruecksetzen->trigger();
         QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
         QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
         QCOMPARE(form_->windowTitle(), QStringLiteral("Unbenannt[*] – Eulerkreis"));
@@ -447,7 +579,7 @@ private Q_SLOTS:
         QCOMPARE(gefragt, 1);
 
         const QString pfad = ordner_->filePath(QStringLiteral("neu.euler"));
-        QCOMPARE(form_->Dokument->Speichere(pfad), std::nullopt);
+        QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
         QCOMPARE(form_->windowTitle(), QStringLiteral("neu.euler[*] – Eulerkreis"));
         QVERIFY(!form_->isWindowModified());
         QVERIFY(form_->close());
@@ -460,7 +592,7 @@ private Q_SLOTS:
         QTest::keyClick(form_->M_Kanten, Qt::Key_Backspace);
         QVERIFY(!form_->isWindowModified());
 
-        form_->Dokument->Frage = [&] {
+        form_->Befehle->Frage = [&] {
             ++gefragt;
             return QMessageBox::Save;
         };
@@ -474,9 +606,7 @@ private Q_SLOTS:
 
     // The real question, answered by a click on its German button.
     void closingAsksInGerman() {
-        form_->Dokument->Frage = [&] {
-            return eulerkreis::ui::Dokument::FrageVorDemSchliessen(*form_);
-        };
+        form_->Befehle->Frage = [&] { return eulerkreis::ui::Befehle::FrageUngespeichert(*form_); };
         QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
         QStringList knoepfe;
         QTimer::singleShot(0, this, [&] {
@@ -491,11 +621,11 @@ private Q_SLOTS:
         knoepfe.sort();
         QCOMPARE(knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"),
                                        QStringLiteral("Verwerfen")}));
-        form_->Dokument->Frage = [] { return QMessageBox::Discard; };
+        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
     }
 
     void theContextMenuOffersTheCommandsWithTheirKeys() {
-        std::unique_ptr<QMenu> menue(form_->Kontextmenue(QPointF(Frei())));
+        std::unique_ptr<QMenu> menue(form_->Befehle->Kontextmenue(QPointF(Frei())));
         QStringList eintraege;
         for (QAction* a : menue->actions()) {
             if (!a->isSeparator()) {
@@ -526,7 +656,7 @@ private Q_SLOTS:
     // With a node picked (by Tab or a click), the menu adds an edge from it, as a drag does.
     void thePickedNodesMenuAddsAnEdgeWithoutTheMouse() {
         z_->SetzeAuswahl(Auswahl::Knoten(Index(u'D')));
-        std::unique_ptr<QMenu> menue(form_->Kontextmenue(QPointF(Frei())));
+        std::unique_ptr<QMenu> menue(form_->Befehle->Kontextmenue(QPointF(Frei())));
         QMenu* kante = nullptr;
         for (QAction* a : menue->actions()) {
             if (a->text() == u"Neue Kante von D nach") {
@@ -539,7 +669,7 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), kKanten + QStringLiteral("DE\n"));
         // Without a picked node there is no such entry.
         z_->SetzeAuswahl({});
-        std::unique_ptr<QMenu> ohne(form_->Kontextmenue(QPointF(Frei())));
+        std::unique_ptr<QMenu> ohne(form_->Befehle->Kontextmenue(QPointF(Frei())));
         for (QAction* a : ohne->actions()) {
             QVERIFY(!a->text().startsWith(u"Neue Kante"));
         }

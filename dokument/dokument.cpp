@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "dokument/dokument.h"
+
+#include <QFileInfo>
+#include <QPlainTextDocumentLayout>
+
+#include "dokument/schritte.h"
+#include "dokument/texte.h"
+#include "dokument/zeilen.h"
+
+namespace eulerkreis::dokument {
+
+namespace {
+
+// Without the empty piece after a final line break, as a file keeps the lines.
+Zeilen OhneLetztesStueck(Zeilen zeilen) {
+    if (!zeilen.empty() && zeilen.back().empty()) {
+        zeilen.pop_back();
+    }
+    return zeilen;
+}
+
+QString AlsText(const Zeilen& zeilen) {
+    QString text;
+    for (const auto& z : zeilen) {
+        text += QString::fromStdU32String(z) + u'\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+Dokument::Dokument(QObject* parent) : QObject(parent) {
+    for (Liste liste : {Liste::Knoten, Liste::Kanten}) {
+        QTextDocument& text = Text(liste);
+        // The lists are QPlainTextEdits, which show only documents of this layout.
+        text.setDocumentLayout(new QPlainTextDocumentLayout(&text));
+        connect(&text, &QTextDocument::undoCommandAdded, this,
+                [this, liste] { TextBearbeitet(liste); });
+        connect(&text, &QTextDocument::contentsChanged, this, &Dokument::ZustandGeaendert);
+    }
+    connect(&verlauf_, &QUndoStack::indexChanged, this, &Dokument::ZustandGeaendert);
+    gespeichert_ = Inhalt();
+}
+
+Dokument::~Dokument() {
+    // The steps undo into the text documents; none may outlive them.
+    verlauf_.clear();
+}
+
+QTextDocument& Dokument::Text(Liste liste) const {
+    return const_cast<QTextDocument&>(liste == Liste::Knoten ? knoten_ : kanten_);
+}
+
+void Dokument::Beginne(const QString& knoten, const QString& kanten) {
+    knoten_.setPlainText(knoten);
+    kanten_.setPlainText(kanten);
+    verlauf_.clear();
+    gespeichert_ = Inhalt();
+    Q_EMIT ZustandGeaendert();
+}
+
+void Dokument::TextBearbeitet(Liste liste) {
+    if (imSchritt_) {
+        // Part of a step of ours, inside its macro.
+        verlauf_.push(new TextSchritt(Text(liste), {}));
+        return;
+    }
+    verlauf_.push(new TextSchritt(Text(liste), texte::Tippen(liste)));
+    Text(liste == Liste::Knoten ? Liste::Kanten : Liste::Knoten).setModified(false);
+}
+
+void Dokument::TrenneTippen() {
+    // A text document joins typed characters to its last edit only while it is modified.
+    knoten_.setModified(false);
+    kanten_.setModified(false);
+}
+
+bool Dokument::Bearbeite(const QString& name, const std::vector<TZeilenAenderung>& aenderungen,
+                         const Orte& orte) {
+    // Worked out on the lines first: a step that changes nothing leaves no empty step.
+    Zeilen knoten = LogischeZeilen(knoten_);
+    Zeilen kanten = LogischeZeilen(kanten_);
+    eulerkreis::WendeAn(aenderungen, knoten, kanten);
+    if (knoten == LogischeZeilen(knoten_) && kanten == LogischeZeilen(kanten_) && orte == orte_) {
+        return false;
+    }
+    const Orte alteOrte = orte_;
+    verlauf_.beginMacro(name);
+    imSchritt_ = true;
+    WendeAn(aenderungen, Liste::Knoten, knoten_);
+    WendeAn(aenderungen, Liste::Kanten, kanten_);
+    imSchritt_ = false;
+    if (orte != orte_) {
+        verlauf_.push(new OrteSchritt(*this, alteOrte, orte));
+    }
+    verlauf_.endMacro();
+    TrenneTippen();
+    inGebrauch_ = true;
+    Q_EMIT ZustandGeaendert();
+    return true;
+}
+
+void Dokument::StelleOrte(const Orte& orte) {
+    if (orte_ != orte) {
+        orte_ = orte;
+        Q_EMIT OrteGeaendert();
+    }
+}
+
+void Dokument::BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad) {
+    verlauf_.clear();
+    // Setting the text resets the text documents' own history.
+    knoten_.setPlainText(AlsText(inhalt.Knoten));
+    kanten_.setPlainText(AlsText(inhalt.Kanten));
+    orte_.clear();
+    for (const TLage& l : inhalt.Lagen) {
+        orte_[l.Knoten] = {l.X, l.Y};
+    }
+    herkunft_ = inhalt;
+    pfad_ = pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath();
+    inGebrauch_ = true;
+    gespeichert_ = Inhalt();
+    Q_EMIT OrteGeaendert();
+    Q_EMIT Ersetzt();
+    Q_EMIT ZustandGeaendert();
+}
+
+void Dokument::Neu() {
+    BeginneNeu({}, {});
+}
+
+void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad) {
+    BeginneNeu(inhalt, pfad);
+}
+
+void Dokument::Gespeichert(const QString& pfad) {
+    pfad_ = QFileInfo(pfad).absoluteFilePath();
+    inGebrauch_ = true;
+    gespeichert_ = Inhalt();
+    herkunft_ = gespeichert_;
+    Q_EMIT ZustandGeaendert();
+}
+
+TDateiInhalt Dokument::Inhalt() const {
+    TDateiInhalt inhalt = herkunft_;
+    inhalt.Knoten = OhneLetztesStueck(LogischeZeilen(knoten_));
+    inhalt.Kanten = OhneLetztesStueck(LogischeZeilen(kanten_));
+    inhalt.Lagen.clear();
+    for (const auto& [b, p] : orte_) {
+        inhalt.Lagen.push_back({b, p.x(), p.y()});
+    }
+    return inhalt;
+}
+
+bool Dokument::Geaendert() const {
+    return Inhalt() != gespeichert_;
+}
+
+QString Dokument::Titel() const {
+    if (!inGebrauch_) {
+        return texte::Programm();
+    }
+    const QString name = pfad_.isEmpty() ? texte::Unbenannt() : QFileInfo(pfad_).fileName();
+    return name + QStringLiteral("[*] – ") + texte::Programm();
+}
+
+}  // namespace eulerkreis::dokument

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The open graph: the one owner of everything the user edits. It holds the two lists' text
+// documents (the lists only show them), the places the user gave nodes, the file the graph
+// belongs to with the content last opened or saved, and one history of every change.
+//
+// Every change is a step on the one QUndoStack: typing in a list (each edit the text
+// document records for its own undo becomes a step whose undo and redo are the
+// document's), an edit by mouse (whole lines of the lists and the places, one step), a
+// move, a reset of the arrangement. So undo and redo walk through what happened in the
+// order it happened, and the lists always show a state the user saw.
+//
+// Until a file command, an example or a mouse edit is used, the document is not "in use":
+// the window stays the plain "Eulerkreis" and closing asks nothing.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QTextDocument>
+#include <QUndoStack>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "graph/bearbeitung.h"
+#include "graph/datei.h"
+
+namespace eulerkreis::dokument {
+
+// Where the user put letters, in units of the drawing's room (0..1 across, 0..1 down);
+// letters not in it are placed by the drawing.
+using Orte = std::map<Buchstabe, QPointF>;
+
+class Dokument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Dokument(QObject* parent = nullptr);
+    ~Dokument() override;
+
+    [[nodiscard]] QTextDocument& Text(Liste liste) const;
+    [[nodiscard]] QTextDocument& Knoten() const { return Text(Liste::Knoten); }
+    [[nodiscard]] QTextDocument& Kanten() const { return Text(Liste::Kanten); }
+    [[nodiscard]] const Orte& Platziert() const { return orte_; }
+    [[nodiscard]] QUndoStack& Verlauf() { return verlauf_; }
+
+    // The lists as the window starts with them: not a step, and not yet in use.
+    void Beginne(const QString& knoten, const QString& kanten);
+
+    // One step named `name` ("Kante A–B hinzufügen"): the line edits, then the places.
+    // A step that changes nothing is none; returns whether it was one.
+    bool Bearbeite(const QString& name, const std::vector<TZeilenAenderung>& aenderungen,
+                   const Orte& orte);
+
+    // A new document, with an empty history: empty lists ("Neu"), or `inhalt` as an
+    // example (no file: "Unbenannt") or as the file `pfad` holds.
+    void Neu();
+    void Lade(const TDateiInhalt& inhalt, const QString& pfad = {});
+    // `pfad` now holds the content as it is (it was saved there).
+    void Gespeichert(const QString& pfad);
+
+    // The content as a file keeps it: the logical lines without the empty piece after a
+    // final line break, the places, and the comments of the file it came from.
+    [[nodiscard]] TDateiInhalt Inhalt() const;
+
+    [[nodiscard]] const QString& Pfad() const { return pfad_; }
+    [[nodiscard]] bool InGebrauch() const { return inGebrauch_; }
+    // The content differs from the one last opened or saved (at the start: the lists the
+    // window started with).
+    [[nodiscard]] bool Geaendert() const;
+    // Closing asks first: in use, and changed.
+    [[nodiscard]] bool FragtVorDemSchliessen() const { return inGebrauch_ && Geaendert(); }
+    // "haus.euler[*] – Eulerkreis", "Unbenannt[*] – Eulerkreis", or "Eulerkreis" while the
+    // document is not in use.
+    [[nodiscard]] QString Titel() const;
+
+Q_SIGNALS:
+    // The places changed (a step, its undo or redo, a new document).
+    void OrteGeaendert();
+    // A new document replaced the old one: whatever pointed into the old graph is void.
+    void Ersetzt();
+    // The title, or whether there are changes not saved, may have changed.
+    void ZustandGeaendert();
+
+private:
+    friend class OrteSchritt;
+    friend class TextSchritt;
+    void StelleOrte(const Orte& orte);
+    void TextBearbeitet(Liste liste);
+    // Typing after a step of another kind, or in the other list, starts a step of its own
+    // instead of joining the document's last edit.
+    void TrenneTippen();
+    void BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad);
+
+    QTextDocument knoten_, kanten_;
+    Orte orte_;
+    QUndoStack verlauf_;
+    QString pfad_;
+    bool inGebrauch_ = false;
+    TDateiInhalt gespeichert_;  // as last opened or saved
+    TDateiInhalt herkunft_;     // what the file held besides the lists and places
+    // While a step of our own edits the documents, their edits join that step.
+    bool imSchritt_ = false;
+};
+
+}  // namespace eulerkreis::dokument

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// Every German text of the document and its editing: the names of the steps as the undo
+// entries show them ("Rückgängig: Kante A–B hinzufügen"), and what a file command says.
+#pragma once
+
+#include <QString>
+
+#include "graph/graph.h"
+
+namespace eulerkreis::dokument::texte {
+
+QString Programm();
+QString Unbenannt();
+
+// The steps.
+QString Tippen(Liste liste);
+QString KnotenHinzufuegen(Buchstabe knoten);
+QString KnotenEntfernen(Buchstabe knoten);
+QString KanteHinzufuegen(Buchstabe a, Buchstabe b);
+QString KanteEntfernen(const QString& zeile);
+QString KnotenVerschieben(Buchstabe knoten);
+QString AnordnungZuruecksetzen();
+// The undo and redo entries, with the step they would take back or do again.
+QString Rueckgaengig(const QString& schritt);
+QString Wiederholen(const QString& schritt);
+
+// Files. `name` is the file's name without its folder.
+QString NichtOeffnen(const QString& name, const QString& grund);
+QString NichtLesbar();
+QString NichtSpeichern(const QString& name);
+
+}  // namespace eulerkreis::dokument::texte

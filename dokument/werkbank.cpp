@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "dokument/werkbank.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "dokument/texte.h"
+#include "dokument/zeilen.h"
+#include "graphzeichnung.h"
+#include "treffer.h"
+
+namespace eulerkreis::dokument {
+
+namespace {
+
+// The point of a coarse grid farthest from every placed node.
+QPointF FreierOrt(const Orte& orte) {
+    QPointF bester(0.5, 0.5);
+    double weiteste = -1;
+    for (int i = 1; i <= 9; ++i) {
+        for (int j = 1; j <= 9; ++j) {
+            const QPointF p(i / 10.0, j / 10.0);
+            double naechste = 2;
+            for (const auto& [b, ort] : orte) {
+                naechste = std::min(naechste, QLineF(p, ort).length());
+            }
+            if (naechste > weiteste) {
+                weiteste = naechste;
+                bester = p;
+            }
+        }
+    }
+    return bester;
+}
+
+QPointF ImRaumBegrenzt(QPointF p) {
+    return {std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0)};
+}
+
+}  // namespace
+
+Werkbank::Werkbank(Dokument& dokument, QObject* parent) : QObject(parent), dokument_(dokument) {
+    connect(&dokument_, &Dokument::OrteGeaendert, this, &Werkbank::ZeigeOrte);
+    connect(&dokument_, &Dokument::Ersetzt, this, [this] {
+        frei_.clear();
+        zug_.reset();
+        if (zeichnung_) {
+            zeichnung_->SetzeAuswahl({});
+        }
+    });
+}
+
+void Werkbank::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
+    zeichnung_ = zeichnung;
+    zeichnung_->installEventFilter(this);
+    connect(zeichnung_, &zeichnung::GraphZeichnung::ListenGelesen, this,
+            &Werkbank::ListenNeuGelesen);
+    ZeigeOrte();
+}
+
+bool Werkbank::NeuerKnotenBei(QPointF imRaum) {
+    const TBearbeitung b = eulerkreis::NeuerKnoten(LogischeZeilen(dokument_.Knoten()),
+                                                   LogischeZeilen(dokument_.Kanten()));
+    if (b.Abgelehnt()) {
+        Melde(QString::fromStdU32String(b.Ablehnung));
+        return false;
+    }
+    Orte orte = WieGezeigt();
+    orte[b.NeuerBuchstabe] = ImRaumBegrenzt(imRaum);
+    return dokument_.Bearbeite(texte::KnotenHinzufuegen(b.NeuerBuchstabe), b.Aenderungen, orte);
+}
+
+bool Werkbank::NeueKante(Buchstabe a, Buchstabe b) {
+    const TBearbeitung bearbeitung =
+        eulerkreis::NeueKante(LogischeZeilen(dokument_.Kanten()), a, b);
+    if (bearbeitung.Abgelehnt()) {
+        Melde(QString::fromStdU32String(bearbeitung.Ablehnung));
+        return false;
+    }
+    return dokument_.Bearbeite(texte::KanteHinzufuegen(a, b), bearbeitung.Aenderungen,
+                               dokument_.Platziert());
+}
+
+bool Werkbank::EntferneAuswahl() {
+    if (!zeichnung_ || zeichnung_->ImUebungsmodus()) {
+        return false;
+    }
+    zeichnung_->FolgeSofort();
+    const zeichnung::Auswahl a = zeichnung_->AktuelleAuswahl();
+    if (a.Was == zeichnung::Auswahl::Art::Knoten) {
+        const Buchstabe x = BuchstabeVon(a.Index);
+        Orte orte = dokument_.Platziert();
+        orte.erase(x);
+        return dokument_.Bearbeite(texte::KnotenEntfernen(x),
+                                   EntferneKnoten(LogischeZeilen(dokument_.Knoten()),
+                                                  LogischeZeilen(dokument_.Kanten()), x)
+                                       .Aenderungen,
+                                   orte);
+    }
+    if (a.Was == zeichnung::Auswahl::Art::Kante) {
+        const Zeilen kanten = LogischeZeilen(dokument_.Kanten());
+        const int logisch = LogischeKante(dokument_.Kanten(), a.Index);
+        QString name;
+        for (int zeile = 0, k = -1; zeile < static_cast<int>(kanten.size()); ++zeile) {
+            if (!kanten[zeile].empty() && ++k == logisch) {
+                const std::u32string& z = kanten[zeile];
+                name = QString::fromStdU32String(Sichtbar(z[0])) + u'–' +
+                       QString::fromStdU32String(Sichtbar(z.size() > 1 ? z[1] : z[0]));
+                break;
+            }
+        }
+        return dokument_.Bearbeite(texte::KanteEntfernen(name),
+                                   EntferneKante(kanten, logisch).Aenderungen,
+                                   dokument_.Platziert());
+    }
+    return false;
+}
+
+void Werkbank::AnordnungZuruecksetzen() {
+    frei_.clear();
+    if (!dokument_.Bearbeite(texte::AnordnungZuruecksetzen(), {}, {})) {
+        ZeigeOrte();
+    }
+}
+
+Orte Werkbank::WieGezeigt() const {
+    Orte orte = dokument_.Platziert();
+    if (!zeichnung_) {
+        return orte;
+    }
+    const auto& knoten = zeichnung_->Stand().Befund().Knoten;
+    const auto& lage = zeichnung_->Lage();
+    for (std::size_t i = 0; i < knoten.size() && i < lage.Knoten.size(); ++i) {
+        orte.try_emplace(knoten[i].Name, lage.ImRaum(lage.Knoten[i].Mitte));
+    }
+    return orte;
+}
+
+void Werkbank::Melde(const QString& satz) {
+    if (zeichnung_) {
+        zeichnung_->Melde(satz);
+    }
+}
+
+// The drawing after every change: the document's places, the letters that appeared in an
+// arranged picture where they were first shown, and the node being dragged where the
+// mouse is.
+void Werkbank::ZeigeOrte() {
+    if (!zeichnung_) {
+        return;
+    }
+    zeichnung_->FolgeSofort();
+    const Orte& orte = dokument_.Platziert();
+    const auto& knoten = zeichnung_->Stand().Befund().Knoten;
+    zeichnung::FesteLagen feste(knoten.size());
+    for (std::size_t i = 0; i < knoten.size(); ++i) {
+        const Buchstabe b = knoten[i].Name;
+        if (zug_ && zug_->Jetzt && static_cast<int>(i) == zug_->Knoten) {
+            feste[i] = zug_->Jetzt;
+        } else if (const auto ort = orte.find(b); ort != orte.end()) {
+            feste[i] = ort->second;
+        } else if (const auto frei = frei_.find(b); frei != frei_.end()) {
+            feste[i] = frei->second;
+        }
+    }
+    zeichnung_->SetzeFesteLagen(std::move(feste));
+}
+
+// Once the user has arranged the picture, the lists' change moves no node: a letter typed
+// anew gets the freest place instead of a place on the circle that another node may have
+// taken.
+void Werkbank::ListenNeuGelesen() {
+    const Orte& orte = dokument_.Platziert();
+    if (!orte.empty()) {
+        Orte belegt = orte;
+        belegt.insert(frei_.begin(), frei_.end());
+        for (const Knotenbefund& k : zeichnung_->Stand().Befund().Knoten) {
+            if (!belegt.contains(k.Name)) {
+                const QPointF ort = FreierOrt(belegt);
+                frei_[k.Name] = ort;
+                belegt[k.Name] = ort;
+            }
+        }
+    }
+    ZeigeOrte();
+}
+
+Buchstabe Werkbank::BuchstabeVon(int knoten) const {
+    const auto& befund = zeichnung_->Stand().Befund().Knoten;
+    return knoten >= 0 && knoten < static_cast<int>(befund.size()) ? befund[knoten].Name
+                                                                   : KeinBuchstabe;
+}
+
+int Werkbank::KnotenUnter(QPointF punkt, int ausser) const {
+    const auto& lage = zeichnung_->Lage();
+    for (int i = static_cast<int>(lage.Knoten.size()) - 1; i >= 0; --i) {
+        const QPointF d = lage.Knoten[i].Mitte - punkt;
+        if (i != ausser && QPointF::dotProduct(d, d) <= lage.Radius * lage.Radius) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt != zeichnung_ || zeichnung_->ImUebungsmodus()) {
+        return false;
+    }
+    switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return Maus(ereignis);
+        case QEvent::ContextMenu: {
+            auto* e = static_cast<QContextMenuEvent*>(ereignis);
+            // What the menu does acts on the drawing, so the keys go there.
+            zeichnung_->setFocus(Qt::PopupFocusReason);
+            Q_EMIT KontextmenueVerlangt(e->globalPos(), e->pos());
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto* e = static_cast<QKeyEvent*>(ereignis);
+            const bool menue = e->key() == Qt::Key_Menu ||
+                               (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier);
+            if (menue) {
+                const QPointF mitte = QRectF(zeichnung_->rect()).center();
+                Q_EMIT KontextmenueVerlangt(zeichnung_->mapToGlobal(mitte.toPoint()), mitte);
+                return true;
+            }
+            if (e->key() == Qt::Key_Escape && zug_) {
+                // The drag is called off: the node goes back.
+                zug_.reset();
+                ZeigeOrte();
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+bool Werkbank::Maus(QEvent* ereignis) {
+    auto* e = static_cast<QMouseEvent*>(ereignis);
+    const QPointF p = e->position();
+    const auto& lage = zeichnung_->Lage();
+    if (ereignis->type() == QEvent::MouseButtonDblClick) {
+        if (e->button() == Qt::LeftButton && zeichnung::TrefferBei(lage, p).Leer() &&
+            lage.Raum.contains(p)) {
+            NeuerKnotenBei(lage.ImRaum(p));
+            zeichnung_->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        return false;
+    }
+    if (ereignis->type() == QEvent::MouseButtonPress) {
+        if (e->button() != Qt::LeftButton) {
+            return false;
+        }
+        // The keys (Delete, undo, copying the picture) act on what was clicked.
+        zeichnung_->setFocus(Qt::MouseFocusReason);
+        zeichnung_->FolgeSofort();
+        const zeichnung::Auswahl treffer = zeichnung::TrefferBei(lage, p);
+        zeichnung_->SetzeAuswahl(treffer);
+        if (treffer.Leer()) {
+            return false;  // the drawing replays a found circuit
+        }
+        if (treffer.Was == zeichnung::Auswahl::Art::Knoten) {
+            zug_ = Zug{treffer.Index, p, std::nullopt, false};
+        }
+        return true;
+    }
+    if (!zug_) {
+        return false;
+    }
+    if (ereignis->type() == QEvent::MouseMove) {
+        if (!zug_->Jetzt &&
+            (p - zug_->Start).manhattanLength() < QApplication::startDragDistance()) {
+            return true;
+        }
+        if (QLineF(p, zug_->Start).length() > 2 * lage.Radius) {
+            zug_->Weit = true;
+        }
+        zug_->Jetzt = ImRaumBegrenzt(lage.ImRaum(p));
+        ZeigeOrte();
+        // The node a drop would join is ringed, so the user sees the edge coming.
+        const int ziel = KnotenUnter(p, zug_->Knoten);
+        zeichnung_->SetzeAuswahl(zeichnung::Auswahl::Knoten(ziel >= 0 ? ziel : zug_->Knoten));
+        return true;
+    }
+    // Released: back onto its own disc after leaving it is a loop, onto another node an
+    // edge (the node goes back), anywhere else a move. All of a drag is one step.
+    const Zug zug = *zug_;
+    if (!zug.Jetzt) {
+        zug_.reset();
+        return true;
+    }
+    const Buchstabe b = BuchstabeVon(zug.Knoten);
+    const int ziel = KnotenUnter(p, zug.Knoten);
+    const bool schleife = zug.Weit && QLineF(p, zug.Start).length() <= lage.Radius;
+    zug_.reset();
+    if (ziel >= 0 || schleife) {
+        ZeigeOrte();
+        NeueKante(b, schleife ? b : BuchstabeVon(ziel));
+        return true;
+    }
+    Orte orte = WieGezeigt();
+    orte[b] = *zug.Jetzt;
+    if (!dokument_.Bearbeite(texte::KnotenVerschieben(b), {}, orte)) {
+        ZeigeOrte();
+    }
+    return true;
+}
+
+}  // namespace eulerkreis::dokument

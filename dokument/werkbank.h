@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// Drawing the graph by mouse: the drawing's mouse and keys turned into steps of the
+// document. A double-click on empty room adds a node, dragging a node onto another adds an
+// edge (back onto itself: a loop), dragging it elsewhere moves it, a click picks a node or
+// an edge and Delete removes it. Every edit is a whole-line edit of the lists
+// (graph/bearbeitung.h), so the lists stay the one model of the graph.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <optional>
+
+#include "dokument/dokument.h"
+
+namespace eulerkreis::zeichnung {
+class GraphZeichnung;
+}
+
+namespace eulerkreis::dokument {
+
+class Werkbank : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Werkbank(Dokument& dokument, QObject* parent = nullptr);
+
+    // Takes the drawing's mouse and keys; the drawing is made only once the window is wide.
+    void Verbinde(zeichnung::GraphZeichnung* zeichnung);
+
+    // Each is one step of the document. A refusal is said in the drawing's text line.
+    bool NeuerKnotenBei(QPointF imRaum);
+    bool NeueKante(Buchstabe a, Buchstabe b);
+    bool EntferneAuswahl();
+    void AnordnungZuruecksetzen();
+
+Q_SIGNALS:
+    // Right-click or the Menu key: `punkt` in the drawing, `global` on the screen.
+    void KontextmenueVerlangt(QPoint global, QPointF punkt);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    bool Maus(QEvent* ereignis);
+    void ZeigeOrte();
+    void ListenNeuGelesen();
+    void Melde(const QString& satz);
+    [[nodiscard]] Buchstabe BuchstabeVon(int knoten) const;
+    [[nodiscard]] int KnotenUnter(QPointF punkt, int ausser) const;
+    // Every letter where it is shown now, so that a step that places one letter leaves
+    // the others where the user sees them.
+    [[nodiscard]] Orte WieGezeigt() const;
+
+    Dokument& dokument_;
+    zeichnung::GraphZeichnung* zeichnung_ = nullptr;
+    // Letters that appeared in an arranged picture without a place of their own: where
+    // they were first shown (the freest place), so that typing moves no node.
+    Orte frei_;
+
+    // A drag from a node: which one, where it started, where it is now, and whether it
+    // left its disc.
+    struct Zug {
+        int Knoten = -1;
+        QPointF Start;
+        std::optional<QPointF> Jetzt;
+        bool Weit = false;
+    };
+    std::optional<Zug> zug_;
+};
+
+}  // namespace eulerkreis::dokument

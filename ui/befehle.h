@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The window's commands: new, open and save (window-wide shortcuts, dialogs, dropped
+// files), undo and redo of the document's one history, the examples, the drawing's edits,
+// the export of the picture, the context menu, and the question before changes not saved
+// are lost.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointF>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace eulerkreis::dokument {
+class Dokument;
+class Werkbank;
+}  // namespace eulerkreis::dokument
+namespace eulerkreis::zeichnung {
+class GraphZeichnung;
+}
+
+namespace eulerkreis::ui {
+
+class Befehle : public QObject {
+    Q_OBJECT
+
+public:
+    Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkbank& werkbank);
+
+    // The drawing, once the window is wide enough for it: its keys and its menu.
+    void Verbinde(zeichnung::GraphZeichnung* zeichnung);
+
+    // Each returns the German sentence it showed, or nothing when it worked; an empty
+    // sentence when the user cancelled. With an empty path they ask for one.
+    std::optional<QString> Oeffne(const QString& pfad = {});
+    std::optional<QString> Speichere();
+    std::optional<QString> SpeichereUnter(const QString& pfad = {});
+    // A new document: empty lists, or an example. Both ask first, as Oeffne does.
+    bool Neu();
+    bool LadeBeispiel(int nummer);
+    void KopiereBild();
+
+    // True when the window may close: nothing to lose, saved, or discarded.
+    bool DarfSchliessen();
+
+    // The context menu, as right-click and the Menu key show it.
+    [[nodiscard]] QMenu* Kontextmenue(QPointF punkt);
+
+    // Asked before changes not saved would be lost; returns Save, Discard or Cancel.
+    // Replaceable for tests.
+    std::function<QMessageBox::StandardButton()> Frage;
+    // The question as the window asks it: Speichern, Verwerfen, Abbrechen.
+    static QMessageBox::StandardButton FrageUngespeichert(QWidget& fenster);
+
+    QAction* const AktionNeu;
+    QAction* const AktionOeffnen;
+    QAction* const AktionSpeichern;
+    QAction* const AktionSpeichernUnter;
+    QAction* const AktionRueckgaengig;
+    QAction* const AktionWiederholen;
+    QAction* const AktionBildKopieren;
+    QAction* const AktionEntfernen;
+    QAction* const AktionZuruecksetzen;
+
+private:
+    // Before the graph is replaced: nothing to lose, saved, or discarded.
+    bool DarfErsetzen();
+    void ExportiereMitDialog(const QString& art, double skala = 2);
+    void ZeigeFehler(const std::optional<QString>& fehler);
+    void Auffrischen();
+
+    QWidget& fenster_;
+    dokument::Dokument& dokument_;
+    dokument::Werkbank& werkbank_;
+    zeichnung::GraphZeichnung* zeichnung_ = nullptr;
+};
+
+}  // namespace eulerkreis::ui
