@@ -7,14 +7,19 @@ namespace eulerkreis::dokument {
 TextSchritt::TextSchritt(QTextDocument& text, const QString& name, QUndoCommand* eltern)
     : QUndoCommand(name, eltern), text_(text) {}
 
+// After an undo or a redo the document's last edit may belong to an older step: typing
+// then starts an edit of its own instead of joining that one (a text document joins typed
+// characters to its last edit only while it is modified).
 void TextSchritt::undo() {
     text_.undo();
+    text_.setModified(false);
     getan_ = false;
 }
 
 void TextSchritt::redo() {
     if (!getan_) {
         text_.redo();
+        text_.setModified(false);
     }
     getan_ = true;
 }
