@@ -5,10 +5,10 @@
 // and the diagnosis agree, every circuit found walks each edge exactly once (the edge its
 // step names) and comes back to its start, every Euler path runs between the two odd
 // letters, the moves an observer of the search sees replay to the trail it returns, a file
-// that opens is written so that it opens to the same content again, an edit of lists that
-// read leaves lists that read, and the warnings about typing slips name real lines. On the
-// same graphs, random moves of the practice mode and presses of the playback must keep
-// their state whole.
+// that opens keeps each of its comment lines and is written so that it opens to the same
+// content again, comments included, an edit of lists that read leaves lists that read,
+// and the warnings about typing slips name real lines. On the same graphs, random moves
+// of the practice mode and presses of the playback must keep their state whole.
 // An input that begins with '~' is a .euler file (the bytes after the '~').
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -202,6 +202,19 @@ void PruefeBearbeitungen(const Zeilen& knoten, const Zeilen& kanten) {
     }
 }
 
+// The lines that begin with '#': a comment each, wherever it stands.
+std::size_t Kommentarzeilen(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    std::size_t anzahl = bytes.starts_with('#') ? 1 : 0;
+    for (std::size_t i = bytes.find('\n'); i != std::string_view::npos;
+         i = bytes.find('\n', i + 1)) {
+        anzahl += bytes.substr(i + 1).starts_with('#') ? 1 : 0;
+    }
+    return anzahl;
+}
+
 void PruefeDatei(std::string_view bytes) {
     const auto gelesen = LiesDatei(bytes);
     if (const auto* fehler = std::get_if<TDateiFehler>(&gelesen)) {
@@ -213,7 +226,14 @@ void PruefeDatei(std::string_view bytes) {
     const TDateiInhalt& inhalt = std::get<TDateiInhalt>(gelesen);
     TGraph g;
     Pruefe(LiesGraph(inhalt.Knoten, inhalt.Kanten, g).Ok());
+    const auto gekennzeichnet = static_cast<std::size_t>(
+        std::count_if(inhalt.Kommentare.begin(), inhalt.Kommentare.end(),
+                      [](const TKommentar& k) { return k.Text.starts_with(U'#'); }));
     const std::string geschrieben = SchreibeDatei(inhalt);
+    // Only the program's own header line, alone, reads as no comment.
+    Pruefe(gekennzeichnet == Kommentarzeilen(bytes) ||
+           (gekennzeichnet == 0 && Kommentarzeilen(bytes) == 1));
+    Pruefe(Kommentarzeilen(geschrieben) == std::max<std::size_t>(gekennzeichnet, 1));
     const auto wieder = LiesDatei(geschrieben);
     Pruefe(std::holds_alternative<TDateiInhalt>(wieder));
     Pruefe(std::get<TDateiInhalt>(wieder) == inhalt);

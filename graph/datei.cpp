@@ -3,6 +3,7 @@
 // Reading and writing .euler files.
 #include "datei.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -18,8 +19,9 @@ namespace {
 constexpr std::u32string_view KopfKnoten = U"[Knoten]";
 constexpr std::u32string_view KopfKanten = U"[Kanten]";
 constexpr std::u32string_view KopfLage = U"[Lage]";
-
-enum class Abteilung { Keine, Knoten, Kanten, Lage };
+constexpr std::u32string_view EigeneKopfzeile =
+    U"# Eulerkreis: Knoten, Kanten und ihre Lage (x und y von 0 bis 1)";
+constexpr int Stellen = 10000;  // a place is kept in ten-thousandths
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
 std::optional<std::u32string> AlsUtf32(std::string_view bytes) {
@@ -76,7 +78,59 @@ bool IstLeer(char32_t c) {
     return c == U' ' || c == U'\t';
 }
 
-// One number 0..1 with a decimal point; the text is ASCII or it is no number.
+// The ten-thousandths a number stands for, a five in the fifth decimal rounded up
+// ("0.12345" is 1235), taken from its digits, not from the nearest double, so that no
+// binary rounding decides. The text is one from_chars took, at most 1, so at most 10000.
+int Zehntausendstel(std::string_view zahl) {
+    if (zahl.starts_with('-')) {
+        zahl.remove_prefix(1);  // only "-0" and the like reach here
+    }
+    long long exponent = 0;
+    if (const std::size_t e = zahl.find_first_of("eE"); e != std::string_view::npos) {
+        std::string_view hoch = zahl.substr(e + 1);
+        zahl = zahl.substr(0, e);
+        const bool negativ = hoch.starts_with('-');
+        if (negativ || hoch.starts_with('+')) {
+            hoch.remove_prefix(1);
+        }
+        for (const char c : hoch) {
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000LL);
+        }
+        exponent = negativ ? -exponent : exponent;
+    }
+    std::string ziffern;
+    for (const char c : zahl) {
+        if (c == '.') {
+            exponent -= static_cast<long long>(zahl.size() - zahl.find('.') - 1);
+        } else if (c != '0' || !ziffern.empty()) {
+            ziffern.push_back(c);
+        }
+    }
+    // The value is ziffern * 10^(exponent + 4) ten-thousandths.
+    const long long verschiebung = exponent + 4;
+    const auto laenge = static_cast<long long>(ziffern.size());
+    if (ziffern.empty() || -verschiebung > laenge) {
+        return 0;
+    }
+    if (laenge + verschiebung > 5) {
+        return Stellen;
+    }
+    const auto ganz = static_cast<std::size_t>(laenge + std::min(verschiebung, 0LL));
+    int wert = 0;
+    for (std::size_t i = 0; i < ganz; ++i) {
+        wert = wert * 10 + (ziffern[i] - '0');
+    }
+    for (long long i = 0; i < verschiebung; ++i) {
+        wert *= 10;
+    }
+    if (ganz < ziffern.size() && ziffern[ganz] >= '5') {
+        ++wert;
+    }
+    return std::min(wert, Stellen);
+}
+
+// One number 0..1 with a decimal point, kept to four decimals; the text is ASCII or it is
+// no number.
 std::optional<double> Zahl01(std::u32string_view text) {
     std::string ascii;
     for (const char32_t c : text) {
@@ -91,7 +145,7 @@ std::optional<double> Zahl01(std::u32string_view text) {
     if (fehler != std::errc{} || ende != ascii.data() + ascii.size() || !(wert >= 0 && wert <= 1)) {
         return std::nullopt;
     }
-    return wert;
+    return static_cast<double>(Zehntausendstel(ascii)) / Stellen;
 }
 
 // "A 0.25 0.5": the letter, then two numbers, each after spaces or tabs.
@@ -168,6 +222,41 @@ struct TListe {
     }
 };
 
+// The comment and empty lines since the last other line, each noted with the section's
+// lines above it so far (a list's open empty lines included, which count once text
+// follows), until the next line says where the stretch belongs.
+struct TStrecke {
+    std::vector<TKommentar> zeilen;
+    bool mitKommentar = false;
+
+    void Merke(Abteilung in, std::size_t vor, std::u32string_view text) {
+        zeilen.push_back({in, vor, std::u32string(text)});
+        mitKommentar = mitKommentar || !text.empty();
+    }
+    // A list line follows: the empty lines were list lines, the comments stay between.
+    void InDerListe(std::vector<TKommentar>& kommentare) {
+        for (TKommentar& k : zeilen) {
+            if (!k.Text.empty()) {
+                kommentare.push_back(std::move(k));
+            }
+        }
+        Leere();
+    }
+    // A place, a header or the end of the file follows: the stretch stands as it is.
+    void Ganz(std::size_t vor, std::vector<TKommentar>& kommentare) {
+        if (mitKommentar) {
+            for (TKommentar& k : zeilen) {
+                k.Vor = vor;
+                kommentare.push_back(std::move(k));
+            }
+        }
+        Leere();
+    }
+    void Leere() {
+        zeilen.clear();
+        mitKommentar = false;
+    }
+};
 }  // namespace
 
 std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
@@ -182,7 +271,24 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
     std::vector<TLage> lagen;
     std::unordered_set<Buchstabe> gelegt;
     std::array<bool, 4> gesehen{};
+    std::vector<Abteilung> reihenfolge;
+    std::vector<TKommentar> kommentare;
+    TStrecke strecke;
     Abteilung abteilung = Abteilung::Keine;
+    // The lines of the current section so far, for a stretch that ends it.
+    const auto bisher = [&]() -> std::size_t {
+        switch (abteilung) {
+            case Abteilung::Knoten:
+                return knoten.zeilen.size();
+            case Abteilung::Kanten:
+                return kanten.zeilen.size();
+            case Abteilung::Lage:
+                return lagen.size();
+            case Abteilung::Keine:
+                break;
+        }
+        return 0;
+    };
     int nummer = 0;
     while (!bytes.empty()) {
         ++nummer;
@@ -213,30 +319,35 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
                 return TDateiFehler{nummer, texte::DoppelteAbteilung(nummer, kopf)};
             }
             gesehen[static_cast<int>(neu)] = true;
+            strecke.Ganz(bisher(), kommentare);
+            reihenfolge.push_back(neu);
             abteilung = neu;
-            continue;
-        }
-        if (zeile.starts_with(U'#')) {
             continue;
         }
         switch (abteilung) {
             case Abteilung::Keine:
-                if (!zeile.empty()) {
+                if (!zeile.empty() && !zeile.starts_with(U'#')) {
                     return TDateiFehler{nummer, texte::OhneAbteilung(nummer)};
                 }
+                strecke.Merke(abteilung, 0, zeile);
                 break;
             case Abteilung::Knoten:
             case Abteilung::Kanten: {
                 TListe& liste = abteilung == Abteilung::Knoten ? knoten : kanten;
-                if (zeile.empty()) {
-                    liste.Leer(nummer);
+                if (zeile.empty() || zeile.starts_with(U'#')) {
+                    strecke.Merke(abteilung, liste.zeilen.size() + liste.offeneLeere.size(), zeile);
+                    if (zeile.empty()) {
+                        liste.Leer(nummer);
+                    }
                 } else {
+                    strecke.InDerListe(kommentare);
                     liste.Zeile(OhneSchutz(zeile), nummer);
                 }
                 break;
             }
             case Abteilung::Lage: {
-                if (zeile.empty()) {
+                if (zeile.empty() || zeile.starts_with(U'#')) {
+                    strecke.Merke(abteilung, lagen.size(), zeile);
                     break;
                 }
                 const std::optional<TLage> lage = LiesLage(OhneSchutz(zeile));
@@ -247,11 +358,13 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
                 if (!gelegt.insert(lage->Knoten).second) {
                     return TDateiFehler{nummer, texte::DoppelteLage(nummer, lage->Knoten)};
                 }
+                strecke.Ganz(lagen.size(), kommentare);
                 lagen.push_back(*lage);
                 break;
             }
         }
     }
+    strecke.Ganz(bisher(), kommentare);
     if (!gesehen[static_cast<int>(Abteilung::Knoten)]) {
         return TDateiFehler{0, texte::FehlendeAbteilung(KopfKnoten)};
     }
@@ -266,54 +379,129 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
         ergebnis.Zeile = liste.dateizeilen[ergebnis.Zeile - 1];
         return TDateiFehler{ergebnis.Zeile, Fehlertext(ergebnis)};
     }
-    return TDateiInhalt{std::move(knoten.zeilen), std::move(kanten.zeilen), std::move(lagen)};
+    TDateiInhalt inhalt{std::move(knoten.zeilen), std::move(kanten.zeilen), std::move(lagen)};
+    // The line the program writes into a file without comments is none.
+    if (kommentare.size() != 1 ||
+        kommentare[0] != TKommentar{Abteilung::Keine, 0, std::u32string(EigeneKopfzeile)}) {
+        inhalt.Kommentare = std::move(kommentare);
+    }
+    if (reihenfolge.size() < inhalt.Reihenfolge.size()) {
+        reihenfolge.push_back(Abteilung::Lage);
+    }
+    std::copy(reihenfolge.begin(), reihenfolge.end(), inhalt.Reihenfolge.begin());
+    return inhalt;
 }
 
 namespace {
 
-void SchreibeListe(std::u32string_view kopf, const Zeilen& zeilen, std::string& bytes) {
-    AlsUtf8(kopf, bytes);
+void SchreibeZeile(std::u32string_view zeile, std::string& bytes) {
+    AlsUtf8(zeile, bytes);
     bytes.push_back('\n');
-    // Empty lines from here on would be taken for the gap before the next section.
+}
+
+// "0.2500": the ten-thousandths the shortest form of the value stands for, as read.
+void SchreibeZahl(double wert, std::string& bytes) {
+    int zehntausendstel = 0;
+    if (wert > 1) {
+        zehntausendstel = Stellen;
+    } else if (wert > 0) {
+        std::array<char, 32> puffer{};
+        const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr;
+        zehntausendstel = Zehntausendstel({puffer.data(), ende});
+    }
+    std::array<char, 8> text{};
+    text[0] = static_cast<char>('0' + zehntausendstel / Stellen);
+    text[1] = '.';
+    for (int stelle = 5, rest = zehntausendstel % Stellen; stelle > 1; --stelle, rest /= 10) {
+        text[stelle] = static_cast<char>('0' + rest % 10);
+    }
+    bytes.append(text.data(), 6);
+}
+
+void SchreibeLage(const TLage& lage, std::string& bytes) {
+    const std::u32string buchstabe(1, lage.Knoten);
+    if (BrauchtSchutz(buchstabe)) {
+        bytes.push_back('\\');
+    }
+    AlsUtf8(buchstabe, bytes);
+    bytes.push_back(' ');
+    SchreibeZahl(lage.X, bytes);
+    bytes.push_back(' ');
+    SchreibeZahl(lage.Y, bytes);
+    bytes.push_back('\n');
+}
+
+// The index of the first of the empty lines at the end of a list: those and the lines after
+// it would be taken for the gap before the next section, so they are written as '\'.
+std::size_t OhneText(const Zeilen& zeilen) {
     std::size_t ohneText = zeilen.size();
     while (ohneText > 0 && zeilen[ohneText - 1].empty()) {
         --ohneText;
     }
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (BrauchtSchutz(zeilen[i]) || i >= ohneText) {
-            bytes.push_back('\\');
-        }
-        AlsUtf8(zeilen[i], bytes);
-        bytes.push_back('\n');
-    }
-    bytes.push_back('\n');
+    return ohneText;
 }
 
-void SchreibeZahl(double wert, std::string& bytes) {
-    std::array<char, 32> puffer{};
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
-    bytes.append(puffer.data(), ende);
+// The comments of one section, by the lines above them (a stable sort keeps the file's
+// order among those at one place).
+std::vector<const TKommentar*> KommentareIn(Abteilung in, std::size_t anzahl,
+                                            const std::vector<TKommentar>& kommentare) {
+    std::vector<const TKommentar*> in_;
+    for (const TKommentar& k : kommentare) {
+        if (k.In == in) {
+            in_.push_back(&k);
+        }
+    }
+    std::stable_sort(in_.begin(), in_.end(), [anzahl](const auto* a, const auto* b) {
+        return std::min(a->Vor, anzahl) < std::min(b->Vor, anzahl);
+    });
+    return in_;
 }
 
 }  // namespace
 
 std::string SchreibeDatei(const TDateiInhalt& inhalt) {
-    std::string bytes = "# Eulerkreis: Knoten, Kanten und ihre Lage (x und y von 0 bis 1)\n";
-    SchreibeListe(KopfKnoten, inhalt.Knoten, bytes);
-    SchreibeListe(KopfKanten, inhalt.Kanten, bytes);
-    AlsUtf8(KopfLage, bytes);
-    bytes.push_back('\n');
-    for (const TLage& lage : inhalt.Lagen) {
-        const std::u32string buchstabe(1, lage.Knoten);
-        if (BrauchtSchutz(buchstabe)) {
-            bytes.push_back('\\');
+    std::string bytes;
+    if (inhalt.Kommentare.empty()) {
+        SchreibeZeile(EigeneKopfzeile, bytes);
+    }
+    for (const TKommentar* k : KommentareIn(Abteilung::Keine, 0, inhalt.Kommentare)) {
+        SchreibeZeile(k->Text, bytes);
+    }
+    for (std::size_t nr = 0; nr < inhalt.Reihenfolge.size(); ++nr) {
+        const Abteilung abteilung = inhalt.Reihenfolge[nr];
+        const Zeilen* liste = abteilung == Abteilung::Knoten   ? &inhalt.Knoten
+                              : abteilung == Abteilung::Kanten ? &inhalt.Kanten
+                                                               : nullptr;
+        SchreibeZeile(abteilung == Abteilung::Knoten   ? KopfKnoten
+                      : abteilung == Abteilung::Kanten ? KopfKanten
+                                                       : KopfLage,
+                      bytes);
+        const std::size_t anzahl = liste != nullptr ? liste->size() : inhalt.Lagen.size();
+        const std::size_t ohneText = liste != nullptr ? OhneText(*liste) : 0;
+        const std::vector<const TKommentar*> kommentare =
+            KommentareIn(abteilung, anzahl, inhalt.Kommentare);
+        auto kommentar = kommentare.begin();
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            for (; kommentar != kommentare.end() && (*kommentar)->Vor == i; ++kommentar) {
+                SchreibeZeile((*kommentar)->Text, bytes);
+            }
+            if (liste == nullptr) {
+                SchreibeLage(inhalt.Lagen[i], bytes);
+                continue;
+            }
+            if (BrauchtSchutz((*liste)[i]) || i >= ohneText) {
+                bytes.push_back('\\');
+            }
+            SchreibeZeile((*liste)[i], bytes);
         }
-        AlsUtf8(buchstabe, bytes);
-        bytes.push_back(' ');
-        SchreibeZahl(lage.X, bytes);
-        bytes.push_back(' ');
-        SchreibeZahl(lage.Y, bytes);
-        bytes.push_back('\n');
+        // After the last line: the comments as they stood, or else one empty line as the gap
+        // before the next section.
+        if (kommentar == kommentare.end() && nr + 1 < inhalt.Reihenfolge.size()) {
+            bytes.push_back('\n');
+        }
+        for (; kommentar != kommentare.end(); ++kommentar) {
+            SchreibeZeile((*kommentar)->Text, bytes);
+        }
     }
     return bytes;
 }

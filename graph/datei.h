@@ -12,8 +12,8 @@
 //   AB über die Brücke
 //
 //   [Lage]
-//   A 0.25 0.5
-//   B 0.75 0.5
+//   A 0.2500 0.5000
+//   B 0.7500 0.5000
 //
 // A line beginning with '[' is a section header (spaces after it do not count): [Knoten]
 // and [Kanten] must each appear once, [Lage] at most once, in any order. A line beginning
@@ -24,9 +24,14 @@
 // of a list as a lone '\': one leading '\' is taken away on reading. Below [Lage] each
 // line gives a letter, then x and y in units 0..1 of the drawing (0 0 the top left
 // corner), separated by spaces or tabs, with a decimal point; empty lines are skipped.
-// Line ends LF or CRLF; a UTF-8 byte order mark at the start is skipped.
+// A place is kept to four decimals, a five in the fifth rounded up. Line ends LF or CRLF;
+// a UTF-8 byte order mark at the start is skipped.
+//
+// Comment lines are kept where they stood (see TKommentar), and so is the order of the
+// sections: a file that is opened and saved again keeps what the hand wrote.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,14 +52,37 @@ struct TLage {
     bool operator==(const TLage&) const = default;
 };
 
+// The sections of a file; Keine is the part before the first header.
+enum class Abteilung { Keine, Knoten, Kanten, Lage };
+
+// One comment line of a file and where it stood: in section In (Keine: before the first
+// header), below Vor lines of that section (list lines of [Knoten] or [Kanten], places
+// of [Lage]); Vor == the number of the section's lines is after its last line, up to the
+// next header or the end of the file. A stretch of comment and empty lines between two
+// other lines (or the start or end of the file) that holds a comment keeps its empty
+// lines too, as entries with an empty Text, except inside a list: there an empty line is
+// a list line. A stretch without a comment is not kept.
+struct TKommentar {
+    Abteilung In = Abteilung::Keine;
+    std::size_t Vor = 0;
+    std::u32string Text;  // the whole line, its '#' included
+
+    bool operator==(const TKommentar&) const = default;
+};
+
 // What a file holds. The lists are the logical lines as the list counts them: give them
 // without the empty piece after a final line break ("A\nB\n" as {"A", "B"}), or that
 // piece is kept as an empty last line (a lone '\' in the file). Lagen keeps the file's
-// order; a letter appears in it once.
+// order; a letter appears in it once, with x and y of at most four decimals if they are
+// to come back unchanged. Kommentare are part of the content (a changed comment is a
+// change), in the file's order; none at all means a file as the program writes it.
+// Reihenfolge is the order of the sections in the file, [Lage] last if it had none.
 struct TDateiInhalt {
     Zeilen Knoten;
     Zeilen Kanten;
     std::vector<TLage> Lagen;
+    std::vector<TKommentar> Kommentare{};
+    std::array<Abteilung, 3> Reihenfolge{Abteilung::Knoten, Abteilung::Kanten, Abteilung::Lage};
 
     bool operator==(const TDateiInhalt&) const = default;
 };
@@ -71,8 +99,12 @@ struct TDateiFehler {
 // MaxKanten edges); a list error is reported at its line in the file.
 [[nodiscard]] std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes);
 
-// The file's bytes: UTF-8, LF line ends, a final line break. The lines must hold no line
-// break or NUL; what reads also writes, and LiesDatei(SchreibeDatei(i)) gives i again.
+// The file's bytes: UTF-8, LF line ends, a final line break, the sections in Reihenfolge,
+// every comment line at its place, x and y with four decimals. A content without comments
+// gets one header line of the program's own, which reads back as no comment. The lines
+// must hold no line break or NUL, the comments be as LiesDatei gives them; what reads also
+// writes, and LiesDatei(SchreibeDatei(i)) gives i again when every place has at most four
+// decimals (LiesDatei never gives more).
 [[nodiscard]] std::string SchreibeDatei(const TDateiInhalt& inhalt);
 
 }  // namespace eulerkreis

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The .euler file: which files open and to what, which are refused with which sentence at
-// which line, and that a written file opens to what was written.
+// which line, that a written file opens to what was written, and that a file written by
+// hand comes back with its comments where they stood and its places to four decimals.
 #include "graph/datei.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,11 @@ TDateiInhalt Gelesen(std::string_view bytes) {
     }
     return std::get<TDateiInhalt>(ergebnis);
 }
+
+constexpr Abteilung Keine = Abteilung::Keine;
+constexpr Abteilung Knoten = Abteilung::Knoten;
+constexpr Abteilung Kanten = Abteilung::Kanten;
+constexpr Abteilung Lage = Abteilung::Lage;
 
 struct Gutfall {
     const char* name;
@@ -41,11 +47,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Gutfall{
             "OnlyTheTwoLists", "[Knoten]\nA\nB\n[Kanten]\nAB\n", {Z({U"A", U"B"}), Z({U"AB"}), {}}},
-        Gutfall{"SectionsInAnyOrderAndEmpty", "[Lage]\n[Kanten]\n[Knoten]\n", {}},
+        Gutfall{"SectionsInAnyOrderAndEmpty",
+                "[Lage]\n[Kanten]\n[Knoten]\n",
+                {{}, {}, {}, {}, {Lage, Kanten, Knoten}}},
+        Gutfall{"WithoutPlacesTheyComeLast",
+                "[Kanten]\n[Knoten]\n",
+                {{}, {}, {}, {}, {Kanten, Knoten, Lage}}},
+        // A stretch with a comment keeps its empty lines, one without is layout.
         Gutfall{
             "CommentsAndGapsBetweenSections",
             "# Ein Dreieck\n\n[Knoten]\nA\n# B fehlt noch\n\n\n[Kanten]\nAA\n\n[Lage]\n\nA 0 1\n\n",
-            {Z({U"A"}), Z({U"AA"}), {{U'A', 0, 1}}}},
+            {Z({U"A"}),
+             Z({U"AA"}),
+             {{U'A', 0, 1}},
+             {{Keine, 0, U"# Ein Dreieck"},
+              {Keine, 0, U""},
+              {Knoten, 1, U"# B fehlt noch"},
+              {Knoten, 1, U""},
+              {Knoten, 1, U""}}}},
+        // Inside a list the empty lines are list lines and a comment counts the lines above
+        // it, the empty ones included.
+        Gutfall{"CommentsInsideTheLists",
+                "[Knoten]\n# erst\nA\n\n# zwischen\n\nB\n# nach B\n[Kanten]\nAB\n[Lage]\n"
+                "# oben\nA 0 0\n\n# unten\n\nB 1 1\n# Ende",
+                {Z({U"A", U"", U"", U"B"}),
+                 Z({U"AB"}),
+                 {{U'A', 0, 0}, {U'B', 1, 1}},
+                 {{Knoten, 0, U"# erst"},
+                  {Knoten, 2, U"# zwischen"},
+                  {Knoten, 4, U"# nach B"},
+                  {Lage, 0, U"# oben"},
+                  {Lage, 1, U""},
+                  {Lage, 1, U"# unten"},
+                  {Lage, 1, U""},
+                  {Lage, 2, U"# Ende"}}}},
+        Gutfall{"TheProgramsOwnHeaderIsNoComment",
+                "# Eulerkreis: Knoten, Kanten und ihre Lage (x und y von 0 bis 1)\n[Knoten]\n["
+                "Kanten]\n",
+                {}},
         Gutfall{"EmptyLinesInsideAListAreLines",
                 "[Knoten]\n\nA\n\nB\n\n[Kanten]\n",
                 {Z({U"", U"A", U"", U"B"}), {}, {}}},
@@ -56,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "[Knoten]\n\\[Kanten]\n\\#\n\\\\\n[Kanten]\nAB\n\\\n[Lage]\n\\# 0.5 0.5\n",
                 {Z({U"[Kanten]", U"#", U"\\"}), Z({U"AB", U""}), {{U'#', 0.5, 0.5}}}},
         Gutfall{"CrLfAndByteOrderMark",
-                "\xEF\xBB\xBF[Knoten]\r\nA\r\n[Kanten]\r\nAA\r\n[Lage]\r\nA 0.5 1e-1\r\n",
-                {Z({U"A"}), Z({U"AA"}), {{U'A', 0.5, 0.1}}}},
+                "\xEF\xBB\xBF# Kopf\r\n[Knoten]\r\nA\r\n[Kanten]\r\nAA\r\n[Lage]\r\nA 0.5 "
+                "1e-1\r\n",
+                {Z({U"A"}), Z({U"AA"}), {{U'A', 0.5, 0.1}}, {{Keine, 0, U"# Kopf"}}}},
         Gutfall{"NoFinalLineBreakAndTabsAndSpaceAfterHeader",
                 "[Knoten] \t\nA\n[Kanten]\n[Lage]\nA\t0.25  \t 0.75",
                 {Z({U"A"}), {}, {{U'A', 0.25, 0.75}}}},
@@ -169,7 +209,9 @@ TEST(Datei, TheLargestFileOpensAndOneByteMoreIsRefused) {
     std::string datei = "[Knoten]\nA\n[Kanten]\n";
     datei += std::string(MaxDateigroesse - datei.size() - 1, '#') + "\n";
     ASSERT_EQ(datei.size(), MaxDateigroesse);
-    EXPECT_EQ(Gelesen(datei), (TDateiInhalt{Z({U"A"}), {}, {}}));
+    EXPECT_EQ(
+        Gelesen(datei),
+        (TDateiInhalt{Z({U"A"}), {}, {}, {{Kanten, 0, std::u32string(datei.size() - 21, U'#')}}}));
     EXPECT_TRUE(std::holds_alternative<TDateiFehler>(LiesDatei(datei + "\n")));
 }
 
@@ -181,22 +223,149 @@ TEST(Datei, WritesAsByHand) {
               "# Eulerkreis: Knoten, Kanten und ihre Lage (x und y von 0 bis 1)\n"
               "[Knoten]\nA\n\nBahnhof\n\n"
               "[Kanten]\nAB über die Brücke\n\\#1\n\\\n\n"
-              "[Lage]\nA 0.25 0.5\nB 1 0\n");
+              "[Lage]\nA 0.2500 0.5000\nB 1.0000 0.0000\n");
 }
 
 TEST(Datei, WrittenFilesOpenUnchanged) {
     const std::vector<TDateiInhalt> inhalte{
         {},
-        {BeispielKnoten(), BeispielKanten(), {{U'A', 0.1, 0.2}, {U'F', 1.0 / 3, 2.0 / 3}}},
+        {BeispielKnoten(), BeispielKanten(), {{U'A', 0.1, 0.2}, {U'F', 0.3333, 0.6667}}},
         {Z({U"", U"", U"Ä", U"😀 x", U"", U""}),
          Z({U"", U"Ä😀 ", U"[Lage]", U"\\x", U"# AB"}),
-         {{U'😀', 0, 1}, {U'[', 0.5, 0.5}, {U'#', 1e-9, 1}, {U'\\', 0, 0}, {U' ', 1, 1}}},
+         {{U'😀', 0, 1}, {U'[', 0.5, 0.5}, {U'#', 1e-4, 1}, {U'\\', 0, 0}, {U' ', 1, 1}}},
+        // Comments at every kind of place, in sections of another order.
+        {Z({U"A", U"", U"B", U""}),
+         Z({U"AB"}),
+         {{U'A', 0.1234, 0.9999}},
+         {{Keine, 0, U""},
+          {Keine, 0, U"# Kopf"},
+          {Knoten, 0, U"# vor A"},
+          {Knoten, 2, U"# vor B"},
+          {Knoten, 3, U"#"},
+          {Knoten, 4, U"# nach dem leeren Ende"},
+          {Knoten, 4, U""},
+          {Lage, 0, U"# vor A"},
+          {Lage, 1, U""},
+          {Lage, 1, U"# nach A"},
+          {Kanten, 1, U"# Schluss"}},
+         {Knoten, Lage, Kanten}},
     };
     for (const TDateiInhalt& inhalt : inhalte) {
         const std::string bytes = SchreibeDatei(inhalt);
         EXPECT_TRUE(bytes.ends_with('\n'));
         EXPECT_EQ(Gelesen(bytes), inhalt) << bytes;
     }
+}
+
+// Files as the hand writes them, opened and saved: with a comment they come back line for
+// line; what the program lays out itself (line ends, numbers, gaps without a comment, the
+// header line of a file without comments) comes back in its layout.
+struct Handfall {
+    const char* name;
+    std::string datei;
+    std::string gespeichert;  // empty: the file itself
+};
+
+void PrintTo(const Handfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class DateiVonHand : public ::testing::TestWithParam<Handfall> {};
+
+TEST_P(DateiVonHand, ComesBackAsWritten) {
+    const Handfall& fall = GetParam();
+    const std::string gespeichert = SchreibeDatei(Gelesen(fall.datei));
+    EXPECT_EQ(gespeichert, fall.gespeichert.empty() ? fall.datei : fall.gespeichert);
+    EXPECT_EQ(Gelesen(gespeichert), Gelesen(fall.datei));
+}
+
+const std::string Haus =
+    "[Knoten]\nA\nB\nC\nD\nE\n\n[Kanten]\nAB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\n\n[Lage]\n"
+    "A 0.2000 0.9000\nB 0.8000 0.9000\nC 0.8000 0.4500\nD 0.2000 0.4500\nE 0.5000 0.1000\n";
+const std::string Kopfzeile = "# Eulerkreis: Knoten, Kanten und ihre Lage (x und y von 0 bis 1)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, DateiVonHand,
+    ::testing::Values(
+        Handfall{"TopComment", "# Das Haus vom Nikolaus\n" + Haus, ""},
+        Handfall{"TopCommentInParagraphsWithGaps",
+                 "\n# Das Haus vom Nikolaus\n#\n\n# in einem Zug gezeichnet\n\n" + Haus, ""},
+        Handfall{"CommentsBetweenSections",
+                 "[Knoten]\nA\nB\n# gleich danach\n\n# Die Kanten:\n[Kanten]\nAB\nAB\n\n\n# "
+                 "Wo sie liegen:\n\n[Lage]\nA 0.0000 1.0000\n",
+                 ""},
+        Handfall{"CommentsInAList",
+                 "# Kopf\n[Knoten]\n# zuerst\nA\n\n# eine leere Zeile davor und danach\n\nB\n\\\n# "
+                 "nach der leeren letzten Zeile\n[Kanten]\nAB\n# zweimal\n# ja\nAB\n\n[Lage]\n",
+                 ""},
+        Handfall{"CommentsAmongThePlaces",
+                 "[Knoten]\nA\nB\n\n[Kanten]\n\n[Lage]\n\n# links\nA 0.1000 0.5000\n\n\n# "
+                 "rechts\nB 0.9000 0.5000\n# Ende\n\n",
+                 ""},
+        Handfall{"SectionsInTheirOrder",
+                 "# Kopf\n[Lage]\nA 0.5000 0.5000\n\n# Die Kanten zuerst\n[Kanten]\nAA\n\n[Knoten]"
+                 "\nA\n# Schluss\n",
+                 ""},
+        Handfall{"OwnHeaderWithAnotherComment",
+                 Kopfzeile + "[Knoten]\n# A fehlt\n\n[Kanten]\n\n[Lage]\n", ""},
+        Handfall{"OwnHeaderAlone", Kopfzeile + Haus, ""},
+        Handfall{"NoCommentGetsTheOwnHeader", "[Knoten]\nA\n[Kanten]\n\n\nAA\n[Lage]\n\n",
+                 Kopfzeile + "[Knoten]\nA\n\n[Kanten]\n\n\nAA\n\n[Lage]\n"},
+        Handfall{"CommentOnlyInAList", "[Knoten]\n# nur hier\n[Kanten]\n",
+                 "[Knoten]\n# nur hier\n[Kanten]\n\n[Lage]\n"},
+        Handfall{"CrLfAndPlacesInOtherForms",
+                 "# Kopf\r\n[Knoten]  \r\nA\r\n# mitten\r\nB\r\n\r\n[Kanten]\r\n[Lage]\r\nA "
+                 "0.25\t1\r\nB 1e-1 .5\r\n",
+                 "# Kopf\n[Knoten]\nA\n# mitten\nB\n\n[Kanten]\n\n[Lage]\nA 0.2500 1.0000\nB "
+                 "0.1000 0.5000\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Datei, ACommentIsPartOfTheContent) {
+    const TDateiInhalt a = Gelesen("# a\n[Knoten]\n[Kanten]\n");
+    EXPECT_EQ(a, Gelesen("# a\r\n[Knoten] \r\n\n\n[Kanten]\r\n"));
+    EXPECT_NE(a, Gelesen("# a\n\n[Knoten]\n[Kanten]\n"));
+    EXPECT_NE(a, Gelesen("# b\n[Knoten]\n[Kanten]\n"));
+    EXPECT_NE(a, Gelesen("[Knoten]\n# a\n[Kanten]\n"));
+    EXPECT_NE(a, Gelesen("[Knoten]\n[Kanten]\n"));
+}
+
+// A place is kept to four decimals, a five in the fifth rounded up, by the digits as
+// written: the nearest double of 0.10175 lies below it.
+struct Rundfall {
+    const char* zahl;
+    double wert;
+};
+
+TEST(Datei, PlacesAreKeptToFourDecimals) {
+    const std::vector<Rundfall> faelle{
+        {"0.25", 0.25},      {"0.12344", 0.1234},
+        {"0.12345", 0.1235}, {"0.10175", 0.1018},
+        {"0.03125", 0.0313}, {"0.000049999999999999999999", 0},
+        {"0.99995", 1},      {"1.0000000000000000001", 1},
+        {"5e-05", 0.0001},   {"4.9E-5", 0},
+        {"10e-1", 1},        {"0e999999999999999999999", 0},
+        {"1e-300", 0},       {"-0", 0},
+        {".5", 0.5},         {"1.", 1},
+    };
+    for (const Rundfall& fall : faelle) {
+        const TDateiInhalt inhalt =
+            Gelesen(std::string("[Knoten]\n[Kanten]\n[Lage]\nA ") + fall.zahl + " " + fall.zahl);
+        ASSERT_EQ(inhalt.Lagen.size(), 1U) << fall.zahl;
+        EXPECT_EQ(inhalt.Lagen[0], (TLage{U'A', fall.wert, fall.wert})) << fall.zahl;
+    }
+}
+
+TEST(Datei, PlacesAreWrittenWithFourDecimals) {
+    const TDateiInhalt inhalt{
+        {},
+        {},
+        {{U'A', 1.0 / 3, 2.0 / 3}, {U'B', 1e-9, 0.00005}, {U'C', 0.99996, 0.30000000000000004}},
+        {{Keine, 0, U"#"}}};
+    const std::string datei = SchreibeDatei(inhalt);
+    EXPECT_EQ(datei,
+              "#\n[Knoten]\n\n[Kanten]\n\n[Lage]\nA 0.3333 0.6667\nB 0.0000 0.0001\nC 1.0000 "
+              "0.3000\n");
+    EXPECT_EQ(SchreibeDatei(Gelesen(datei)), datei);
 }
 
 }  // namespace
