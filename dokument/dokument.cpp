@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QPlainTextDocumentLayout>
+#include <cmath>
 
 #include "dokument/schritte.h"
 #include "dokument/texte.h"
@@ -19,6 +20,16 @@ Zeilen OhneLetztesStueck(Zeilen zeilen) {
         zeilen.pop_back();
     }
     return zeilen;
+}
+
+// A file keeps places to four decimals; so does the document, so that what is shown is
+// what opens again.
+Orte AufVierStellen(const Orte& orte) {
+    Orte gerundet;
+    for (const auto& [b, p] : orte) {
+        gerundet[b] = {std::round(p.x() * 1e4) / 1e4, std::round(p.y() * 1e4) / 1e4};
+    }
+    return gerundet;
 }
 
 QString AlsText(const Zeilen& zeilen) {
@@ -78,7 +89,8 @@ void Dokument::TrenneTippen() {
 }
 
 bool Dokument::Bearbeite(const QString& name, const std::vector<TZeilenAenderung>& aenderungen,
-                         const Orte& orte) {
+                         const Orte& neueOrte) {
+    const Orte orte = AufVierStellen(neueOrte);
     // Worked out on the lines first: a step that changes nothing leaves no empty step.
     Zeilen knoten = LogischeZeilen(knoten_);
     Zeilen kanten = LogischeZeilen(kanten_);

@@ -12,6 +12,8 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core
     # tests and benchmarks
     libgtest-dev libbenchmark-dev liblemon-dev xvfb xauth time
+    # the window tests' pastes from another program that owns the X clipboard
+    xclip
     # the window on Wayland, and its tests on a headless Weston
     qt6-wayland weston
     # the desktop files, the Debian package and their checks; rsvg-convert renders the icons

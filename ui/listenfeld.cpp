@@ -52,45 +52,94 @@ void Listenfeld::contextMenuEvent(QContextMenuEvent* event) {
     menue->popup(event->globalPos());
 }
 
-bool Listenfeld::Passt(const QMimeData* source, const QTextCursor& ziel, qsizetype ersetzt) const {
-    if (!source->hasText()) {
-        return true;  // nothing a list takes
-    }
-    const QString text = source->text();
-    if (document()->characterCount() - 1 - ersetzt + text.size() > MaxZeichen) {
+bool Listenfeld::Passt(const QString& text, int ziel, int wegVon, int wegBis) const {
+    const QTextDocument& dokument = *document();
+    if (dokument.characterCount() - 1 - (wegBis - wegVon) + text.size() > MaxZeichen) {
         return false;
     }
-    // The longest line pasted, joined to the whole line it lands in: an upper bound of the
-    // longest line afterwards, and cheap to get.
+    // The line the text lands in: the two ends left around what goes, when it lands there,
+    // else its line as it is.
+    const QTextBlock erste = dokument.findBlock(wegVon);
+    const QTextBlock letzte = dokument.findBlock(wegBis);
+    const QTextBlock landung = dokument.findBlock(ziel);
+    const bool verbunden =
+        (ziel >= wegVon && ziel <= wegBis) || landung == erste || landung == letzte;
+    const qsizetype zeile =
+        verbunden ? (wegVon - erste.position()) + (letzte.position() + letzte.length() - 1 - wegBis)
+                  : landung.length() - 1;
+    // The longest line of the text, at the line breaks the list makes of it, joined to the
+    // whole line it lands in: an upper bound of the longest line afterwards, and cheap.
     qsizetype laengste = 0;
-    for (const auto& zeile : QStringTokenizer(text, u'\n')) {
-        laengste = std::max(laengste, zeile.size());
+    qsizetype laenge = 0;
+    for (const QChar zeichen : text) {
+        if (zeichen == u'\n' || zeichen == u'\r' || zeichen == QChar::ParagraphSeparator) {
+            laenge = 0;
+        } else {
+            laengste = std::max(laengste, ++laenge);
+        }
     }
-    return ziel.block().length() - 1 + laengste <= MaxZeilenlaenge;
+    return zeile + laengste <= MaxZeilenlaenge;
 }
 
+// Only whether there is text: the text itself is read once, when it is inserted.
+bool Listenfeld::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText();
+}
+
+// The text is read once and only the copy is used: the clipboard's owner may answer one
+// request and leave, and a clipboard without an owner offers no formats at all; Qt's own
+// paste, reading the same data again, crashed on both.
 void Listenfeld::insertFromMimeData(const QMimeData* source) {
-    const QTextCursor cursor = textCursor();
-    if (!Passt(source, cursor, cursor.selectionEnd() - cursor.selectionStart())) {
+    if (!source || isReadOnly()) {
+        return;
+    }
+    const QString text = source->text();
+    if (text.isEmpty()) {
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    if (!Passt(text, cursor.selectionStart(), cursor.selectionStart(), cursor.selectionEnd())) {
         Q_EMIT ZuGrossAbgelehnt();
         return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    // Like Qt's paste: the selection replaced in one undo step, the cursor after the text.
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
-// Refused before Qt moves the cursor or takes the text: an ignored drop also tells the
-// source not to delete what was dragged away from it.
+// The dropped text is read once, too, and decided on before Qt moves the cursor or takes
+// away what a move within the list drags. Qt's drop then inserts that copy (through
+// insertFromMimeData), keeping its own handling of a move, the drop caret and the answer
+// to the drag's source. An ignored drop also tells the source not to delete what was
+// dragged away from it.
 void Listenfeld::dropEvent(QDropEvent* event) {
+    const QString text = event->mimeData()->text();
     const QTextCursor cursor = textCursor();
-    const bool verschoben = event->source() == this && event->dropAction() == Qt::MoveAction;
-    const qsizetype ersetzt = verschoben ? cursor.selectionEnd() - cursor.selectionStart() : 0;
-    const QTextCursor ziel = cursorForPosition(event->position().toPoint());
-    if (!Passt(event->mimeData(), ziel, ersetzt)) {
+    // Qt starts a drag from the list on its viewport.
+    const bool verschoben = event->source() == viewport() && event->dropAction() == Qt::MoveAction;
+    const int ziel = cursorForPosition(event->position().toPoint()).position();
+    const bool passt = verschoben
+                           ? Passt(text, ziel, cursor.selectionStart(), cursor.selectionEnd())
+                           : Passt(text, ziel, ziel, ziel);
+    if (text.isEmpty() || !passt) {
+        QDragLeaveEvent fort;  // the drop caret and the scrolling at the edge end
+        QPlainTextEdit::dragLeaveEvent(&fort);
         event->ignore();
-        Q_EMIT ZuGrossAbgelehnt();
+        if (!passt) {
+            Q_EMIT ZuGrossAbgelehnt();
+        }
         return;
     }
-    QPlainTextEdit::dropEvent(event);
+    QMimeData kopie;
+    kopie.setText(text);
+    QDropEvent fallen(event->position(), event->possibleActions(), &kopie, event->buttons(),
+                      event->modifiers(), event->type());
+    fallen.setDropAction(event->dropAction());
+    fallen.ignore();
+    QPlainTextEdit::dropEvent(&fallen);
+    event->setDropAction(fallen.dropAction());
+    event->setAccepted(fallen.isAccepted());
 }
 
 }  // namespace eulerkreis::ui

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // One of the window's two lists: a plain text edit that refuses a paste or a drop which
-// would make it larger than it can lay out without freezing the window.
+// would make it larger than it can lay out without freezing the window. It reads what is
+// pasted or dropped once and inserts that itself: the data of a clipboard whose owner has
+// left, or that offers no formats, never reaches Qt's own paste.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -33,16 +35,19 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Ctrl+V, the context menu's paste, a middle-click (the primary selection) and, from
+    // Qt's drop, the dropped text all arrive here.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     QAction* rueckgaengig_ = nullptr;
     QAction* wiederholen_ = nullptr;
-    // Whether the list keeps within both limits when the text of `source` replaces
-    // `ersetzt` characters at `ziel` (the selection of a paste, or the drop point).
-    [[nodiscard]] bool Passt(const QMimeData* source, const QTextCursor& ziel,
-                             qsizetype ersetzt) const;
+    // Whether the list keeps within both limits when `text` lands at `ziel` once the
+    // characters from `wegVon` to `wegBis` are gone (the selection a paste replaces, or the
+    // text a move within the list drags away; none when both are `ziel`).
+    [[nodiscard]] bool Passt(const QString& text, int ziel, int wegVon, int wegBis) const;
 };
 
 }  // namespace eulerkreis::ui

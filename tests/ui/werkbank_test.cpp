@@ -483,6 +483,27 @@ private Q_SLOTS:
         QVERIFY(!neu->isWindowModified());
     }
 
+    // What the hand wrote stays: the comments of an opened file are written back where
+    // they stood.
+    void theFilesCommentsSurviveASave() {
+        const QByteArray haus =
+            "# Das Haus vom Nikolaus\n[Knoten]\nA\nB\n\n# Die Kanten\n"
+            "[Kanten]\nAB\n";
+        const QString pfad = Datei(QStringLiteral("haus.euler"), haus);
+        QVERIFY(!form_->Befehle->Oeffne(pfad));
+        z_->FolgeSofort();
+        Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Frei()});
+        QVERIFY(form_->isWindowModified());
+        QVERIFY(!form_->Befehle->Speichere());
+        QVERIFY(!form_->isWindowModified());
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray geschrieben = f.readAll();
+        QVERIFY(geschrieben.startsWith("# Das Haus vom Nikolaus\n[Knoten]\nA\nB\n"));
+        QVERIFY(geschrieben.contains("\n# Die Kanten\n[Kanten]\nAB\n"));
+        QVERIFY(!geschrieben.contains("# Eulerkreis:"));
+    }
+
     void handWrittenFilesOpen_data() {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QString>("knoten");

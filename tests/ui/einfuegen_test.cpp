@@ -1,0 +1,450 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// Pastes and drops into the lists, from whatever owns the clipboard: this program, another
+// one (xclip), one that answers a single request and leaves, one that offers no text, or
+// nobody; by Ctrl+V, the context menu and a middle-click (the primary selection on X11).
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui/unit1.h"
+
+using eulerkreis::ui::Listenfeld;
+using eulerkreis::ui::TForm1;
+
+namespace {
+
+const QString Kanten = QStringLiteral("AB\nBC\nCA");
+const QString ZuGross = QStringLiteral("Nicht eingefügt: zu groß für die Liste.");
+enum class Weg { Tasten, Kontextmenue, Mittelklick, Fallenlassen };
+
+// Data whose text changes once it has been read, as the clipboard's does when its owner
+// changes it or leaves: first two short lines, then one line too long for a list.
+class Wechselhaft : public QMimeData {
+public:
+    static inline const QString Zuerst = QStringLiteral("DE\nEF");
+
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType /*typ*/) const override {
+        if (format != QLatin1String("text/plain")) {
+            return {};
+        }
+        return gelesen_++ == 0 ? Zuerst : QString(Listenfeld::MaxZeilenlaenge + 1, u'A');
+    }
+
+private:
+    mutable int gelesen_ = 0;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Weg)
+
+class EinfuegenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<QProcess> besitzer_;  // the other program that owns the clipboard
+
+    Listenfeld* Liste() const { return form_->M_Kanten; }
+    QString Ausgabe() const { return form_->T_Ausgabe->text(); }
+    static QClipboard* Ablage() { return QGuiApplication::clipboard(); }
+    static QClipboard::Mode ModusFuer(Weg weg) {
+        return weg == Weg::Mittelklick ? QClipboard::Selection : QClipboard::Clipboard;
+    }
+    static bool Besitzt(QClipboard::Mode modus) {
+        return modus == QClipboard::Selection ? Ablage()->ownsSelection()
+                                              : Ablage()->ownsClipboard();
+    }
+    // The real X clipboard and primary selection, shared with other programs.
+    static bool XAblage() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+    // The cursor at the end of the list's second line, "BC".
+    void CursorNachBC() {
+        Liste()->setFocus();
+        QTextCursor cursor(Liste()->document()->findBlockByNumber(1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        Liste()->setTextCursor(cursor);
+    }
+    // Where a middle-click puts the cursor at the end of the line "BC": just right of it.
+    QPoint OrtNachBC() const {
+        QTextCursor cursor(Liste()->document()->findBlockByNumber(1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        const QRect rechteck = Liste()->cursorRect(cursor);
+        return rechteck.center() + QPoint(2, 0);
+    }
+
+    // Pastes the way `weg` says: Ctrl+V, the context menu's paste, or a middle-click on the
+    // end of the line "BC". Returns false when the context menu's paste is disabled.
+    bool Einfuegen(Weg weg) {
+        switch (weg) {
+            case Weg::Tasten:
+                QTest::keyClick(Liste(), Qt::Key_V, Qt::ControlModifier);
+                return true;
+            case Weg::Kontextmenue: {
+                const QPoint ort = Liste()->cursorRect().center();
+                QContextMenuEvent ereignis(QContextMenuEvent::Keyboard, ort,
+                                           Liste()->viewport()->mapToGlobal(ort));
+                QApplication::sendEvent(Liste()->viewport(), &ereignis);
+                auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menue) {
+                    return false;
+                }
+                auto* einfuegen = menue->findChild<QAction*>(QStringLiteral("edit-paste"));
+                const bool moeglich = einfuegen && einfuegen->isEnabled();
+                if (moeglich) {
+                    einfuegen->trigger();
+                }
+                menue->close();
+                return moeglich;
+            }
+            case Weg::Mittelklick:
+                QTest::mouseClick(Liste()->viewport(), Qt::MiddleButton, {}, OrtNachBC());
+                return true;
+            case Weg::Fallenlassen:  // not a paste: Fallen()
+                break;
+        }
+        return false;
+    }
+
+    // Starts xclip as the owner of the clipboard or the primary selection with `text`, for
+    // `anfragen` requests for it (0: any number), offered as text or as `format` only;
+    // returns once it owns it.
+    void XclipBesitzt(QClipboard::Mode modus, const QString& text, int anfragen,
+                      const QString& format = {}) {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty(),
+                 "xclip is missing (scripts/deps.sh installs it)");
+        // Ours first, so that the change to xclip shows.
+        Ablage()->setText(QStringLiteral("vorher"), modus);
+        QTRY_VERIFY(Besitzt(modus));
+        besitzer_ = std::make_unique<QProcess>();
+        besitzer_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList argumente = {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                 modus == QClipboard::Selection ? QStringLiteral("primary")
+                                                                : QStringLiteral("clipboard"),
+                                 QStringLiteral("-loops"), QString::number(anfragen)};
+        if (!format.isEmpty()) {
+            argumente << QStringLiteral("-t") << format;
+        }
+        besitzer_->start(QStringLiteral("xclip"), argumente << QStringLiteral("-i"));
+        QVERIFY(besitzer_->waitForStarted());
+        besitzer_->write(text.toUtf8());
+        besitzer_->closeWriteChannel();
+        // Asks the X server who owns it: no request reaches xclip.
+        QTRY_VERIFY_WITH_TIMEOUT(!Besitzt(modus), 5000);
+    }
+
+    // Skips where the case needs the X clipboard shared with other programs, or a drag
+    // (offscreen, a drag ends at once); the X11 run fails on this message rather than skip.
+    static bool OhneX() {
+        if (!XAblage()) {
+            QTest::qSkip("needs X11", __FILE__, __LINE__);
+            return true;
+        }
+        return false;
+    }
+
+    // Drags `daten` onto `ort` in the list, offering `angebot`; returns whether the list took
+    // the drop, and how.
+    std::pair<bool, Qt::DropAction> Fallen(const QMimeData& daten, QPoint ort,
+                                           Qt::DropActions angebot) {
+        QWidget* ziel = Liste()->viewport();
+        QDragEnterEvent hinein(ort, angebot, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &hinein);
+        QDragMoveEvent ueber(ort, angebot, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &ueber);
+        QDropEvent fallen(ort, angebot, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &fallen);
+        return {fallen.isAccepted(), fallen.dropAction()};
+    }
+
+private Q_SLOTS:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Liste()->setPlainText(Kanten);
+        CursorNachBC();
+    }
+    void cleanup() {
+        if (besitzer_) {
+            besitzer_->kill();
+            besitzer_->waitForFinished();
+            besitzer_.reset();
+        }
+        if (QWidget* menue = QApplication::activePopupWidget()) {
+            menue->close();
+        }
+        form_.reset();
+    }
+
+    // A paste of this program's own text replaces the selection, undone in one step, and
+    // leaves the cursor after the text, in view.
+    void aPasteReplacesTheSelectionInOneUndoStep_data() {
+        QTest::addColumn<Weg>("weg");
+        QTest::newRow("Ctrl+V") << Weg::Tasten;
+        QTest::newRow("context menu") << Weg::Kontextmenue;
+        QTest::newRow("middle-click") << Weg::Mittelklick;
+    }
+    void aPasteReplacesTheSelectionInOneUndoStep() {
+        QFETCH(Weg, weg);
+        if (weg == Weg::Mittelklick && OhneX()) {
+            return;
+        }
+        Ablage()->setText(QStringLiteral("DE\nEF"), ModusFuer(weg));
+        if (weg != Weg::Mittelklick) {
+            QTextCursor auswahl = Liste()->textCursor();
+            auswahl.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);  // the "C"
+            Liste()->setTextCursor(auswahl);
+        }
+        QVERIFY(Einfuegen(weg));
+        const QString erwartet = weg == Weg::Mittelklick ? QStringLiteral("AB\nBCDE\nEF\nCA")
+                                                         : QStringLiteral("AB\nBDE\nEF\nCA");
+        QCOMPARE(Liste()->toPlainText(), erwartet);
+        QVERIFY(Ausgabe().isEmpty());
+        const QTextCursor cursor = Liste()->textCursor();
+        QVERIFY(!cursor.hasSelection());
+        QCOMPARE(cursor.blockNumber(), 2);
+        QCOMPARE(cursor.positionInBlock(), 2);  // after "EF"
+        QVERIFY(Liste()->viewport()->rect().contains(Liste()->cursorRect()));
+        Liste()->undo();  // once
+        QCOMPARE(Liste()->toPlainText(), Kanten);
+    }
+
+    // What is pasted or dropped is read once, decided on and inserted: a second read would
+    // get the line too long.
+    void whatIsPastedIsReadOnce_data() {
+        QTest::addColumn<Weg>("weg");
+        QTest::newRow("Ctrl+V") << Weg::Tasten;
+        QTest::newRow("context menu") << Weg::Kontextmenue;
+        QTest::newRow("drop") << Weg::Fallenlassen;
+    }
+    void whatIsPastedIsReadOnce() {
+        QFETCH(Weg, weg);
+        if (weg == Weg::Fallenlassen) {
+            Wechselhaft daten;
+            QVERIFY(Fallen(daten, OrtNachBC(), Qt::CopyAction).first);
+        } else {
+            Ablage()->setMimeData(new Wechselhaft);
+            QVERIFY(Einfuegen(weg));
+        }
+        QCOMPARE(Liste()->toPlainText(), QStringLiteral("AB\nBCDE\nEF\nCA"));
+        QVERIFY(Ausgabe().isEmpty());
+    }
+
+    // The owner answers one request for the text and exits (xclip counts no request for
+    // the formats): the list shows the text, and nothing reads the data a second time.
+    void aPasteFromAnOwnerThatAnswersOnceAndExits_data() {
+        QTest::addColumn<Weg>("weg");
+        QTest::newRow("Ctrl+V") << Weg::Tasten;
+        QTest::newRow("context menu") << Weg::Kontextmenue;
+        QTest::newRow("middle-click") << Weg::Mittelklick;
+    }
+    void aPasteFromAnOwnerThatAnswersOnceAndExits() {
+        QFETCH(Weg, weg);
+        if (OhneX()) {
+            return;
+        }
+        XclipBesitzt(ModusFuer(weg), QStringLiteral("DE\n"), 1);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY(Einfuegen(weg));
+        QVERIFY(besitzer_->waitForFinished(5000));  // it answered and left
+        QCOMPARE(Liste()->toPlainText(), QStringLiteral("AB\nBCDE\n\nCA"));
+        QCOMPARE(Liste()->textCursor().blockNumber(), 2);
+        QVERIFY(Ausgabe().isEmpty());
+        Liste()->undo();  // once
+        QCOMPARE(Liste()->toPlainText(), Kanten);
+        // The list still takes typing, and the next paste; the owner is gone, and with it
+        // every format.
+        QTest::keyClicks(Liste(), QStringLiteral("X"));
+        QVERIFY(Liste()->toPlainText().contains(u'X'));
+        const QString getippt = Liste()->toPlainText();
+        Einfuegen(weg);
+        QCOMPARE(Liste()->toPlainText(), getippt);
+    }
+
+    // Another program's text, served for as long as it is asked.
+    void aPasteFromAnotherProgramIsTaken_data() {
+        QTest::addColumn<Weg>("weg");
+        QTest::newRow("Ctrl+V") << Weg::Tasten;
+        QTest::newRow("context menu") << Weg::Kontextmenue;
+        QTest::newRow("middle-click") << Weg::Mittelklick;
+    }
+    void aPasteFromAnotherProgramIsTaken() {
+        QFETCH(Weg, weg);
+        if (OhneX()) {
+            return;
+        }
+        XclipBesitzt(ModusFuer(weg), QStringLiteral("DE\nEF"), 0);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY(Einfuegen(weg));
+        QCOMPARE(Liste()->toPlainText(), QStringLiteral("AB\nBCDE\nEF\nCA"));
+        QCOMPARE(Liste()->textCursor().blockNumber(), 2);
+        QVERIFY(Ausgabe().isEmpty());
+    }
+
+    // Nothing to paste: nobody owns the clipboard, so it offers no formats at all, or the
+    // owner offers no text. The list stays as it was, and the context menu's paste is
+    // disabled.
+    void aPasteWithoutText_data() {
+        QTest::addColumn<Weg>("weg");
+        QTest::addColumn<bool>("besitzer");
+        for (const bool besitzer : {false, true}) {
+            const char* wer = besitzer ? "an owner without text" : "no owner";
+            QTest::addRow("%s, Ctrl+V", wer) << Weg::Tasten << besitzer;
+            QTest::addRow("%s, context menu", wer) << Weg::Kontextmenue << besitzer;
+            QTest::addRow("%s, middle-click", wer) << Weg::Mittelklick << besitzer;
+        }
+    }
+    void aPasteWithoutText() {
+        QFETCH(Weg, weg);
+        QFETCH(bool, besitzer);
+        if (OhneX()) {
+            return;
+        }
+        const QClipboard::Mode modus = ModusFuer(weg);
+        if (besitzer) {
+            XclipBesitzt(modus, QStringLiteral("DE\n"), 0,
+                         QStringLiteral("application/x-eulerkreis-unbekannt"));
+        } else {
+            Ablage()->setText(QStringLiteral("vorher"), modus);
+            QTRY_VERIFY(Besitzt(modus));
+            Ablage()->clear(modus);
+            QTRY_VERIFY(!Besitzt(modus));
+        }
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const int rueckgaengig = Liste()->document()->availableUndoSteps();
+        QCOMPARE(Einfuegen(weg), weg != Weg::Kontextmenue);
+        QCOMPARE(Liste()->toPlainText(), Kanten);
+        QCOMPARE(Liste()->document()->availableUndoSteps(), rueckgaengig);
+        QVERIFY(Ausgabe().isEmpty());
+    }
+
+    // Too much from another program is refused whole, as this program's own text is
+    // (erklaerung_test): the list and its undo as they were.
+    void anOversizedPasteFromAnotherProgramIsRefusedWhole_data() {
+        QTest::addColumn<Weg>("weg");
+        QTest::addColumn<QString>("text");
+        const QString zeile = QString(Listenfeld::MaxZeilenlaenge, u'A');
+        const QString zeilen = QStringLiteral("AB\n").repeated(Listenfeld::MaxZeichen / 3 + 1);
+        QTest::newRow("a line too long, Ctrl+V") << Weg::Tasten << zeile;
+        QTest::newRow("a line too long, middle-click") << Weg::Mittelklick << zeile;
+        QTest::newRow("too many characters, context menu") << Weg::Kontextmenue << zeilen;
+    }
+    void anOversizedPasteFromAnotherProgramIsRefusedWhole() {
+        QFETCH(Weg, weg);
+        QFETCH(QString, text);
+        if (OhneX()) {
+            return;
+        }
+        QTest::keyClicks(Liste(), QStringLiteral("X"));  // something to undo
+        const QString vorher = Liste()->toPlainText();
+        const int rueckgaengig = Liste()->document()->availableUndoSteps();
+        XclipBesitzt(ModusFuer(weg), text, 0);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY(Einfuegen(weg));
+        QCOMPARE(Liste()->toPlainText(), vorher);
+        QCOMPARE(Liste()->document()->availableUndoSteps(), rueckgaengig);
+        QCOMPARE(Ausgabe(), ZuGross);
+    }
+
+    // A drop from elsewhere lands at the drop point, undone in one step.
+    void aDropLandsAtTheDropPoint() {
+        QMimeData daten;
+        daten.setText(QStringLiteral("DE\nEF"));
+        const auto [genommen, wie] = Fallen(daten, OrtNachBC(), Qt::CopyAction);
+        QVERIFY(genommen);
+        QCOMPARE(wie, Qt::CopyAction);
+        QCOMPARE(Liste()->toPlainText(), QStringLiteral("AB\nBCDE\nEF\nCA"));
+        Liste()->undo();  // once
+        QCOMPARE(Liste()->toPlainText(), Kanten);
+    }
+
+    // A move within the list, from the selection in its last line to the start of its second
+    // line: the dragged text goes and lands in one undo step, or the move is refused whole
+    // and the text stays where it was.
+    void aMoveWithinTheList_data() {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("nachher");  // empty: refused
+        QTest::newRow("moved") << Kanten << QStringLiteral("AB\nCABC\n");
+        // A full list: what is moved goes from where it was.
+        const QString voll = QStringLiteral("AB\n").repeated((Listenfeld::MaxZeichen - 3) / 3);
+        QCOMPARE(voll.size() + 3, Listenfeld::MaxZeichen - 1);
+        QTest::newRow("moved within a full list")
+            << voll + QStringLiteral("CAB") << QStringLiteral("AB\nCABAB\n") + voll.mid(2 * 3);
+        // Half the last line onto the second: 3000 + 1500 characters in one line.
+        QTest::newRow("a line too long")
+            << QStringLiteral("AB\n") + QString(3000, u'Y') + u'\n' + QString(3000, u'X')
+            << QString();
+    }
+    void aMoveWithinTheList() {
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        if (OhneX()) {
+            return;
+        }
+        Liste()->setPlainText(vorher);
+        QTextCursor auswahl(Liste()->document()->lastBlock());
+        auswahl.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor,
+                             std::min(auswahl.block().length() - 1, 1500));
+        Liste()->setTextCursor(auswahl);
+        const int rueckgaengig = Liste()->document()->availableUndoSteps();
+        Liste()->verticalScrollBar()->setValue(0);
+        const QPoint ort =
+            Liste()->cursorRect(QTextCursor(Liste()->document()->findBlockByNumber(1))).center();
+        QVERIFY(Liste()->viewport()->rect().contains(ort));
+
+        // A drag from the list, started on its viewport as Qt's own is, dropped while it
+        // runs, then ended by Escape.
+        auto* daten = new QMimeData;
+        daten->setText(auswahl.selectedText());
+        QDrag ziehen(Liste()->viewport());
+        ziehen.setMimeData(daten);
+        std::pair<bool, Qt::DropAction> ergebnis{};
+        QTimer::singleShot(0, this, [&] {
+            ergebnis = Fallen(*daten, ort, Qt::CopyAction | Qt::MoveAction);
+            QTest::keyClick(Liste(), Qt::Key_Escape);
+        });
+        ziehen.exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+
+        if (nachher.isEmpty()) {
+            QVERIFY(!ergebnis.first);
+            QCOMPARE(Liste()->toPlainText(), vorher);
+            QCOMPARE(Liste()->document()->availableUndoSteps(), rueckgaengig);
+            QCOMPARE(Ausgabe(), ZuGross);
+        } else {
+            QVERIFY(ergebnis.first);
+            QCOMPARE(ergebnis.second, Qt::MoveAction);
+            QCOMPARE(Liste()->toPlainText(), nachher);
+            QVERIFY(Ausgabe().isEmpty());
+            Liste()->undo();  // once
+            QCOMPARE(Liste()->toPlainText(), vorher);
+        }
+    }
+};
+
+QTEST_MAIN(EinfuegenTest)
+#include "einfuegen_test.moc"
