@@ -20,8 +20,8 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "graphzeichnung.h"
 #include "dokument/zeilen.h"
+#include "graphzeichnung.h"
 #include "ui/uebersetzung.h"
 #include "ui/unit1.h"
 
@@ -356,6 +356,28 @@ private Q_SLOTS:
                 }));
             }
         }
+    }
+
+    // A screen reader learns that the answer is stale: the description says so, with one
+    // description change, and the next click takes it away again.
+    void theStaleNoticeReachesScreenReaders() {
+        QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(form_->T_Ausgabe);
+        QVERIFY(feld);
+        const QString veraltet = QStringLiteral("Die Listen wurden seit diesem Klick geändert.");
+        Pruefe();
+        QVERIFY(!feld->text(QAccessible::Description).contains(veraltet));
+        Meldungen.clear();
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("A"));
+        QVERIFY(feld->text(QAccessible::Description).endsWith(veraltet));
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("B"));
+        if (QAccessible::isActive()) {
+            const auto wechsel = std::count_if(
+                Meldungen.begin(), Meldungen.end(),
+                [](const Meldung& m) { return m.art == QAccessible::DescriptionChanged; });
+            QCOMPARE(wechsel, 1);
+        }
+        Pruefe();
+        QVERIFY(!feld->text(QAccessible::Description).contains(veraltet));
     }
 
     void aHugePasteOrDropIsRefusedWhole_data() {
