@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "kennung.h"
-#include "uebersetzung.h"
-#include "unit1.h"
+#include "ui/uebersetzung.h"
+#include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -18,10 +18,10 @@
 #include <chrono>
 #include <memory>
 
-#include "eingabe.h"
-#include "graphzeichnung.h"
-#include "lage.h"
-#include "malen.h"
+#include "zeichnung/eingabe.h"
+#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/lage.h"
+#include "zeichnung/malen.h"
 
 namespace {
 

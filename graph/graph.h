@@ -107,4 +107,4 @@ bool SucheEulerkreis(TGraph G, TWeg& W);
 }  // namespace eulerkreis
 
 // The texts belong with the types above, so whoever reads a graph can also print it.
-#include "texte.h"  // IWYU pragma: export
+#include "graph/texte.h"  // IWYU pragma: export

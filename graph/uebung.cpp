@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "uebung.h"
+#include "graph/uebung.h"
 
 #include <algorithm>
 
-#include "kantenindex.h"
+#include "graph/kantenindex.h"
 
 namespace eulerkreis {
 

@@ -17,13 +17,13 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-#include "dokument.h"
-#include "export.h"
 #include "graph/beispiele.h"
 #include "graph/diagnose.h"
-#include "graphzeichnung.h"
-#include "unit1.h"
-#include "werkbank.h"
+#include "ui/dokument.h"
+#include "ui/unit1.h"
+#include "ui/werkbank.h"
+#include "zeichnung/export.h"
+#include "zeichnung/graphzeichnung.h"
 
 namespace {
 

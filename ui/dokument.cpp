@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "dokument.h"
+#include "ui/dokument.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "graph/texte.h"
-#include "werkbank.h"
+#include "ui/werkbank.h"
 
 namespace eulerkreis::ui {
 

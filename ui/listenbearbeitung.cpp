@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "listenbearbeitung.h"
+#include "ui/listenbearbeitung.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>

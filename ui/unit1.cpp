@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "unit1.h"
+#include "ui/unit1.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -13,14 +13,14 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "ablaufleiste.h"
-#include "dokument.h"
 #include "graph/diagnose.h"
-#include "graphzeichnung.h"
-#include "listenfeld.h"
-#include "memozeilen.h"
+#include "ui/dokument.h"
+#include "ui/listenfeld.h"
+#include "ui/memozeilen.h"
+#include "ui/werkbank.h"
 #include "ui_unit1.h"
-#include "werkbank.h"
+#include "zeichnung/ablaufleiste.h"
+#include "zeichnung/graphzeichnung.h"
 
 namespace {
 

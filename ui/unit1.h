@@ -13,7 +13,7 @@
 
 #include "graph/graph.h"
 #include "graph/hinweise.h"
-#include "listenfeld.h"
+#include "ui/listenfeld.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "werkbank.h"
+#include "ui/werkbank.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,9 +11,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "graphzeichnung.h"
-#include "listenbearbeitung.h"
-#include "treffer.h"
+#include "ui/listenbearbeitung.h"
+#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/treffer.h"
 
 namespace eulerkreis::ui {
 

@@ -13,7 +13,7 @@
 
 #include "graph/bearbeitung.h"
 #include "graph/datei.h"
-#include "verlauf.h"
+#include "ui/verlauf.h"
 
 class QAction;
 class QPlainTextEdit;

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "graph/graph.h"
-#include "memozeilen.h"
-#include "unit1.h"
+#include "ui/memozeilen.h"
+#include "ui/unit1.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QApplication>
 
 #include "erstes_bild.h"
-#include "uebersetzung.h"
-#include "unit1.h"
+#include "ui/uebersetzung.h"
+#include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -13,11 +13,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "dokument.h"
 #include "graph/datei.h"
-#include "graphzeichnung.h"
-#include "unit1.h"
-#include "werkbank.h"
+#include "ui/dokument.h"
+#include "ui/unit1.h"
+#include "ui/werkbank.h"
+#include "zeichnung/graphzeichnung.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "graphzeichnung.h"
-#include "unit1.h"
+#include "ui/unit1.h"
+#include "zeichnung/graphzeichnung.h"
 
 namespace {
 

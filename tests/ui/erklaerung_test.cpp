@@ -20,10 +20,10 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "graphzeichnung.h"
-#include "memozeilen.h"
-#include "uebersetzung.h"
-#include "unit1.h"
+#include "ui/memozeilen.h"
+#include "ui/uebersetzung.h"
+#include "ui/unit1.h"
+#include "zeichnung/graphzeichnung.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "graphzeichnung.h"
-#include "memozeilen.h"
-#include "unit1.h"
+#include "ui/memozeilen.h"
+#include "ui/unit1.h"
+#include "zeichnung/graphzeichnung.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "../zeichnung/paletten.h"
-#include "unit1.h"
+#include "ui/unit1.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "dokument.h"
-#include "export.h"
 #include "graph/beispiele.h"
-#include "graphzeichnung.h"
-#include "unit1.h"
-#include "werkbank.h"
+#include "ui/dokument.h"
+#include "ui/unit1.h"
+#include "ui/werkbank.h"
+#include "zeichnung/export.h"
+#include "zeichnung/graphzeichnung.h"
 
 using eulerkreis::zeichnung::Auswahl;
 using eulerkreis::zeichnung::GraphZeichnung;

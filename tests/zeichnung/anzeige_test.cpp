@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "anzeige.h"
+#include "zeichnung/anzeige.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

@@ -6,8 +6,8 @@
 
 #include <QPalette>
 
-#include "kontrast.h"
-#include "malen.h"
+#include "zeichnung/kontrast.h"
+#include "zeichnung/malen.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QVariantAnimation>
 
-#include "graphzeichnung.h"
-#include "leinwand.h"
-#include "malen.h"
 #include "paletten.h"
+#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/leinwand.h"
+#include "zeichnung/malen.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

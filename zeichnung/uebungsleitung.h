@@ -8,10 +8,10 @@
 
 #include <QString>
 
-#include "anzeige.h"
-#include "auswahl.h"
 #include "graph/diagnose.h"
 #include "graph/uebung.h"
+#include "zeichnung/anzeige.h"
+#include "zeichnung/auswahl.h"
 
 namespace eulerkreis::zeichnung {
 

@@ -8,9 +8,9 @@
 #include <QString>
 #include <vector>
 
-#include "anzeige.h"
 #include "graph/ablauf.h"
 #include "graph/suchzug.h"
+#include "zeichnung/anzeige.h"
 
 namespace eulerkreis::zeichnung {
 

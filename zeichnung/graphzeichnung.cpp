@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "graphzeichnung.h"
+#include "zeichnung/graphzeichnung.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,9 +15,9 @@
 
 #include "graph/diagnose.h"
 #include "graph/hinweise.h"
-#include "leinwand.h"
-#include "treffer.h"
-#include "zugang.h"
+#include "zeichnung/leinwand.h"
+#include "zeichnung/treffer.h"
+#include "zeichnung/zugang.h"
 
 namespace eulerkreis::zeichnung {
 

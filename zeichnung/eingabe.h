@@ -6,7 +6,7 @@
 
 #include "graph/diagnose.h"
 #include "graph/graph.h"
-#include "lage.h"
+#include "zeichnung/lage.h"
 
 namespace eulerkreis::zeichnung {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "export.h"
+#include "zeichnung/export.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "graphzeichnung.h"
+#include "zeichnung/graphzeichnung.h"
 
 namespace eulerkreis::zeichnung {
 

@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "kurve.h"
+#include "zeichnung/kurve.h"
 
 namespace eulerkreis::zeichnung {
 

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "auswahl.h"
+#include "zeichnung/auswahl.h"
 
 namespace eulerkreis::zeichnung {
 

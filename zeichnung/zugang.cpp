@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "zugang.h"
+#include "zeichnung/zugang.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "graph/texte.h"
-#include "graphzeichnung.h"
+#include "zeichnung/graphzeichnung.h"
 
 namespace eulerkreis::zeichnung {
 

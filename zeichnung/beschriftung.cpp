@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "beschriftung.h"
+#include "zeichnung/beschriftung.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "ablaufleiste.h"
+#include "zeichnung/ablaufleiste.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "graph/ablauf.h"
-#include "graphzeichnung.h"
+#include "zeichnung/graphzeichnung.h"
 
 namespace eulerkreis::zeichnung {
 

@@ -6,9 +6,9 @@
 #include <QVariantAnimation>
 #include <utility>
 
-#include "graphzeichnung.h"
-#include "tastatur.h"
-#include "zugang.h"
+#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/tastatur.h"
+#include "zeichnung/zugang.h"
 
 namespace eulerkreis::zeichnung {
 

@@ -10,8 +10,8 @@
 #include <QString>
 #include <vector>
 
-#include "auswahl.h"
-#include "lage.h"
+#include "zeichnung/auswahl.h"
+#include "zeichnung/lage.h"
 
 class QPainter;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "graph/graph.h"
-#include "listenstand.h"
-#include "malen.h"
+#include "zeichnung/listenstand.h"
+#include "zeichnung/malen.h"
 
 namespace eulerkreis::zeichnung {
 

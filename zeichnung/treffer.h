@@ -6,8 +6,8 @@
 
 #include <QPointF>
 
-#include "auswahl.h"
-#include "lage.h"
+#include "zeichnung/auswahl.h"
+#include "zeichnung/lage.h"
 
 namespace eulerkreis::zeichnung {
 

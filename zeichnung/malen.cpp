@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "malen.h"
+#include "zeichnung/malen.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 
-#include "kontrast.h"
+#include "zeichnung/kontrast.h"
 
 namespace eulerkreis::zeichnung {
 

@@ -4,7 +4,7 @@
 // whole), then every node, then every edge, in input order.
 #pragma once
 
-#include "auswahl.h"
+#include "zeichnung/auswahl.h"
 
 namespace eulerkreis::zeichnung {
 

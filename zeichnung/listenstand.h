@@ -4,9 +4,9 @@
 // the layout's input. Reading keeps the last good graph when the lists cannot be read.
 #pragma once
 
-#include "eingabe.h"
 #include "graph/diagnose.h"
 #include "graph/graph.h"
+#include "zeichnung/eingabe.h"
 
 namespace eulerkreis::zeichnung {
 

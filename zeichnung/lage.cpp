@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "lage.h"
+#include "zeichnung/lage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <numbers>
 #include <utility>
 
-#include "beschriftung.h"
+#include "zeichnung/beschriftung.h"
 
 namespace eulerkreis::zeichnung {
 

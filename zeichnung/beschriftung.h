@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "lage.h"
+#include "zeichnung/lage.h"
 
 namespace eulerkreis::zeichnung {
 

@@ -15,13 +15,13 @@
 #include <QWidget>
 #include <optional>
 
-#include "anzeige.h"
-#include "auswahl.h"
-#include "lage.h"
-#include "listenstand.h"
-#include "malen.h"
-#include "uebungsleitung.h"
-#include "wiedergabe.h"
+#include "zeichnung/anzeige.h"
+#include "zeichnung/auswahl.h"
+#include "zeichnung/lage.h"
+#include "zeichnung/listenstand.h"
+#include "zeichnung/malen.h"
+#include "zeichnung/uebungsleitung.h"
+#include "zeichnung/wiedergabe.h"
 
 class QLabel;
 class QTimer;
