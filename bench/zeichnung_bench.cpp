@@ -18,10 +18,10 @@
 #include <chrono>
 #include <memory>
 
-#include "zeichnung/eingabe.h"
-#include "zeichnung/graphzeichnung.h"
-#include "zeichnung/lage.h"
-#include "zeichnung/malen.h"
+#include "zeichnung/geometrie/lage.h"
+#include "zeichnung/malen/malen.h"
+#include "zeichnung/szene/eingabe.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "ui/memozeilen.h"
 #include "ui/werkbank.h"
 #include "ui_unit1.h"
-#include "zeichnung/ablaufleiste.h"
-#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/widgets/ablaufleiste.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "ui/listenbearbeitung.h"
-#include "zeichnung/graphzeichnung.h"
-#include "zeichnung/treffer.h"
+#include "zeichnung/geometrie/treffer.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace eulerkreis::ui {
 

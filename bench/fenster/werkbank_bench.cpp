@@ -17,7 +17,7 @@
 #include "ui/dokument.h"
 #include "ui/unit1.h"
 #include "ui/werkbank.h"
-#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
 

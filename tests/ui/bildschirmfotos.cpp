@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "ui/unit1.h"
-#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
 

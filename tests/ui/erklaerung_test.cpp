@@ -23,7 +23,7 @@
 #include "ui/memozeilen.h"
 #include "ui/uebersetzung.h"
 #include "ui/unit1.h"
-#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "ui/memozeilen.h"
 #include "ui/unit1.h"
-#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "ui/dokument.h"
 #include "ui/unit1.h"
 #include "ui/werkbank.h"
-#include "zeichnung/export.h"
-#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/widgets/export.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::zeichnung::Auswahl;
 using eulerkreis::zeichnung::GraphZeichnung;

@@ -11,9 +11,9 @@
 #include <QVariantAnimation>
 
 #include "paletten.h"
-#include "zeichnung/graphzeichnung.h"
-#include "zeichnung/leinwand.h"
-#include "zeichnung/malen.h"
+#include "zeichnung/geometrie/leinwand.h"
+#include "zeichnung/malen/malen.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

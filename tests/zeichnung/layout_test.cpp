@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "zeichnung/leinwand.h"
+#include "zeichnung/geometrie/leinwand.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

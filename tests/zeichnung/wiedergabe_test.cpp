@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "zeichnung/graphzeichnung.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

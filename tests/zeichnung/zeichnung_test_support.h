@@ -5,8 +5,8 @@
 
 #include "../graph/graph_test_support.h"
 #include "graph/diagnose.h"
-#include "zeichnung/eingabe.h"
-#include "zeichnung/lage.h"
+#include "zeichnung/geometrie/lage.h"
+#include "zeichnung/szene/eingabe.h"
 
 namespace eulerkreis::testing {
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The drawing for screen readers: the widget is a list whose items are its nodes ("Knoten
+// A, Grad 4") and edges ("Kante 3: A–E"), each with its place on screen and whether it has
+// the keyboard's focus; the text line is the widget's description and is announced when it
+// changes.
+#pragma once
+
+#include <QString>
+
+#include "zeichnung/geometrie/auswahl.h"
+
+namespace eulerkreis::zeichnung {
+
+class GraphZeichnung;
+
+// Makes Qt build the drawing's accessible interface; once per program, later calls do nothing.
+void InstalliereZugang();
+
+// The accessible names of a node and of an edge.
+[[nodiscard]] QString ZugangsnameKnoten(const GraphZeichnung& w, int i);
+[[nodiscard]] QString ZugangsnameKante(const GraphZeichnung& w, int k);
+
+// Tells screen readers which item has the focus (the text line is the widget's description,
+// which Qt announces itself when it changes).
+void MeldeFokus(GraphZeichnung& w, Auswahl auswahl);
+
+}  // namespace eulerkreis::zeichnung
