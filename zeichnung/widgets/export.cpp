@@ -13,11 +13,9 @@ namespace eulerkreis::zeichnung {
 
 namespace {
 
-// QWidget::render paints the drawing and its text line as on screen, on any painter.
+// The drawing and its text line as on screen, on any painter, without the focus frame.
 void Male(const GraphZeichnung& zeichnung, QPainter& maler) {
-    // render() is not const, yet it leaves the widget as it was.
-    auto& z = const_cast<GraphZeichnung&>(zeichnung);
-    z.render(&maler, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    zeichnung.MaleBild(maler);
 }
 
 }  // namespace

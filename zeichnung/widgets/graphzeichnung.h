@@ -1,31 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// A live drawing of the graph as the two lists are typed. It reads the lists on its own
-// (never the window's graph), shows the Euler test's findings on request, and plays the
-// found circuit step by step. Its text line says in German what the drawing shows.
-//
-// Reading the lists (Listenstand), what to show (Anzeige), where things go (lage.h) and
-// painting (malen.h) each live apart; the widget ties them to timers and events. The walks
-// it follows (playback, the replayed search, the user's own walk) and their keys are
-// defined in graphzeichnung_wege.cpp, the frames in Wiedergabe, the own walk in
-// Uebungsleitung.
+// A live drawing of the graph as the two lists are typed. It shows its Szene (the lists
+// read, the marks, the pick, playback and practice), paints it with Male, and turns the
+// mouse, the keys and the focus into calls of the scene. Its text line says in German what
+// the drawing shows. The member functions below the constructor hand on to the scene.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
-#include <optional>
+#include <utility>
 
-#include "zeichnung/geometrie/auswahl.h"
-#include "zeichnung/geometrie/lage.h"
-#include "zeichnung/malen/malen.h"
-#include "zeichnung/szene/anzeige.h"
-#include "zeichnung/szene/listenstand.h"
-#include "zeichnung/szene/uebungsleitung.h"
-#include "zeichnung/szene/wiedergabe.h"
+#include "zeichnung/szene/szene.h"
 
 class QLabel;
-class QTimer;
-class QVariantAnimation;
+class QPainter;
 
 namespace eulerkreis::zeichnung {
 
@@ -35,74 +24,58 @@ class GraphZeichnung : public QWidget {
 public:
     explicit GraphZeichnung(QWidget* parent = nullptr);
 
-    // Call on every edit. The drawing follows a moment later, so that typing stays fluid;
-    // lists equal to the ones drawn change nothing, and the marks stay.
-    void SetzeListen(const Zeilen& knoten, const Zeilen& kanten);
-    // Reads the lists now and shows each letter's degree, the odd letters, the edges apart
-    // from the biggest piece, and the finding in the text line.
-    void MarkierePruefung();
-    // Reads the lists now and searches a circuit: numbers its steps along the edges and
-    // plays the walk once (a click on the drawing plays it again). Without a circuit it
-    // shows what MarkierePruefung shows.
-    void MarkiereKreis();
-    [[nodiscard]] QString Textzeile() const;
+    [[nodiscard]] zeichnung::Szene& Szene() { return *szene_; }
+    [[nodiscard]] const zeichnung::Szene& Szene() const { return *szene_; }
 
-    // Places that replace letters' places on the circle, in units of the room (see
-    // LegeZeichnung); the drawing follows at once.
-    void SetzeFesteLagen(FesteLagen lagen);
-    [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }
-    [[nodiscard]] const Listenstand& Stand() const { return stand_; }
-    [[nodiscard]] const Anzeige& Angezeigt() const { return anzeige_; }
-    // What the next paint shows, the walk as far as it is played.
-    [[nodiscard]] Bildinhalt Inhalt() const;
+    // Paints the drawing and its text line as on screen, without the focus frame: what
+    // export and the clipboard take.
+    void MaleBild(QPainter& maler) const;
 
-    // The one node or edge picked, by mouse or keyboard; editing, the practice walk and
-    // screen readers all act on it. It is cleared when the lists change.
-    void SetzeAuswahl(Auswahl auswahl);
-    [[nodiscard]] Auswahl AktuelleAuswahl() const { return auswahl_; }
-
-    // What the drawing is doing: showing the lists (where they may be edited with the
-    // mouse), playing a walk, or leading the user's own walk, where a click is a move.
-    enum class Betrieb { Zeichnen, Abspielen, Ueben };
-    [[nodiscard]] Betrieb Modus() const;
-    [[nodiscard]] bool ImUebungsmodus() const { return uebung_.has_value(); }
-
-    // The walk being played (a circuit, an Euler path, or the search), and its playback.
-    [[nodiscard]] const Wiedergabe& Wiedergegeben() const { return wiedergabe_; }
-    void ZumAnfang();
-    void Zurueck();
-    void SpieleOderHalte();
-    void Weiter();
-    void ZumEnde();
-    void SetzeTempo(int stufe);  // 0 (slow) .. Ablauf::Geschwindigkeiten.size()-1 (fast)
-    // Reads the lists now and replays how the search finds the circuit, paused at its start.
-    void ZeigeSuche();
-
-    // The user's own walk: Beginne asks for a start node; the picks of the drawing (a click,
-    // or Enter on the focused item) are its moves until Beende.
-    void BeginneUebung();
-    void BeendeUebung();
-    void UebungTipp();
-    void UebungZurueck();
-    [[nodiscard]] QString UebungsKette() const;
-    [[nodiscard]] const Uebungsleitung* Uebungsstand() const {
-        return uebung_ ? &*uebung_ : nullptr;
+    void SetzeListen(const Zeilen& knoten, const Zeilen& kanten) {
+        szene_->SetzeListen(knoten, kanten);
     }
-    // A pick as a practice move (what a click or Enter does in practice mode).
-    void Waehle(Auswahl auswahl);
-    // Reads the lists handed in by SetzeListen now, without waiting for the pause.
-    void FolgeSofort();
-    // One sentence in the text line until the lists next change (a refused edit).
-    void Melde(const QString& satz);
+    void MarkierePruefung() { szene_->MarkierePruefung(); }
+    void MarkiereKreis() { szene_->MarkiereKreis(); }
+    [[nodiscard]] QString Textzeile() const { return szene_->Textzeile(); }
+
+    void SetzeFesteLagen(FesteLagen lagen) { szene_->SetzeFesteLagen(std::move(lagen)); }
+    [[nodiscard]] const Zeichnungslage& Lage() const { return szene_->Lage(); }
+    [[nodiscard]] const Listenstand& Stand() const { return szene_->Stand(); }
+    [[nodiscard]] Bildinhalt Inhalt() const { return szene_->Inhalt(); }
+
+    void SetzeAuswahl(Auswahl auswahl) { szene_->SetzeAuswahl(auswahl); }
+    [[nodiscard]] Auswahl AktuelleAuswahl() const { return szene_->AktuelleAuswahl(); }
+
+    using Betrieb = zeichnung::Szene::Betrieb;
+    [[nodiscard]] Betrieb Modus() const { return szene_->Modus(); }
+    [[nodiscard]] bool ImUebungsmodus() const { return szene_->ImUebungsmodus(); }
+
+    [[nodiscard]] const Wiedergabe& Wiedergegeben() const { return szene_->Wiedergegeben(); }
+    void ZumAnfang() { szene_->ZumAnfang(); }
+    void Zurueck() { szene_->Zurueck(); }
+    void SpieleOderHalte() { szene_->SpieleOderHalte(); }
+    void Weiter() { szene_->Weiter(); }
+    void ZumEnde() { szene_->ZumEnde(); }
+    void SetzeTempo(int stufe) { szene_->SetzeTempo(stufe); }
+    void ZeigeSuche() { szene_->ZeigeSuche(); }
+
+    void BeginneUebung() { szene_->BeginneUebung(); }
+    void BeendeUebung() { szene_->BeendeUebung(); }
+    void UebungTipp() { szene_->UebungTipp(); }
+    void UebungZurueck() { szene_->UebungZurueck(); }
+    [[nodiscard]] QString UebungsKette() const { return szene_->UebungsKette(); }
+    [[nodiscard]] const Uebungsleitung* Uebungsstand() const { return szene_->Uebungsstand(); }
+    void Waehle(Auswahl auswahl) { szene_->Waehle(auswahl); }
+    void FolgeSofort() { szene_->FolgeSofort(); }
+    void Melde(const QString& satz) { szene_->Melde(satz); }
 
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QSize sizeHint() const override;
 
 Q_SIGNALS:
+    // The scene's signals, handed on.
     void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
-    // The mode, the walk to play, its frame or whether it plays has changed.
     void AblaufGeaendert();
-    // The lists were read anew: node indexes may now stand for other letters.
     void ListenGelesen();
 
 protected:
@@ -116,33 +89,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Uebernehmen();
-    void Markiere(Markierung markierung, const std::u32string& text);
-    void Abspielen();
-    // Plays from the current frame to the last one.
-    void SpieleAb();
-    void Angehalten();
-    void BildGewechselt();
-    void ZeigeUebung(const QString& text);
-    void ZeigeText(const QString& text);
-    [[nodiscard]] bool NummernFehlen() const;
+    // Lays out the text line and hands the canvas left to the scene.
     void Neuordnen();
-    [[nodiscard]] double Fortschritt() const;
 
-    // The lists waiting for the pause in typing, and the ones read.
-    Zeilen wartendeKnoten_, wartendeKanten_;
-    Listenstand stand_;
-    Anzeige anzeige_;
-    FesteLagen festeLagen_;
-    Auswahl auswahl_;
-    Wiedergabe wiedergabe_;
-    std::optional<Uebungsleitung> uebung_;
-    Zeichnungslage lage_;
-    QString grundtext_;  // the text line without the hint about missing numbers
-
-    QTimer* verzoegerung_;
-    QVariantAnimation* animation_;
+    zeichnung::Szene* szene_;
     QLabel* textzeile_;
+    mutable bool fuerBild_ = false;  // painting for MaleBild: no focus frame
 };
 
 }  // namespace eulerkreis::zeichnung

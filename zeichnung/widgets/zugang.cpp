@@ -5,12 +5,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 #include <map>
 #include <utility>
 
 #include "graph/texte.h"
-#include "zeichnung/widgets/graphzeichnung.h"
+#include "zeichnung/szene/szene.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -20,15 +21,20 @@ QString Buchstabentext(Buchstabe b) {
     return QString::fromStdU32String(Sichtbar(b));
 }
 
-int AnzKnoten(const GraphZeichnung& w) {
-    return static_cast<int>(w.Lage().Knoten.size());
+int AnzKnoten(const Szene& s) {
+    return static_cast<int>(s.Lage().Knoten.size());
 }
-int AnzKanten(const GraphZeichnung& w) {
-    return static_cast<int>(w.Lage().Kanten.size());
+int AnzKanten(const Szene& s) {
+    return static_cast<int>(s.Lage().Kanten.size());
+}
+
+// The drawing widget shows the scene that is its direct child.
+Szene* SzeneVon(QObject* widget) {
+    return widget ? widget->findChild<Szene*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 // Position among the items: the nodes, then the edges; -1 for none.
-int Stelle(const GraphZeichnung& w, Auswahl a) {
+int Stelle(const Szene& w, Auswahl a) {
     if (a.Was == Auswahl::Art::Knoten && a.Index >= 0 && a.Index < AnzKnoten(w)) {
         return a.Index;
     }
@@ -40,9 +46,9 @@ int Stelle(const GraphZeichnung& w, Auswahl a) {
 
 class ElementZugang : public QAccessibleInterface {
 public:
-    ElementZugang(GraphZeichnung* w, Auswahl was) : w_(w), was_(was) {}
+    ElementZugang(QWidget* w, Szene* s, Auswahl was) : w_(w), s_(s), was_(was) {}
 
-    [[nodiscard]] bool isValid() const override { return w_ && Stelle(*w_, was_) >= 0; }
+    [[nodiscard]] bool isValid() const override { return w_ && s_ && Stelle(*s_, was_) >= 0; }
     [[nodiscard]] QObject* object() const override { return nullptr; }
     [[nodiscard]] QWindow* window() const override {
         return w_ ? w_->window()->windowHandle() : nullptr;
@@ -59,8 +65,8 @@ public:
         if (art != QAccessible::Name || !isValid()) {
             return {};
         }
-        return was_.Was == Auswahl::Art::Knoten ? ZugangsnameKnoten(*w_, was_.Index)
-                                                : ZugangsnameKante(*w_, was_.Index);
+        return was_.Was == Auswahl::Art::Knoten ? ZugangsnameKnoten(*s_, was_.Index)
+                                                : ZugangsnameKante(*s_, was_.Index);
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -68,7 +74,7 @@ public:
         if (!isValid()) {
             return {};
         }
-        const Zeichnungslage& lage = w_->Lage();
+        const Zeichnungslage& lage = s_->Lage();
         QRectF ort;
         if (was_.Was == Auswahl::Art::Knoten) {
             const QPointF r(lage.Radius, lage.Radius);
@@ -89,21 +95,22 @@ public:
             zustand.invalid = true;
             return zustand;
         }
-        const bool gewaehlt = w_->AktuelleAuswahl() == was_;
+        const bool gewaehlt = s_->AktuelleAuswahl() == was_;
         zustand.selected = gewaehlt;
         zustand.focused = gewaehlt && w_->hasFocus();
         return zustand;
     }
 
 private:
-    QPointer<GraphZeichnung> w_;
+    QPointer<QWidget> w_;
+    QPointer<Szene> s_;
     Auswahl was_;
 };
 
 // The widget's own children (the text line) come first, then the items.
 class ZeichnungZugang : public QAccessibleWidget {
 public:
-    explicit ZeichnungZugang(GraphZeichnung* w) : QAccessibleWidget(w, QAccessible::List) {}
+    ZeichnungZugang(QWidget* w, Szene* s) : QAccessibleWidget(w, QAccessible::List), s_(s) {}
     ZeichnungZugang(const ZeichnungZugang&) = delete;
     ZeichnungZugang& operator=(const ZeichnungZugang&) = delete;
     ~ZeichnungZugang() override {
@@ -113,7 +120,7 @@ public:
     }
 
     [[nodiscard]] int childCount() const override {
-        return Eigene() + AnzKnoten(Zeichnung()) + AnzKanten(Zeichnung());
+        return Eigene() + AnzKnoten(*s_) + AnzKanten(*s_);
     }
 
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
@@ -121,8 +128,8 @@ public:
             return QAccessibleWidget::child(index);
         }
         const int stelle = index - Eigene();
-        const int knoten = AnzKnoten(Zeichnung());
-        if (stelle >= knoten + AnzKanten(Zeichnung())) {
+        const int knoten = AnzKnoten(*s_);
+        if (stelle >= knoten + AnzKanten(*s_)) {
             return nullptr;
         }
         return Element(stelle < knoten ? Auswahl::Knoten(stelle) : Auswahl::Kante(stelle - knoten));
@@ -132,7 +139,7 @@ public:
         for (const auto& [schluessel, id] : elemente_) {
             if (QAccessible::accessibleInterface(id) == kind) {
                 const Auswahl a{static_cast<Auswahl::Art>(schluessel.first), schluessel.second};
-                const int stelle = Stelle(Zeichnung(), a);
+                const int stelle = Stelle(*s_, a);
                 return stelle < 0 ? -1 : Eigene() + stelle;
             }
         }
@@ -140,10 +147,10 @@ public:
     }
 
     [[nodiscard]] QAccessibleInterface* focusChild() const override {
-        if (!Zeichnung().hasFocus() || Stelle(Zeichnung(), Zeichnung().AktuelleAuswahl()) < 0) {
+        if (!widget()->hasFocus() || Stelle(*s_, s_->AktuelleAuswahl()) < 0) {
             return QAccessibleWidget::focusChild();
         }
-        return Element(Zeichnung().AktuelleAuswahl());
+        return Element(s_->AktuelleAuswahl());
     }
 
     [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
@@ -157,9 +164,6 @@ public:
     }
 
 private:
-    [[nodiscard]] const GraphZeichnung& Zeichnung() const {
-        return *static_cast<const GraphZeichnung*>(widget());
-    }
     [[nodiscard]] int Eigene() const { return QAccessibleWidget::childCount(); }
 
     // One interface per item, made when first asked for and kept, as screen readers expect.
@@ -167,19 +171,21 @@ private:
         const std::pair<int, int> schluessel{static_cast<int>(a.Was), a.Index};
         auto it = elemente_.find(schluessel);
         if (it == elemente_.end()) {
-            auto* neu = new ElementZugang(const_cast<GraphZeichnung*>(&Zeichnung()),
-                                          a);  // NOLINT: Qt's API is not const
+            auto* neu = new ElementZugang(widget(), s_, a);
             it = elemente_.emplace(schluessel, QAccessible::registerAccessibleInterface(neu)).first;
         }
         return QAccessible::accessibleInterface(it->second);
     }
 
+    Szene* s_;  // a child of the widget, so it lives as long as this interface
     mutable std::map<std::pair<int, int>, QAccessible::Id> elemente_;
 };
 
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
     if (klasse == QLatin1String("eulerkreis::zeichnung::GraphZeichnung")) {
-        return new ZeichnungZugang(static_cast<GraphZeichnung*>(objekt));
+        if (Szene* szene = SzeneVon(objekt)) {
+            return new ZeichnungZugang(static_cast<QWidget*>(objekt), szene);
+        }
     }
     return nullptr;
 }
@@ -194,8 +200,8 @@ void InstalliereZugang() {
     (void)installiert;
 }
 
-QString ZugangsnameKnoten(const GraphZeichnung& w, int i) {
-    const Diagnose& d = w.Stand().Befund();
+QString ZugangsnameKnoten(const Szene& s, int i) {
+    const Diagnose& d = s.Stand().Befund();
     if (i < 0 || i >= static_cast<int>(d.Knoten.size())) {
         return {};
     }
@@ -203,8 +209,8 @@ QString ZugangsnameKnoten(const GraphZeichnung& w, int i) {
     return QStringLiteral("Knoten %1, Grad %2").arg(Buchstabentext(k.Name)).arg(k.Grad);
 }
 
-QString ZugangsnameKante(const GraphZeichnung& w, int k) {
-    const TGraph& g = w.Stand().Graph();
+QString ZugangsnameKante(const Szene& s, int k) {
+    const TGraph& g = s.Stand().Graph();
     if (k < 0 || k >= g.AnzKanten) {
         return {};
     }
@@ -213,12 +219,12 @@ QString ZugangsnameKante(const GraphZeichnung& w, int k) {
         .arg(Buchstabentext(g.Kanten[k].Anfang), Buchstabentext(g.Kanten[k].Ende));
 }
 
-void MeldeFokus(GraphZeichnung& w, Auswahl auswahl) {
-    const int stelle = Stelle(w, auswahl);
+void MeldeFokus(QWidget& w, const Szene& s, Auswahl auswahl) {
+    const int stelle = Stelle(s, auswahl);
     QAccessibleEvent ereignis(&w, QAccessible::Focus);
     if (stelle >= 0) {
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&w);
-        ereignis.setChild(zugang->childCount() - AnzKnoten(w) - AnzKanten(w) + stelle);
+        ereignis.setChild(zugang->childCount() - AnzKnoten(s) - AnzKanten(s) + stelle);
     }
     QAccessible::updateAccessibility(&ereignis);
 }

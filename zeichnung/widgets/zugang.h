@@ -8,21 +8,25 @@
 
 #include <QString>
 
+class QWidget;
+
 #include "zeichnung/geometrie/auswahl.h"
 
 namespace eulerkreis::zeichnung {
 
-class GraphZeichnung;
+class Szene;
 
 // Makes Qt build the drawing's accessible interface; once per program, later calls do nothing.
+// It is built for each GraphZeichnung (known by its class name), from the Szene that is the
+// widget's direct child.
 void InstalliereZugang();
 
 // The accessible names of a node and of an edge.
-[[nodiscard]] QString ZugangsnameKnoten(const GraphZeichnung& w, int i);
-[[nodiscard]] QString ZugangsnameKante(const GraphZeichnung& w, int k);
+[[nodiscard]] QString ZugangsnameKnoten(const Szene& s, int i);
+[[nodiscard]] QString ZugangsnameKante(const Szene& s, int k);
 
 // Tells screen readers which item has the focus (the text line is the widget's description,
 // which Qt announces itself when it changes).
-void MeldeFokus(GraphZeichnung& w, Auswahl auswahl);
+void MeldeFokus(QWidget& w, const Szene& s, Auswahl auswahl);
 
 }  // namespace eulerkreis::zeichnung
