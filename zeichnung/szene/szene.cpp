@@ -98,7 +98,7 @@ void Szene::Uebernehmen() {
     if (stand_.Lies(wartendeKnoten_, wartendeKanten_)) {
         Lege();
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
-        uebung_.reset();
+        VerlasseUebung();
         wiedergabe_.Leeren();
         anzeige_.Weg = {};
         Q_EMIT ListenGelesen();
@@ -119,7 +119,7 @@ void Szene::Melde(const QString& satz) {
 
 void Szene::MarkierePruefung() {
     Uebernehmen();
-    uebung_.reset();
+    VerlasseUebung();
     wiedergabe_.Leeren();
     anzeige_.Weg = {};
     const std::u32string befund = Befundtext(stand_.Graph(), stand_.Befund());
@@ -135,7 +135,7 @@ void Szene::MarkierePruefung() {
 void Szene::MarkiereKreis() {
     Uebernehmen();
     if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
-        uebung_.reset();
+        VerlasseUebung();
         const std::u32string text = Kreistext(weg);
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(text));
         anzeige_.Weg = wiedergabe_.Weg();
@@ -149,7 +149,7 @@ void Szene::MarkiereKreis() {
 
 void Szene::ZeigeSuche() {
     Uebernehmen();
-    uebung_.reset();
+    VerlasseUebung();
     wiedergabe_.Leeren();
     anzeige_.Weg = {};
     std::vector<Suchzug> zuege;
@@ -362,7 +362,7 @@ void Szene::BeendeUebung() {
     if (!uebung_) {
         return;
     }
-    uebung_.reset();
+    VerlasseUebung();
     anzeige_.Weg = {};
     Markiere(Markierung::Keine, {});
     Q_EMIT AblaufGeaendert();
@@ -396,6 +396,13 @@ void Szene::UebungZurueck() {
 
 QString Szene::UebungsKette() const {
     return uebung_ ? uebung_->Kette() : QString();
+}
+
+void Szene::VerlasseUebung() {
+    if (uebung_) {
+        uebung_.reset();
+        SetzeAuswahl({});
+    }
 }
 
 void Szene::ZeigeUebung(const QString& text) {

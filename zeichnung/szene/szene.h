@@ -119,6 +119,9 @@ private:
     void SpieleAb();
     void BildGewechselt();
     void ZeigeUebung(const QString& text);
+    // Ends the own walk, whichever way: its picks were moves, never an edit's target, so
+    // the pick goes with it.
+    void VerlasseUebung();
     void ZeigeText(const QString& text);
     [[nodiscard]] bool NummernFehlen() const;
     // Steps walked so far: for a circuit or path the frame, or the dot while it plays; for
