@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -42,16 +43,26 @@ protected:
     zeichnung::GraphZeichnung w;
 };
 
-TEST_F(Zeichnung, FollowsTheListsAfterAPauseInTyping) {
+// Typing: lists that read are drawn in the next frame; a line half typed leaves the last
+// graph as it was (not faded) until a pause in typing.
+TEST_F(Zeichnung, FollowsReadableListsAtOnceAndUnreadableOnesAfterAPause) {
     EXPECT_EQ(w.Textzeile(), u"0 Knoten, 0 Kanten.");
     w.SetzeListen(Z({U"A"}), Z({U"AB"}));
     w.SetzeListen(BeispielKnoten(), Z({U"AX"}));
-    EXPECT_EQ(w.Textzeile(), u"0 Knoten, 0 Kanten.") << "an edit is drawn only after a pause";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return w.Textzeile() == u"6 Knoten, 1 Kante. Nicht in der Liste der Knoten: X."; },
-        2000));
-    Zeige(BeispielKnoten(), BeispielKanten());
+    QCoreApplication::processEvents();
+    const QString gelesen = QStringLiteral("6 Knoten, 1 Kante. Nicht in der Liste der Knoten: X.");
+    EXPECT_EQ(w.Textzeile(), gelesen);
+
+    w.SetzeListen(BeispielKnoten(), Z({U"AX", U"A"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Textzeile(), gelesen) << "a half-typed edge waits";
+    EXPECT_FALSE(w.Inhalt().Verblasst);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Inhalt().Verblasst; }, 2000));
+
+    w.SetzeListen(BeispielKnoten(), BeispielKanten());
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.Textzeile(), u"6 Knoten, 10 Kanten.");
+    EXPECT_FALSE(w.Inhalt().Verblasst);
 }
 
 struct Lesefall {

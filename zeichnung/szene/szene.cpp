@@ -16,7 +16,7 @@ namespace eulerkreis::zeichnung {
 
 namespace {
 
-constexpr int Bedenkzeit = 150;  // ms after the last edit before the drawing follows
+constexpr int Bedenkzeit = 150;  // ms after the last edit before unreadable lists are shown
 
 QString NummernHinweis() {
     return QStringLiteral("Nicht alle Nummern haben Platz; ein größeres Fenster zeigt sie.");
@@ -64,7 +64,6 @@ QString MitWarnungen(QString text, const Zeilen& knoten, const Zeilen& kanten, b
 Szene::Szene(QObject* parent)
     : QObject(parent), verzoegerung_(new QTimer(this)), animation_(new QVariantAnimation(this)) {
     verzoegerung_->setSingleShot(true);
-    verzoegerung_->setInterval(Bedenkzeit);
     connect(verzoegerung_, &QTimer::timeout, this, &Szene::Uebernehmen);
     animation_->setObjectName(QStringLiteral("Kreisanimation"));
     // The animation moves the dot smoothly; the playback's frame follows its whole steps.
@@ -90,7 +89,11 @@ Szene::Szene(QObject* parent)
 void Szene::SetzeListen(const Zeilen& knoten, const Zeilen& kanten) {
     wartendeKnoten_ = knoten;
     wartendeKanten_ = kanten;
-    verzoegerung_->start();
+    // Lists that read as a graph are drawn in the next frame (a few hundred lines read in
+    // well under a millisecond). Only while they do not read, a line half typed, the last
+    // graph stays for a pause before it fades with the error, so typing never flickers.
+    TGraph probe;
+    verzoegerung_->start(LiesGraph(knoten, kanten, probe).Ok() ? 0 : Bedenkzeit);
 }
 
 void Szene::Uebernehmen() {

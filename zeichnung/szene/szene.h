@@ -33,8 +33,9 @@ class Szene : public QObject {
 public:
     explicit Szene(QObject* parent = nullptr);
 
-    // Call on every edit. The drawing follows a moment later, so that typing stays fluid;
-    // lists equal to the ones read change nothing, and the marks stay.
+    // Call on every edit. Lists that read as a graph are followed in the next frame; lists
+    // that do not (a line half typed) only after a pause in typing, so the drawing does not
+    // fade at every keystroke. Lists equal to the ones read change nothing, and the marks stay.
     void SetzeListen(const Zeilen& knoten, const Zeilen& kanten);
     // Reads the lists handed in by SetzeListen now, without waiting for the pause.
     void FolgeSofort();
