@@ -7,8 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 #include <algorithm>
 
 #include "zeichnung/geometrie/leinwand.h"
@@ -28,9 +27,9 @@ GraphZeichnung::GraphZeichnung(QWidget* parent)
     : QWidget(parent), szene_(new zeichnung::Szene(this)), textzeile_(new QLabel(this)) {
     InstalliereZugang();
     setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
-    // Reached by Tab after the form's controls; a click replays the circuit or makes a
-    // practice move, and must not take the focus from the list being typed in.
-    setFocusPolicy(Qt::TabFocus);
+    // Reached by Tab after the form's controls, and by a click anywhere on it: the keys
+    // then play the walk, move the pick, or act on it.
+    setFocusPolicy(Qt::StrongFocus);
     textzeile_->setObjectName(QStringLiteral("Textzeile"));
     textzeile_->setTextFormat(Qt::PlainText);
     textzeile_->setWordWrap(true);
@@ -103,13 +102,15 @@ void GraphZeichnung::MaleBild(QPainter& maler) const {
 void GraphZeichnung::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     const QRectF leinwand = Leinwand(size(), textzeile_->height());
-    Male(maler, leinwand, szene_->Lage(), szene_->Inhalt(), Farben::Aus(palette()), font());
-    if (hasFocus() && szene_->AktuelleAuswahl().Leer() && !fuerBild_) {
-        // The drawing as a whole has the focus: the keys play the walk.
-        QStyleOptionFocusRect rahmen;
-        rahmen.initFrom(this);
-        rahmen.rect = leinwand.toAlignedRect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &maler, this);
+    const Farben farben = Farben::Aus(palette());
+    Male(maler, leinwand, szene_->Lage(), szene_->Inhalt(), farben, font());
+    if (hasFocus() && !fuerBild_ && leinwand.width() > 8 && leinwand.height() > 8) {
+        // The keys act on the drawing: a 2 px frame just inside the canvas's border, in the
+        // accent, which keeps MindestKontrast against the canvas. It lies over the margin
+        // around the room, so the picture itself stays as it was.
+        maler.setPen(QPen(farben.Akzent, 2));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(leinwand.adjusted(2, 2, -2, -2));
     }
 }
 
