@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "graph/kantenindex.h"
+#include "graph/texte.h"
 
 namespace eulerkreis {
 
