@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // What the drawing shows on top of the plain graph: nothing, the Euler test's marks, or a
-// circuit's walk. The widget owns one Anzeige; playing and editing change it and paint
-// what InhaltFuer makes of it.
+// circuit's walk. The scene owns one Anzeige; playing and editing change it, and the widget
+// paints what InhaltFuer makes of it.
 #pragma once
 
 #include <vector>

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The walk the drawing plays, frame by frame: a found circuit or Euler path, or the search
 // that finds the circuit. It turns the playback's current frame into the walk to draw and
-// the text line; the widget only shows it and drives the playback by buttons and a timer.
+// the text line; the scene drives it by an animation, the widget and its bar by keys and
+// buttons.
 #pragma once
 
 #include <QString>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing as it is now (marks and pick included), with its text line, as a picture:
 // an image for the clipboard or a PNG file, an SVG file and a one-page PDF. Each paints
-// the drawing's own routine on the device's painter.
+// the drawing's own routine (MaleBild: no focus frame) on the device's painter.
 #pragma once
 
 #include <QImage>
