@@ -18,10 +18,10 @@
 #include <chrono>
 #include <memory>
 
-#include "eingabe.h"
-#include "graphzeichnung.h"
-#include "lage.h"
-#include "malen.h"
+#include "zeichnung/geometrie/lage.h"
+#include "zeichnung/malen/malen.h"
+#include "zeichnung/szene/eingabe.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
 

@@ -10,8 +10,9 @@
 
 #include "dokument/texte.h"
 #include "dokument/zeilen.h"
-#include "graphzeichnung.h"
-#include "treffer.h"
+#include "graph/texte.h"
+#include "zeichnung/geometrie/treffer.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace eulerkreis::dokument {
 
@@ -253,7 +254,6 @@ bool Werkbank::Maus(QEvent* ereignis) {
         if (e->button() == Qt::LeftButton && zeichnung::TrefferBei(lage, p).Leer() &&
             lage.Raum.contains(p)) {
             NeuerKnotenBei(lage.ImRaum(p));
-            zeichnung_->setFocus(Qt::MouseFocusReason);
             return true;
         }
         return false;
@@ -262,8 +262,6 @@ bool Werkbank::Maus(QEvent* ereignis) {
         if (e->button() != Qt::LeftButton) {
             return false;
         }
-        // The keys (Delete, undo, copying the picture) act on what was clicked.
-        zeichnung_->setFocus(Qt::MouseFocusReason);
         zeichnung_->FolgeSofort();
         const zeichnung::Auswahl treffer = zeichnung::TrefferBei(lage, p);
         zeichnung_->SetzeAuswahl(treffer);

@@ -24,6 +24,7 @@
 #include "graph/graph.h"
 #include "graph/hinweise.h"
 #include "graph/suchzug.h"
+#include "graph/texte.h"
 #include "graph/uebung.h"
 
 using namespace eulerkreis;

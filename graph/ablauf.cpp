@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "ablauf.h"
+#include "graph/ablauf.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "graph.h"
-#include "suchzug.h"
+#include "graph/graph.h"
+#include "graph/suchzug.h"
 
 namespace eulerkreis {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Whole-line edits of the two lists, and their application to lists of lines.
-#include "bearbeitung.h"
+#include "graph/bearbeitung.h"
 
 #include <algorithm>
 #include <set>
 
-#include "texte.h"
+#include "graph/texte.h"
 
 namespace eulerkreis {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "graph.h"
+#include "graph/graph.h"
 
 namespace eulerkreis {
 

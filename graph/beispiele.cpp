@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The prepared graphs. Lines are kept short: the lists are narrow and wrap long lines.
-#include "beispiele.h"
+#include "graph/beispiele.h"
 
 namespace eulerkreis {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datei.h"
+#include "graph/datei.h"
 
 namespace eulerkreis {
 

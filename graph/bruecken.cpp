@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Both answers come from one reachability over the unwalked edges. With at most 100 edges a
 // repeated scan until nothing new is reached is plain and fast enough for every click.
-#include "bruecken.h"
+#include "graph/bruecken.h"
 
-#include "kantenindex.h"
+#include "graph/kantenindex.h"
 
 namespace eulerkreis {
 

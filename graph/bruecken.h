@@ -6,7 +6,7 @@
 
 #include <bitset>
 
-#include "graph.h"
+#include "graph/graph.h"
 
 namespace eulerkreis {
 

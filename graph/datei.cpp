@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Reading and writing .euler files.
-#include "datei.h"
+#include "graph/datei.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include <optional>
 #include <unordered_set>
 
-#include "texte.h"
-#include "zeichen.h"
+#include "graph/texte.h"
+#include "graph/zeichen.h"
 
 namespace eulerkreis {
 

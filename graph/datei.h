@@ -37,7 +37,7 @@
 #include <variant>
 #include <vector>
 
-#include "graph.h"
+#include "graph/graph.h"
 
 namespace eulerkreis {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "diagnose.h"
+#include "graph/diagnose.h"
 
 #include <algorithm>
 #include <array>
 
-#include "inzidenzen.h"
-#include "kantenindex.h"
+#include "graph/inzidenzen.h"
+#include "graph/kantenindex.h"
 
 namespace eulerkreis {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "graph.h"
-#include "texte.h"
+#include "graph/graph.h"
+#include "graph/texte.h"
 
 namespace eulerkreis {
 

@@ -105,6 +105,3 @@ struct LeseErgebnis {
 bool SucheEulerkreis(TGraph G, TWeg& W);
 
 }  // namespace eulerkreis
-
-// The texts belong with the types above, so whoever reads a graph can also print it.
-#include "texte.h"  // IWYU pragma: export

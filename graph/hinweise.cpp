@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "hinweise.h"
+#include "graph/hinweise.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 
-#include "zeichen.h"
+#include "graph/zeichen.h"
 
 namespace eulerkreis {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "kantenindex.h"
+#include "graph/kantenindex.h"
 
 namespace eulerkreis::detail {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "kantenindex.h"
+#include "graph/kantenindex.h"
 
 #include <algorithm>
 #include <bit>

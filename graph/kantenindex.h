@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "graph.h"
+#include "graph/graph.h"
 
 namespace eulerkreis::detail {
 

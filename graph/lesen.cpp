@@ -3,8 +3,8 @@
 // Reading the two lists into a TGraph.
 #include <string>
 
-#include "graph.h"
-#include "zeichen.h"
+#include "graph/graph.h"
+#include "graph/zeichen.h"
 
 namespace eulerkreis {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "graph.h"
-#include "kantenindex.h"
+#include "graph/graph.h"
+#include "graph/kantenindex.h"
 
 namespace eulerkreis {
 

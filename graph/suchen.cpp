@@ -12,10 +12,10 @@
 #include <array>
 #include <cstdint>
 
-#include "graph.h"
-#include "inzidenzen.h"
-#include "kantenindex.h"
-#include "suchzug.h"
+#include "graph/graph.h"
+#include "graph/inzidenzen.h"
+#include "graph/kantenindex.h"
+#include "graph/suchzug.h"
 
 namespace eulerkreis {
 

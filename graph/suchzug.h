@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graph.h"
+#include "graph/graph.h"
 
 namespace eulerkreis {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "texte.h"
+#include "graph/texte.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "ablauf.h"
-#include "diagnose.h"
-#include "hinweise.h"
-#include "uebung.h"
-#include "zeichen.h"
+#include "graph/ablauf.h"
+#include "graph/diagnose.h"
+#include "graph/hinweise.h"
+#include "graph/uebung.h"
+#include "graph/zeichen.h"
 
 namespace eulerkreis {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "graph.h"
+#include "graph/graph.h"
 
 namespace eulerkreis {
 

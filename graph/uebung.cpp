@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "uebung.h"
+#include "graph/uebung.h"
 
 #include <algorithm>
 
-#include "kantenindex.h"
+#include "graph/kantenindex.h"
+#include "graph/texte.h"
 
 namespace eulerkreis {
 

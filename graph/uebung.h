@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "bruecken.h"
-#include "graph.h"
+#include "graph/bruecken.h"
+#include "graph/graph.h"
 
 namespace eulerkreis {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "zeichen.h"
+#include "graph/zeichen.h"
 
 #include <algorithm>
 #include <array>

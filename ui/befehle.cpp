@@ -19,12 +19,12 @@
 #include "dokument/dokument.h"
 #include "dokument/texte.h"
 #include "dokument/werkbank.h"
-#include "export.h"
 #include "graph/beispiele.h"
 #include "graph/diagnose.h"
 #include "graph/texte.h"
-#include "graphzeichnung.h"
 #include "ui/texte.h"
+#include "zeichnung/widgets/export.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace eulerkreis::ui {
 

@@ -14,15 +14,15 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "ablaufleiste.h"
 #include "dokument/dokument.h"
 #include "dokument/werkbank.h"
 #include "dokument/zeilen.h"
 #include "graph/diagnose.h"
-#include "graphzeichnung.h"
 #include "ui/befehle.h"
 #include "ui/texte.h"
 #include "ui_unit1.h"
+#include "zeichnung/widgets/ablaufleiste.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
 

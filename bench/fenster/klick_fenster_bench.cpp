@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <memory>
 
-#include "graph/graph.h"
 #include "dokument/zeilen.h"
+#include "graph/graph.h"
 #include "ui/unit1.h"
 
 using eulerkreis::ui::Listenfeld;
@@ -113,8 +113,10 @@ void KlickMitBild(benchmark::State& state, Handler handler, bool (*richtig)()) {
 void ListenLesen(benchmark::State& state) {
     FuelleListen();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(eulerkreis::dokument::ZeilenWieAngezeigt(*Fenster->M_Knoten->document()));
-        benchmark::DoNotOptimize(eulerkreis::dokument::ZeilenWieAngezeigt(*Fenster->M_Kanten->document()));
+        benchmark::DoNotOptimize(
+            eulerkreis::dokument::ZeilenWieAngezeigt(*Fenster->M_Knoten->document()));
+        benchmark::DoNotOptimize(
+            eulerkreis::dokument::ZeilenWieAngezeigt(*Fenster->M_Kanten->document()));
     }
 }
 
@@ -132,7 +134,8 @@ QString LaengsteZeile() {
 void VolleListeLesen(benchmark::State& state, int gefuellte) {
     Fenster->M_Kanten->setPlainText(VolleKurzeZeilen());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(eulerkreis::dokument::ZeilenWieAngezeigt(*Fenster->M_Kanten->document(), gefuellte));
+        benchmark::DoNotOptimize(
+            eulerkreis::dokument::ZeilenWieAngezeigt(*Fenster->M_Kanten->document(), gefuellte));
     }
 }
 

@@ -15,11 +15,11 @@
 
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
-#include "ui/befehle.h"
-#include "graph/datei.h"
-#include "graphzeichnung.h"
-#include "ui/unit1.h"
 #include "dokument/werkbank.h"
+#include "graph/datei.h"
+#include "ui/befehle.h"
+#include "ui/unit1.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;

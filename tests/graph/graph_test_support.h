@@ -17,6 +17,7 @@
 
 #include "graph/graph.h"
 #include "graph/suchzug.h"
+#include "graph/texte.h"
 
 namespace eulerkreis::testing {
 

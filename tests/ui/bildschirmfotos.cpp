@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "graphzeichnung.h"
 #include "ui/unit1.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;

@@ -21,9 +21,9 @@
 #include <QtTest>
 
 #include "dokument/zeilen.h"
-#include "graphzeichnung.h"
 #include "ui/uebersetzung.h"
 #include "ui/unit1.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "graphzeichnung.h"
 #include "dokument/zeilen.h"
 #include "ui/unit1.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;
@@ -194,7 +194,8 @@ private Q_SLOTS:
         QFETCH(QStringList, zeilen);
         form_->M_Kanten->setPlainText(text);
         QStringList gelesen;
-        for (const auto& zeile : eulerkreis::dokument::ZeilenWieAngezeigt(*form_->M_Kanten->document())) {
+        for (const auto& zeile :
+             eulerkreis::dokument::ZeilenWieAngezeigt(*form_->M_Kanten->document())) {
             gelesen << QString::fromStdU32String(zeile);
         }
         QCOMPARE(gelesen, zeilen);

@@ -24,11 +24,11 @@
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
 #include "dokument/werkbank.h"
-#include "export.h"
 #include "graph/beispiele.h"
-#include "graphzeichnung.h"
 #include "ui/befehle.h"
 #include "ui/unit1.h"
+#include "zeichnung/widgets/export.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;

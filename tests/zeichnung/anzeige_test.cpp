@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "anzeige.h"
+#include "zeichnung/szene/anzeige.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

@@ -6,8 +6,8 @@
 
 #include <QPalette>
 
-#include "kontrast.h"
-#include "malen.h"
+#include "zeichnung/malen/kontrast.h"
+#include "zeichnung/malen/malen.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QVariantAnimation>
 
-#include "graphzeichnung.h"
-#include "leinwand.h"
-#include "malen.h"
 #include "paletten.h"
+#include "zeichnung/geometrie/leinwand.h"
+#include "zeichnung/geometrie/treffer.h"
+#include "zeichnung/malen/kontrast.h"
+#include "zeichnung/malen/malen.h"
+#include "zeichnung/widgets/export.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {
@@ -42,16 +47,26 @@ protected:
     zeichnung::GraphZeichnung w;
 };
 
-TEST_F(Zeichnung, FollowsTheListsAfterAPauseInTyping) {
+// Typing: lists that read are drawn in the next frame; a line half typed leaves the last
+// graph as it was (not faded) until a pause in typing.
+TEST_F(Zeichnung, FollowsReadableListsAtOnceAndUnreadableOnesAfterAPause) {
     EXPECT_EQ(w.Textzeile(), u"0 Knoten, 0 Kanten.");
     w.SetzeListen(Z({U"A"}), Z({U"AB"}));
     w.SetzeListen(BeispielKnoten(), Z({U"AX"}));
-    EXPECT_EQ(w.Textzeile(), u"0 Knoten, 0 Kanten.") << "an edit is drawn only after a pause";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return w.Textzeile() == u"6 Knoten, 1 Kante. Nicht in der Liste der Knoten: X."; },
-        2000));
-    Zeige(BeispielKnoten(), BeispielKanten());
+    QCoreApplication::processEvents();
+    const QString gelesen = QStringLiteral("6 Knoten, 1 Kante. Nicht in der Liste der Knoten: X.");
+    EXPECT_EQ(w.Textzeile(), gelesen);
+
+    w.SetzeListen(BeispielKnoten(), Z({U"AX", U"A"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Textzeile(), gelesen) << "a half-typed edge waits";
+    EXPECT_FALSE(w.Inhalt().Verblasst);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Inhalt().Verblasst; }, 2000));
+
+    w.SetzeListen(BeispielKnoten(), BeispielKanten());
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.Textzeile(), u"6 Knoten, 10 Kanten.");
+    EXPECT_FALSE(w.Inhalt().Verblasst);
 }
 
 struct Lesefall {
@@ -175,9 +190,43 @@ TEST_F(Zeichnung, ScreenReadersGetTheNameAndTheTextLine) {
     QAccessibleInterface* zeile = QAccessible::queryAccessibleInterface(&Textzeile());
     ASSERT_NE(zeile, nullptr);
     EXPECT_EQ(zeile->text(QAccessible::Name), w.Textzeile());
-    // Tab reaches it, but a click must leave the focus in the lists.
-    EXPECT_EQ(w.focusPolicy(), Qt::TabFocus);
+    // Tab reaches it, and so does a click.
+    EXPECT_EQ(w.focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(w.minimumSizeHint(), QSize(0, 0));
+}
+
+// A click anywhere on the drawing, empty room included, gives it the keys, and a frame in
+// the accent shows that it has them. Pictures taken of it carry no frame.
+TEST(Fokus, AClickOnEmptyRoomTakesTheKeysAndAFrameShowsIt) {
+    QWidget fenster;
+    auto* feld = new QLineEdit(&fenster);
+    auto* z = new zeichnung::GraphZeichnung(&fenster);
+    feld->setGeometry(0, 0, 400, 30);
+    z->setGeometry(0, 30, 400, 330);
+    fenster.resize(400, 360);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    feld->setFocus();
+    ASSERT_TRUE(feld->hasFocus());
+    z->SetzeListen(BeispielKnoten(), BeispielKanten());
+    z->FolgeSofort();
+    const QImage ohne = z->grab().toImage();
+    const QImage bildOhne = zeichnung::AlsBild(*z, 1);
+
+    const QPoint leer(z->width() - 4, 4);  // a corner of the canvas, far from every node
+    ASSERT_TRUE(zeichnung::TrefferBei(z->Lage(), leer).Leer());
+    QTest::mouseClick(z, Qt::LeftButton, {}, leer);
+    EXPECT_TRUE(z->hasFocus());
+    const QImage mit = z->grab().toImage();
+    ASSERT_EQ(mit.size(), ohne.size());
+    const int mitte = static_cast<int>(zeichnung::Leinwand(z->size(), 60).center().y());
+    for (const QPoint p : {QPoint(2, mitte), QPoint(z->width() - 3, mitte), QPoint(200, 2)}) {
+        EXPECT_GE(zeichnung::Kontrast(mit.pixelColor(p), ohne.pixelColor(p)),
+                  zeichnung::MindestKontrast)
+            << "the frame at " << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(zeichnung::AlsBild(*z, 1), bildOhne) << "no frame in the picture";
+    EXPECT_EQ(z->AktuelleAuswahl(), zeichnung::Auswahl{}) << "the click picked nothing";
 }
 
 // ---- What is painted --------------------------------------------------------------------

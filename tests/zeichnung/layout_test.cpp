@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "leinwand.h"
+#include "zeichnung/geometrie/leinwand.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

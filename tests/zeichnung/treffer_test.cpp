@@ -4,7 +4,7 @@
 // each loop on its own) at its middle, and nothing in empty room.
 #include <gtest/gtest.h>
 
-#include "treffer.h"
+#include "zeichnung/geometrie/treffer.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {

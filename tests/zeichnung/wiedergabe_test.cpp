@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "graphzeichnung.h"
+#include "zeichnung/widgets/graphzeichnung.h"
 #include "zeichnung_test_support.h"
 
 namespace eulerkreis::testing {
@@ -128,6 +128,37 @@ TEST_F(Wiedergabe, TheSearchIsReplayedUntilItsCircuit) {
     w.ZumAnfang();
     EXPECT_EQ(w.Inhalt().Fortschritt, 0);
 }
+
+// Practice picks are moves, not an edit's target: whichever way the walk ends, nothing
+// stays picked for Delete to remove.
+struct Uebungsende {
+    const char* name;
+    void (*beende)(GraphZeichnung&);
+    friend void PrintTo(const Uebungsende& e, std::ostream* os) { *os << e.name; }
+};
+
+class EndeDerUebung : public Wiedergabe, public ::testing::WithParamInterface<Uebungsende> {};
+
+TEST_P(EndeDerUebung, LeavesNothingPicked) {
+    Zeige(BrueckeKnoten(), BrueckeKanten());
+    w.BeginneUebung();
+    w.Waehle(Auswahl::Knoten(2));
+    w.Waehle(Auswahl::Kante(2));
+    w.UebungTipp();  // the tip picks the edge it names
+    ASSERT_FALSE(w.AktuelleAuswahl().Leer());
+    GetParam().beende(w);
+    EXPECT_FALSE(w.ImUebungsmodus());
+    EXPECT_TRUE(w.AktuelleAuswahl().Leer());
+    EXPECT_TRUE(w.Inhalt().Gewaehlt.Leer()) << "nothing ringed either";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JedesEnde, EndeDerUebung,
+    ::testing::Values(Uebungsende{"Beenden", [](GraphZeichnung& z) { z.BeendeUebung(); }},
+                      Uebungsende{"Pruefung", [](GraphZeichnung& z) { z.MarkierePruefung(); }},
+                      Uebungsende{"Kreis", [](GraphZeichnung& z) { z.MarkiereKreis(); }},
+                      Uebungsende{"Suche", [](GraphZeichnung& z) { z.ZeigeSuche(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A walk picked in the drawing: each pick with the sentence it gets.
 struct Zug {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "../graph/graph_test_support.h"
-#include "eingabe.h"
 #include "graph/diagnose.h"
-#include "lage.h"
+#include "zeichnung/geometrie/lage.h"
+#include "zeichnung/szene/eingabe.h"
 
 namespace eulerkreis::testing {
 

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "zeichnung/geometrie/lage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <utility>
+
+#include "zeichnung/geometrie/beschriftung.h"
+
+namespace eulerkreis::zeichnung {
+
+namespace {
+
+// Proportions, in node radii. Marks and loops go outwards, so the circle keeps this much
+// room between its nodes' centres and the edge of the room.
+constexpr double Aussenrand = 2.5;
+constexpr double KnotenAbstand = 3.6;      // smallest distance of neighbours on the circle
+constexpr double GroessterRadius = 26;     // pixels: a huge room spreads the graph out instead
+constexpr double RadiusJeRaum = 0.075;     // of the room's shorter side
+constexpr double BogenAbstand = 1.25;      // between neighbouring parallel arcs at their middle
+constexpr double AusbeulungErlaubt = 1.2;  // how far arcs may bulge beyond the circle
+constexpr double SchleifenLaenge = 3.0;
+constexpr double SchleifenFaecher = 64;  // degrees between loops at the same node
+
+struct Kreisbahn {
+    QPointF mitte;
+    double radius = 0;
+};
+
+double KnotenRadius(int n, double seite) {
+    double r = std::min(seite * RadiusJeRaum, GroessterRadius);
+    if (n > 1) {
+        // Neighbours on the circle must stay KnotenAbstand radii apart.
+        const double sinus = std::sin(std::numbers::pi / n);
+        r = std::min(r, seite * sinus / (KnotenAbstand + 2 * Aussenrand * sinus));
+    }
+    return r;
+}
+
+// On the circle unless fixed; a fixed node points away from the room's centre, and one
+// right at the centre points up.
+std::vector<Knotenlage> LegeKnoten(std::span<const KnotenEingabe> knoten, const Kreisbahn& kreis,
+                                   const Zeichnungslage& z, const FesteLagen& festeLagen) {
+    const int n = static_cast<int>(knoten.size());
+    std::vector<Knotenlage> lagen;
+    for (int i = 0; i < n; ++i) {
+        QPointF aussen = Richtung(-90.0 + 360.0 * i / n);
+        QPointF mitte = kreis.mitte + aussen * kreis.radius;
+        if (static_cast<std::size_t>(i) < festeLagen.size() && festeLagen[i]) {
+            mitte = z.AufLeinwand(*festeLagen[i]);
+            const QPointF weg = Einheit(mitte - kreis.mitte);
+            aussen = weg.isNull() ? QPointF(0, -1) : weg;
+        }
+        lagen.push_back({mitte, aussen, {}, knoten[i].Gelistet});
+    }
+    return lagen;
+}
+
+// A loop leaves the rim and comes back to it on either side of its direction; `breite`
+// below 1 makes it narrower.
+Kantenlage Schleife(QPointF mitte, double r, double richtung, double breite) {
+    const double randWinkel = 30 * breite;
+    const double stuetzWinkel = 38 * breite;
+    Kantenlage lage;
+    lage.Form = Kantenform::Schleife;
+    lage.Punkte = {mitte + Richtung(richtung - randWinkel) * r,
+                   mitte + Richtung(richtung - stuetzWinkel) * (SchleifenLaenge * r),
+                   mitte + Richtung(richtung + stuetzWinkel) * (SchleifenLaenge * r),
+                   mitte + Richtung(richtung + randWinkel) * r};
+    lage.Schleifenrichtung = Richtung(richtung);
+    return lage;
+}
+
+// An arc whose middle lies `biegung` to the left of the line from a to b (as seen from the
+// pair's lower index); zero gives the straight line.
+Kantenlage Bogen(QPointF a, QPointF b, QPointF links, double biegung, double r) {
+    const QPointF q = (a + b) / 2 + links * (2 * biegung);
+    Kantenlage lage;
+    lage.Form = biegung == 0 ? Kantenform::Gerade : Kantenform::Bogen;
+    lage.Biegung = biegung;
+    lage.Punkte = AusQuadratisch(a + Einheit(q - a) * r, q, b + Einheit(q - b) * r);
+    return lage;
+}
+
+// The bends of m parallel edges, positive towards the circle's centre: evenly apart and
+// centred on the straight line, but pushed inwards when the outermost would bulge too far
+// past the circle.
+std::vector<double> Biegungen(int m, double abstand, double nachAussenErlaubt) {
+    std::vector<double> biegungen;
+    const double aussen = abstand * (m - 1) / 2;
+    const double verschiebung = std::max(0.0, aussen - nachAussenErlaubt);
+    for (int k = 0; k < m; ++k) {
+        biegungen.push_back((k - (m - 1) / 2.0) * abstand + verschiebung);
+    }
+    return biegungen;
+}
+
+void LegeParallele(const std::vector<int>& gruppe, const Zeichnungslage& z, const Kreisbahn& kreis,
+                   std::span<const KantenEingabe> kanten, std::vector<Kantenlage>& lagen) {
+    const int m = static_cast<int>(gruppe.size());
+    const KantenEingabe erste = kanten[gruppe[0]];
+    const QPointF a = z.Knoten[std::min(erste.Von, erste.Nach)].Mitte;
+    const QPointF b = z.Knoten[std::max(erste.Von, erste.Nach)].Mitte;
+    const double laenge = Laenge(b - a);
+    const QPointF mitte = (a + b) / 2;
+    // "Left" of the pair points to the circle's centre, or anywhere across a diameter.
+    QPointF links = Einheit(QPointF(-(b - a).y(), (b - a).x()));
+    if (QPointF::dotProduct(links, kreis.mitte - mitte) < 0) {
+        links = -links;
+    }
+    const double abstand =
+        std::min(BogenAbstand * z.Radius, std::max(laenge, 3 * z.Radius) / std::max(1, m - 1));
+    const double bisZumKreis = kreis.radius - Laenge(mitte - kreis.mitte);
+    const std::vector<double> biegungen =
+        Biegungen(m, abstand, bisZumKreis + AusbeulungErlaubt * z.Radius);
+    for (int k = 0; k < m; ++k) {
+        Kantenlage bogen = Bogen(a, b, links, biegungen[k], z.Radius);
+        const KantenEingabe kante = kanten[gruppe[k]];
+        if (kante.Von > kante.Nach) {
+            bogen.Punkte = Umgekehrt(bogen.Punkte);
+        }
+        lagen[gruppe[k]] = bogen;
+    }
+}
+
+// Loops fan out around the node's outward direction, narrower when there are many.
+void LegeSchleifen(int knoten, const std::vector<int>& gruppe, Zeichnungslage& z) {
+    const Knotenlage& k = z.Knoten[knoten];
+    const int m = static_cast<int>(gruppe.size());
+    const double faecher = m > 1 ? std::min(SchleifenFaecher, 220.0 / (m - 1)) : 0;
+    const double breite = m > 1 ? std::min(1.0, faecher / 76) : 1;
+    const double mitte = Winkel(k.Aussen);
+    for (int j = 0; j < m; ++j) {
+        z.Kanten[gruppe[j]] =
+            Schleife(k.Mitte, z.Radius, mitte + (j - (m - 1) / 2.0) * faecher, breite);
+    }
+}
+
+void LegeKanten(std::span<const KantenEingabe> kanten, const Kreisbahn& kreis, Zeichnungslage& z) {
+    const int n = static_cast<int>(z.Knoten.size());
+    std::map<std::pair<int, int>, std::vector<int>> paare;  // parallel edges, in input order
+    std::map<int, std::vector<int>> schleifen;
+    z.Kanten.assign(kanten.size(), {});
+    for (std::size_t i = 0; i < kanten.size(); ++i) {
+        const auto [von, nach] = kanten[i];
+        if (von < 0 || nach < 0 || von >= n || nach >= n) {
+            z.Kanten[i].Punkte.fill(kreis.mitte);
+        } else if (von == nach) {
+            schleifen[von].push_back(static_cast<int>(i));
+        } else {
+            paare[std::minmax(von, nach)].push_back(static_cast<int>(i));
+        }
+    }
+    for (const auto& [paar, gruppe] : paare) {
+        LegeParallele(gruppe, z, kreis, kanten, z.Kanten);
+    }
+    for (const auto& [knoten, gruppe] : schleifen) {
+        LegeSchleifen(knoten, gruppe, z);
+    }
+}
+
+}  // namespace
+
+Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
+                             std::span<const KantenEingabe> kanten, const QRectF& leinwand,
+                             const FesteLagen& festeLagen) {
+    const QRectF raum = leinwand.normalized();
+    const double rand = std::clamp(std::min(raum.width(), raum.height()) * 0.04, 0.0, 12.0);
+    Zeichnungslage z;
+    z.Raum = raum.adjusted(rand, rand, -rand, -rand);
+    const double seite = std::max(0.0, std::min(z.Raum.width(), z.Raum.height()));
+    const int n = static_cast<int>(knoten.size());
+    z.Radius = KnotenRadius(n, seite);
+    z.Schrift = 0.95 * z.Radius;
+    z.Kleinschrift = std::max(0.58 * z.Radius, std::min(0.9 * z.Radius, 8.0));
+    z.Strich = std::clamp(0.085 * z.Radius, 0.75, 2.4);
+    const Kreisbahn kreis{z.Raum.center(), n > 1 ? seite / 2 - Aussenrand * z.Radius : 0};
+    z.Knoten = LegeKnoten(knoten, kreis, z, festeLagen);
+    LegeKanten(kanten, kreis, z);
+    LegeBeschriftung(z, kanten);
+    return z;
+}
+
+}  // namespace eulerkreis::zeichnung

@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "zeichnung/malen/malen.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "zeichnung/malen/kontrast.h"
+
+namespace eulerkreis::zeichnung {
+
+namespace {
+
+// `anteil` of b over a.
+QColor Mische(const QColor& a, const QColor& b, double anteil) {
+    auto kanal = [anteil](double x, double y) { return x + (y - x) * anteil; };
+    return QColor::fromRgbF(static_cast<float>(kanal(a.redF(), b.redF())),
+                            static_cast<float>(kanal(a.greenF(), b.greenF())),
+                            static_cast<float>(kanal(a.blueF(), b.blueF())));
+}
+
+// Small text on a mark needs more contrast than a line: `text` if it has it on `grund`,
+// else black or white, whichever reads better.
+QColor Lesbar(const QColor& text, const QColor& grund) {
+    constexpr double TextKontrast = 4.5;
+    if (Kontrast(text, grund) >= TextKontrast) {
+        return text;
+    }
+    return Kontrast(Qt::white, grund) >= Kontrast(Qt::black, grund) ? QColor(Qt::white)
+                                                                    : QColor(Qt::black);
+}
+
+QFont Schrift(const QFont& basis, double pixel, QFont::Weight gewicht) {
+    QFont schrift(basis);
+    schrift.setPixelSize(std::max(1, qRound(pixel)));
+    schrift.setWeight(gewicht);
+    return schrift;
+}
+
+// A pen for lines that follow the curves: round ends, so arcs meet the rims cleanly.
+QPen Linie(const QColor& farbe, double breite) {
+    return QPen(farbe, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPen Gestrichelt(const QColor& farbe, double breite, double strich, double luecke) {
+    QPen stift = Linie(farbe, breite);
+    stift.setCapStyle(Qt::FlatCap);
+    stift.setDashPattern({strich, luecke});  // in units of the pen's width
+    return stift;
+}
+
+class Maler {
+public:
+    Maler(QPainter& p, const Zeichnungslage& lage, const Bildinhalt& inhalt, const Farben& f,
+          const QFont& schrift)
+        : p_(p),
+          lage_(lage),
+          inhalt_(inhalt),
+          f_(f),
+          knotenSchrift_(Schrift(schrift, lage.Schrift, QFont::DemiBold)),
+          markenSchrift_(Schrift(schrift, lage.Kleinschrift, QFont::DemiBold)),
+          markenMetrik_(markenSchrift_),
+          schrittJeKante_(lage.Kanten.size(), -1),
+          nummern_(lage.Kanten.size()) {
+        for (std::size_t s = 0; s < inhalt.KanteJeSchritt.size(); ++s) {
+            const int k = inhalt.KanteJeSchritt[s];
+            if (k >= 0 && k < static_cast<int>(schrittJeKante_.size())) {
+                schrittJeKante_[k] = static_cast<int>(s);
+            }
+        }
+    }
+
+    void Alles() {
+        if (GewaehlteKante() >= 0) {
+            Halo(static_cast<std::size_t>(GewaehlteKante()));
+        }
+        if (MarkierteKante() >= 0 && MarkierteKante() != GewaehlteKante()) {
+            Halo(static_cast<std::size_t>(MarkierteKante()));
+        }
+        // Walked edges come last, so the circuit lies on top of what it crosses.
+        for (std::size_t k = 0; k < lage_.Kanten.size(); ++k) {
+            if (Gegangen(k) < 1) {
+                Kante(k);
+            }
+        }
+        for (std::size_t k = 0; k < lage_.Kanten.size(); ++k) {
+            if (Gegangen(k) >= 1) {
+                Kante(k);
+            }
+        }
+        for (std::size_t i = 0; i < lage_.Knoten.size(); ++i) {
+            Knoten(i);
+        }
+        if (GewaehlterKnoten() >= 0) {
+            Auswahlring(static_cast<std::size_t>(GewaehlterKnoten()));
+        }
+        for (std::size_t i = 0; i < inhalt_.Grade.size() && i < lage_.Knoten.size(); ++i) {
+            Grad(i);
+        }
+        // A step's number shows once the step is walked; till then the dot walks it. A
+        // number without room of its own shows only while its step is the latest.
+        const int letzter = static_cast<int>(inhalt_.Fortschritt) - 1;
+        for (std::size_t k = 0; k < lage_.Kanten.size(); ++k) {
+            if (Gegangen(k) >= 1 && lage_.Kanten[k].NummerPasst && schrittJeKante_[k] != letzter) {
+                Schrittnummer(k);
+            }
+        }
+        for (std::size_t k = 0; k < lage_.Kanten.size(); ++k) {
+            if (Gegangen(k) >= 1 && schrittJeKante_[k] == letzter) {
+                Schrittnummer(k);  // on top of all others
+            }
+        }
+        Wanderer();
+    }
+
+private:
+    int GewaehlteKante() const {
+        const Auswahl& a = inhalt_.Gewaehlt;
+        const bool gueltig = a.Index >= 0 && a.Index < static_cast<int>(lage_.Kanten.size());
+        return a.Was == Auswahl::Art::Kante && gueltig ? a.Index : -1;
+    }
+    int GewaehlterKnoten() const {
+        const Auswahl& a = inhalt_.Gewaehlt;
+        const bool gueltig = a.Index >= 0 && a.Index < static_cast<int>(lage_.Knoten.size());
+        return a.Was == Auswahl::Art::Knoten && gueltig ? a.Index : -1;
+    }
+
+    // The edge of the step the playback shows.
+    int MarkierteKante() const {
+        const int s = inhalt_.Markiert;
+        if (s < 0 || s >= static_cast<int>(inhalt_.KanteJeSchritt.size())) {
+            return -1;
+        }
+        const int k = inhalt_.KanteJeSchritt[static_cast<std::size_t>(s)];
+        return k >= 0 && k < static_cast<int>(lage_.Kanten.size()) ? k : -1;
+    }
+
+    // A wide, soft band under the picked edge, so the edge itself keeps its own look.
+    void Halo(std::size_t k) {
+        QColor halo = f_.Akzent;
+        halo.setAlphaF(0.35f);
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(Linie(halo, lage_.Strich * 6));
+        p_.drawPath(lage_.Kanten[k].Pfad());
+    }
+
+    // A dotted ring around the picked node, clear of the start's ring.
+    void Auswahlring(std::size_t i) {
+        const double ring = lage_.Radius + 5 * lage_.Strich;
+        QPen stift = Linie(f_.Akzent, 1.5 * lage_.Strich);
+        stift.setStyle(Qt::DotLine);
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(stift);
+        p_.drawEllipse(lage_.Knoten[i].Mitte, ring, ring);
+    }
+
+    bool ImKreis() const { return !inhalt_.KanteJeSchritt.empty(); }
+
+    // How much of edge k the circuit has walked so far: 0 to 1.
+    double Gegangen(std::size_t k) const {
+        const int s = schrittJeKante_[k];
+        return s < 0 ? 0 : std::clamp(inhalt_.Fortschritt - s, 0.0, 1.0);
+    }
+
+    bool Vorwaerts(std::size_t k) const {
+        const auto s = static_cast<std::size_t>(schrittJeKante_[k]);
+        return s >= inhalt_.Vorwaerts.size() || inhalt_.Vorwaerts[s];
+    }
+
+    bool Abseits(std::size_t k) const { return k < inhalt_.Abseits.size() && inhalt_.Abseits[k]; }
+
+    void Kante(std::size_t k) {
+        const Kantenlage& kante = lage_.Kanten[k];
+        const double gegangen = Gegangen(k);
+        const double strich = lage_.Strich;
+        p_.setBrush(Qt::NoBrush);
+        if (Abseits(k)) {
+            p_.setPen(Gestrichelt(f_.Warnung, strich * 1.2, 3, 2));
+        } else {
+            p_.setPen(Linie(ImKreis() && gegangen < 1 ? f_.Blass : f_.Kante, strich));
+        }
+        if (gegangen >= 1) {
+            p_.setPen(Linie(f_.Akzent, strich * 1.6));
+        }
+        p_.drawPath(kante.Pfad());
+        if (gegangen > 0 && gegangen < 1) {
+            p_.setPen(Linie(f_.Akzent, strich * 1.6));
+            p_.drawPath(Vorwaerts(k) ? kante.Stueck(0, gegangen) : kante.Stueck(1 - gegangen, 1));
+        }
+        if (gegangen >= 1) {
+            Pfeil(k);
+        }
+    }
+
+    // A mark's pill: a circle for one or two digits, longer for more.
+    QSizeF MarkenGroesse(const QString& text) const {
+        const double hoehe = lage_.Kleinschrift * 1.6;
+        const double breite = markenMetrik_.horizontalAdvance(text);
+        return {std::max(hoehe, breite + lage_.Kleinschrift * 0.7), hoehe};
+    }
+
+    // A small arrowhead just past the step number, in the walking direction.
+    void Pfeil(std::size_t k) {
+        const Kantenlage& kante = lage_.Kanten[k];
+        const double laenge = kante.Laenge();
+        const double groesse = std::max(3.0, 0.34 * lage_.Radius);
+        const double halbeMarke = Nummer(k).groesse.width() / 2;
+        const double abstand = (halbeMarke + groesse) / std::max(laenge, 1e-9);
+        if (abstand > 0.4) {
+            return;  // too short an edge: the number alone must do
+        }
+        const double vorzeichen = Vorwaerts(k) ? 1 : -1;
+        const double t = std::clamp(kante.NummerBei + vorzeichen * abstand, 0.1, 0.9);
+        const QPointF richtung = kante.RichtungBei(t) * vorzeichen;
+        const QPointF quer(-richtung.y(), richtung.x());
+        const QPointF mitte = kante.PunktBei(t);
+        const QPointF spitze = mitte + richtung * (0.6 * groesse);
+        const QPointF hinten = mitte - richtung * (0.6 * groesse);
+        const QPointF ecken[] = {spitze, hinten + quer * (0.55 * groesse),
+                                 hinten - quer * (0.55 * groesse)};
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(f_.Akzent);
+        p_.drawPolygon(ecken, 3);
+    }
+
+    bool Ungerade(std::size_t i) const {
+        return i < inhalt_.Grade.size() && inhalt_.Grade[i] % 2 != 0;
+    }
+
+    void Knoten(std::size_t i) {
+        const Knotenlage& knoten = lage_.Knoten[i];
+        const double r = lage_.Radius;
+        const double strich = lage_.Strich;
+        QPen rand = Linie(Mische(f_.Grund, f_.Text, knoten.Gelistet ? 0.8 : 0.55), strich * 1.2);
+        if (!knoten.Gelistet) {
+            rand = Gestrichelt(rand.color(), rand.widthF(), 2.5, 1.8);
+        }
+        QColor fuellung = f_.Fuellung;
+        if (Ungerade(i)) {
+            rand.setColor(f_.Warnung);
+            rand.setWidthF(strich * 2);
+            fuellung = Mische(f_.Grund, f_.Warnung, 0.14);
+        }
+        p_.setPen(rand);
+        p_.setBrush(fuellung);
+        p_.drawEllipse(knoten.Mitte, r, r);
+        if (static_cast<int>(i) == inhalt_.Start) {
+            const double ring = r + 2.6 * strich;
+            p_.setPen(Linie(f_.Akzent, 2 * strich));
+            p_.setBrush(Qt::NoBrush);
+            p_.drawEllipse(knoten.Mitte, ring, ring);
+        }
+        if (static_cast<int>(i) == inhalt_.Ende) {
+            // Dashed, so that the end reads apart from the start even without colour.
+            const double ring = r + 2.6 * strich;
+            p_.setPen(Gestrichelt(f_.Akzent, 2 * strich, 2, 1.5));
+            p_.setBrush(Qt::NoBrush);
+            p_.drawEllipse(knoten.Mitte, ring, ring);
+        }
+        if (i < inhalt_.Beschriftungen.size()) {
+            p_.setPen(knoten.Gelistet ? f_.Text : Mische(f_.Grund, f_.Text, 0.6));
+            p_.setFont(knotenSchrift_);
+            p_.drawText(QRectF(knoten.Mitte - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
+                        inhalt_.Beschriftungen[i]);
+        }
+    }
+
+    // A filled mark with a short text, a circle when the text is short, else a pill.
+    void Marke(QPointF mitte, const QString& text, const QColor& grund, const QColor& schrift) {
+        Marke(mitte, text, MarkenGroesse(text), grund, schrift);
+    }
+
+    void Marke(QPointF mitte, const QString& text, QSizeF groesse, const QColor& grund,
+               const QColor& schrift) {
+        const QRectF rahmen(mitte - QPointF(groesse.width(), groesse.height()) / 2, groesse);
+        p_.setPen(QPen(f_.Grund, std::max(1.0, lage_.Strich * 0.8)));
+        p_.setBrush(grund);
+        p_.drawRoundedRect(rahmen, groesse.height() / 2, groesse.height() / 2);
+        p_.setPen(schrift);
+        p_.setFont(markenSchrift_);
+        p_.drawText(rahmen, Qt::AlignCenter, text);
+    }
+
+    void Grad(std::size_t i) {
+        const bool ungerade = Ungerade(i);
+        Marke(lage_.Knoten[i].Gradmarke, QString::number(inhalt_.Grade[i]),
+              ungerade ? f_.Warnung : Mische(f_.Grund, f_.Text, 0.1),
+              ungerade ? f_.AufWarnung : f_.Text);
+    }
+
+    struct Beschriftung {
+        QString text;
+        QSizeF groesse;
+    };
+
+    // A step's number and its mark's size, measured once per paint though both its arrow
+    // and its mark need them.
+    const Beschriftung& Nummer(std::size_t k) {
+        Beschriftung& nummer = nummern_[k];
+        if (nummer.text.isEmpty()) {
+            nummer.text = QString::number(schrittJeKante_[k] + 1);
+            nummer.groesse = MarkenGroesse(nummer.text);
+        }
+        return nummer;
+    }
+
+    void Schrittnummer(std::size_t k) {
+        const Beschriftung& nummer = Nummer(k);
+        Marke(lage_.Kanten[k].Nummer, nummer.text, nummer.groesse, f_.Akzent, f_.AufAkzent);
+    }
+
+    // The dot that walks the current step while the circuit is played.
+    void Wanderer() {
+        const auto s = static_cast<std::size_t>(inhalt_.Fortschritt);
+        const double anteil = inhalt_.Fortschritt - static_cast<double>(s);
+        if (!ImKreis() || s >= inhalt_.KanteJeSchritt.size() || anteil <= 0) {
+            return;
+        }
+        const auto k = static_cast<std::size_t>(inhalt_.KanteJeSchritt[s]);
+        if (k >= lage_.Kanten.size()) {
+            return;
+        }
+        const QPointF ort = lage_.Kanten[k].PunktBei(Vorwaerts(k) ? anteil : 1 - anteil);
+        const double r = std::max(2.5, 0.26 * lage_.Radius);
+        p_.setPen(QPen(f_.Grund, std::max(1.0, lage_.Strich)));
+        p_.setBrush(f_.Akzent);
+        p_.drawEllipse(ort, r, r);
+    }
+
+    QPainter& p_;
+    const Zeichnungslage& lage_;
+    const Bildinhalt& inhalt_;
+    const Farben& f_;
+    // Built once per paint: a font and its metrics cost more than the text they measure.
+    const QFont knotenSchrift_;
+    const QFont markenSchrift_;
+    const QFontMetricsF markenMetrik_;
+    std::vector<int> schrittJeKante_;
+    std::vector<Beschriftung> nummern_;
+};
+
+}  // namespace
+
+Farben Farben::Aus(const QPalette& palette) {
+    Farben f;
+    f.Grund = palette.color(QPalette::Base);
+    f.Text = palette.color(QPalette::Text);
+    f.Rahmen = Mische(f.Grund, f.Text, 0.2);
+    f.Kante = Mische(f.Grund, f.Text, 0.55);
+    f.Blass = Mische(f.Grund, f.Text, 0.2);
+    f.Fuellung = Mische(f.Grund, f.Text, 0.04);
+    // The walked edges and the marks are what the drawing is about: they must stand out
+    // from the ground, whatever the palette's highlight.
+    f.Akzent = MitKontrast(palette.color(QPalette::Highlight), f.Grund, MindestKontrast);
+    f.AufAkzent = Lesbar(palette.color(QPalette::HighlightedText), f.Akzent);
+    const bool dunkel = f.Grund.lightnessF() < 0.5;
+    f.Warnung = MitKontrast(dunkel ? QColor(0xff, 0x8a, 0x70) : QColor(0xc4, 0x2b, 0x1c), f.Grund,
+                            MindestKontrast);
+    f.AufWarnung = Lesbar(f.Grund, f.Warnung);
+    return f;
+}
+
+void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,
+          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift) {
+    if (leinwand.width() < 1 || leinwand.height() < 1) {
+        return;
+    }
+    maler.save();
+    maler.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    maler.setPen(QPen(farben.Rahmen, 1));
+    maler.setBrush(farben.Grund);
+    maler.drawRoundedRect(leinwand.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    maler.setClipRect(leinwand);
+    if (inhalt.Verblasst) {
+        maler.setOpacity(0.35);
+    }
+    Maler(maler, lage, inhalt, farben, schrift).Alles();
+    maler.restore();
+}
+
+}  // namespace eulerkreis::zeichnung

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// Painting a laid-out graph: what to show (marks, the walked part of a circuit) is handed
+// in as plain data, the colours come from a palette.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <vector>
+
+#include "zeichnung/geometrie/auswahl.h"
+#include "zeichnung/geometrie/zeichnungslage.h"
+
+class QPainter;
+
+namespace eulerkreis::zeichnung {
+
+// The palette's colours, plus mixtures of text over base for quieter lines, and a warning
+// colour (which no palette has). The accent and the warning colour keep MindestKontrast
+// against the base, the texts on them stay readable.
+struct Farben {
+    QColor Grund, Rahmen, Text, Kante, Blass, Fuellung, Akzent, AufAkzent, Warnung, AufWarnung;
+
+    static Farben Aus(const QPalette& palette);
+};
+
+struct Bildinhalt {
+    std::vector<QString> Beschriftungen;  // per node
+    std::vector<int> Grade;               // per node; empty when degrees are not shown
+    std::vector<bool> Abseits;            // per edge, true to mark it; empty for no marks
+
+    // A circuit: its steps' edges and whether each step walks its edge from the curve's
+    // start to its end; Fortschritt counts the steps walked so far, with the fraction of
+    // the current one.
+    std::vector<int> KanteJeSchritt;
+    std::vector<bool> Vorwaerts;
+    double Fortschritt = 0;
+    int Start = -1;     // node where the walk starts, or -1
+    int Ende = -1;      // node where an Euler path ends (ringed dashed), or -1
+    int Markiert = -1;  // the step shown by the playback: its edge is haloed; -1 for none
+
+    bool Verblasst = false;  // the lists cannot be read: show the last graph faded
+    Auswahl Gewaehlt;        // ringed (a node) or haloed (an edge)
+};
+
+void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,
+          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift);
+
+}  // namespace eulerkreis::zeichnung

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// What the live drawing shows and does, without painting: the lists as read (Listenstand),
+// the marks asked for (Anzeige), the fixed places and the layout they give, the pick
+// (Auswahl), the walk played (Wiedergabe, moved by a timer and an animation), the user's
+// own walk (Uebungsleitung), and the text line's sentence. It reads the lists on its own
+// (never the window's graph). The widget paints Inhalt() into Lage() and turns mouse and
+// keys into the calls below; the signals say what to show anew.
+#pragma once
+
+#include <QObject>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "zeichnung/geometrie/auswahl.h"
+#include "zeichnung/geometrie/lage.h"
+#include "zeichnung/malen/malen.h"
+#include "zeichnung/szene/anzeige.h"
+#include "zeichnung/szene/listenstand.h"
+#include "zeichnung/szene/uebungsleitung.h"
+#include "zeichnung/szene/wiedergabe.h"
+
+class QTimer;
+class QVariantAnimation;
+
+namespace eulerkreis::zeichnung {
+
+class Szene : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Szene(QObject* parent = nullptr);
+
+    // Call on every edit. Lists that read as a graph are followed in the next frame; lists
+    // that do not (a line half typed) only after a pause in typing, so the drawing does not
+    // fade at every keystroke. Lists equal to the ones read change nothing, and the marks stay.
+    void SetzeListen(const Zeilen& knoten, const Zeilen& kanten);
+    // Reads the lists handed in by SetzeListen now, without waiting for the pause.
+    void FolgeSofort();
+    // Reads the lists now and shows each letter's degree, the odd letters, the edges apart
+    // from the biggest piece, and the finding in the text line.
+    void MarkierePruefung();
+    // Reads the lists now and searches a circuit: numbers its steps along the edges and
+    // plays the walk once. Without a circuit it shows what MarkierePruefung shows.
+    void MarkiereKreis();
+    // Reads the lists now and replays how the search finds the circuit, paused at its start.
+    void ZeigeSuche();
+    // One sentence in the text line until the lists next change (a refused edit).
+    void Melde(const QString& satz);
+    // What the text line says, with the hint when step numbers find no room.
+    [[nodiscard]] QString Textzeile() const;
+
+    // The canvas the drawing is laid out in; the widget sets it whenever its size or its
+    // text line's height changes.
+    void SetzeLeinwand(const QRectF& leinwand);
+    // Places that replace letters' places on the circle, in units of the room (see
+    // LegeZeichnung); the layout follows at once.
+    void SetzeFesteLagen(FesteLagen lagen);
+    [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }
+    [[nodiscard]] const Listenstand& Stand() const { return stand_; }
+    // What the next paint shows, the walk as far as it is played.
+    [[nodiscard]] Bildinhalt Inhalt() const;
+
+    // The one node or edge picked, by mouse or keyboard; editing, the practice walk and
+    // screen readers all act on it. It is cleared when the lists change.
+    void SetzeAuswahl(Auswahl auswahl);
+    [[nodiscard]] Auswahl AktuelleAuswahl() const { return auswahl_; }
+
+    // What the drawing is doing: showing the lists (where they may be edited with the
+    // mouse), playing a walk, or leading the user's own walk, where a pick is a move.
+    enum class Betrieb { Zeichnen, Abspielen, Ueben };
+    [[nodiscard]] Betrieb Modus() const;
+    [[nodiscard]] bool ImUebungsmodus() const { return uebung_.has_value(); }
+
+    // The walk being played (a circuit, an Euler path, or the search), and its playback.
+    [[nodiscard]] const Wiedergabe& Wiedergegeben() const { return wiedergabe_; }
+    void ZumAnfang();
+    void Zurueck();
+    void SpieleOderHalte();
+    void Weiter();
+    void ZumEnde();
+    void SetzeTempo(int stufe);  // 0 (slow) .. Ablauf::Geschwindigkeiten.size()-1 (fast)
+    // Plays a found circuit once more from its start (a click on the drawing); nothing
+    // while anything else is shown.
+    void SpieleKreisNochmal();
+
+    // The user's own walk: Beginne asks for a start node; Waehle takes the picks (a click,
+    // or Enter on the focused item) as its moves until Beende.
+    void BeginneUebung();
+    void BeendeUebung();
+    void UebungTipp();
+    void UebungZurueck();
+    [[nodiscard]] QString UebungsKette() const;
+    [[nodiscard]] const Uebungsleitung* Uebungsstand() const {
+        return uebung_ ? &*uebung_ : nullptr;
+    }
+    // A pick as a practice move; nothing outside practice mode.
+    void Waehle(Auswahl auswahl);
+
+Q_SIGNALS:
+    void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
+    // The mode, the walk to play, its frame or whether it plays has changed.
+    void AblaufGeaendert();
+    // The lists were read anew: node indexes may now stand for other letters.
+    void ListenGelesen();
+    // Textzeile() says something else now (its height may change the canvas).
+    void TextGeaendert();
+    // Inhalt() or Lage() changed: the picture is to be painted anew.
+    void BildGeaendert();
+
+private:
+    void Uebernehmen();
+    void Lege();
+    void Markiere(Markierung markierung, const std::u32string& text);
+    // Plays the walk from its start.
+    void Abspielen();
+    // Plays from the current frame to the last one.
+    void SpieleAb();
+    void BildGewechselt();
+    void ZeigeUebung(const QString& text);
+    // Ends the own walk, whichever way: its picks were moves, never an edit's target, so
+    // the pick goes with it.
+    void VerlasseUebung();
+    void ZeigeText(const QString& text);
+    [[nodiscard]] bool NummernFehlen() const;
+    // Steps walked so far: for a circuit or path the frame, or the dot while it plays; for
+    // the search and the practice walk the whole trail of the moment.
+    [[nodiscard]] double Fortschritt() const;
+
+    // The lists waiting for the pause in typing, and the ones read.
+    Zeilen wartendeKnoten_, wartendeKanten_;
+    Listenstand stand_;
+    Anzeige anzeige_;
+    FesteLagen festeLagen_;
+    QRectF leinwand_;
+    Zeichnungslage lage_;
+    Auswahl auswahl_;
+    Wiedergabe wiedergabe_;
+    std::optional<Uebungsleitung> uebung_;
+    QString grundtext_;  // the text line without the hint about missing numbers
+
+    QTimer* verzoegerung_;
+    QVariantAnimation* animation_;
+};
+
+}  // namespace eulerkreis::zeichnung

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "zeichnung/szene/uebungsleitung.h"
+
+#include "graph/texte.h"
+
+namespace eulerkreis::zeichnung {
+
+namespace {
+
+QString AlsText(const std::u32string& text) {
+    return QString::fromStdU32String(text);
+}
+
+}  // namespace
+
+Uebungsleitung::Uebungsleitung(const TGraph& g, const Diagnose& d) : uebung_(g), befund_(d) {}
+
+QString Uebungsleitung::Anfangstext() const {
+    return AlsText(Standtext(uebung_));
+}
+
+QString Uebungsleitung::Waehle(Auswahl auswahl) {
+    if (auswahl.Was == Auswahl::Art::Knoten) {
+        const bool gueltig =
+            auswahl.Index >= 0 && auswahl.Index < static_cast<int>(befund_.Knoten.size());
+        if (!gueltig) {
+            return Anfangstext();
+        }
+        if (!uebung_.Kanten().empty()) {
+            // Mid-walk a node says nothing new; the next move is an edge.
+            return AlsText(Standtext(uebung_));
+        }
+        const Buchstabe b = befund_.Knoten[static_cast<std::size_t>(auswahl.Index)].Name;
+        gewarnt_ = -1;
+        return uebung_.Beginne(b) ? AlsText(Standtext(uebung_)) : AlsText(KeinStarttext(b));
+    }
+    if (auswahl.Was != Auswahl::Art::Kante) {
+        return AlsText(Standtext(uebung_));
+    }
+    const int kante = auswahl.Index;
+    const Urteil urteil = uebung_.Pruefe(kante);
+    if (urteil == Urteil::Warnung && gewarnt_ != kante) {
+        gewarnt_ = kante;
+        return AlsText(Urteilstext(uebung_, urteil)) +
+               QStringLiteral(" Wähle sie noch einmal, wenn du sie trotzdem gehen willst.");
+    }
+    gewarnt_ = -1;
+    if (const Urteil getan = uebung_.Gehe(kante);
+        getan != Urteil::Erlaubt && getan != Urteil::Warnung) {
+        return AlsText(Urteilstext(uebung_, getan));
+    }
+    return AlsText(Standtext(uebung_));
+}
+
+QString Uebungsleitung::Tipp(int& kante) const {
+    kante = uebung_.Tipp();
+    return AlsText(Tipptext(uebung_));
+}
+
+QString Uebungsleitung::Zurueck() {
+    gewarnt_ = -1;
+    if (!uebung_.Zurueck()) {
+        uebung_ = Uebung(uebung_.Graph());  // no edge walked: the start is taken back
+    }
+    return AlsText(Standtext(uebung_));
+}
+
+GezeichneterWeg Uebungsleitung::Weg() const {
+    GezeichneterWeg weg = GezeichneterWegAus(uebung_.Graph(), befund_, uebung_.AlsWeg());
+    weg.Start = befund_.IndexVon(uebung_.Start());
+    const int hier = befund_.IndexVon(uebung_.Hier());
+    weg.Ende = hier != weg.Start ? hier : -1;
+    return weg;
+}
+
+QString Uebungsleitung::Kette() const {
+    return AlsText(uebung_.AlsKette());
+}
+
+}  // namespace eulerkreis::zeichnung

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "zeichnung/widgets/ablaufleiste.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "graph/ablauf.h"
+#include "zeichnung/widgets/graphzeichnung.h"
+
+namespace eulerkreis::zeichnung {
+
+namespace {
+
+QToolButton* Knopf(QWidget* eltern, QStyle::StandardPixmap bild, const QString& name,
+                   const QString& objektname) {
+    auto* knopf = new QToolButton(eltern);
+    knopf->setObjectName(objektname);
+    knopf->setIcon(eltern->style()->standardIcon(bild));
+    knopf->setToolTip(name);
+    knopf->setAccessibleName(name);
+    knopf->setFocusPolicy(Qt::StrongFocus);
+    return knopf;
+}
+
+QPushButton* Taste(QWidget* eltern, const QString& text, const QString& objektname) {
+    auto* taste = new QPushButton(text, eltern);
+    taste->setObjectName(objektname);
+    taste->setAutoDefault(false);
+    return taste;
+}
+
+QHBoxLayout* Zeile(QWidget* w) {
+    auto* zeile = new QHBoxLayout(w);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    return zeile;
+}
+
+}  // namespace
+
+Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
+    : QWidget(parent), zeichnung_(zeichnung) {
+    setObjectName(QStringLiteral("Ablaufleiste"));
+    wiedergabe_ = new QWidget(this);
+    anfang_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipBackward, QStringLiteral("Zum Anfang"),
+                    QStringLiteral("ZumAnfang"));
+    zurueck_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekBackward,
+                     QStringLiteral("Ein Schritt zurück"), QStringLiteral("SchrittZurueck"));
+    spielen_ = Knopf(wiedergabe_, QStyle::SP_MediaPlay, QStringLiteral("Abspielen"),
+                     QStringLiteral("Abspielen"));
+    weiter_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekForward, QStringLiteral("Ein Schritt weiter"),
+                    QStringLiteral("SchrittWeiter"));
+    ende_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipForward, QStringLiteral("Zum Ende"),
+                  QStringLiteral("ZumEnde"));
+    tempo_ = new QSlider(Qt::Horizontal, wiedergabe_);
+    tempo_->setObjectName(QStringLiteral("Tempo"));
+    tempo_->setAccessibleName(QStringLiteral("Tempo"));
+    tempo_->setToolTip(QStringLiteral("Tempo: links langsam, rechts schnell"));
+    tempo_->setRange(0, static_cast<int>(Ablauf::Geschwindigkeiten.size()) - 1);
+    tempo_->setPageStep(1);
+    tempo_->setValue(Ablauf::NormaleStufe);
+    tempo_->setTickPosition(QSlider::TicksBelow);
+    tempo_->setMaximumWidth(110);
+    QHBoxLayout* knoepfe = Zeile(wiedergabe_);
+    for (QWidget* w : {static_cast<QWidget*>(anfang_), static_cast<QWidget*>(zurueck_),
+                       static_cast<QWidget*>(spielen_), static_cast<QWidget*>(weiter_),
+                       static_cast<QWidget*>(ende_)}) {
+        knoepfe->addWidget(w);
+    }
+    knoepfe->addSpacing(8);
+    knoepfe->addWidget(tempo_, 1);
+    knoepfe->addStretch();
+
+    normal_ = new QWidget(this);
+    sucheZeigen_ = Taste(normal_, QStringLiteral("Suche zeigen"), QStringLiteral("SucheZeigen"));
+    sucheZeigen_->setToolTip(
+        QStringLiteral("Zeigt Schritt für Schritt, wie die Suche den Eulerkreis findet."));
+    selbstVersuchen_ =
+        Taste(normal_, QStringLiteral("Selbst versuchen"), QStringLiteral("SelbstVersuchen"));
+    selbstVersuchen_->setToolTip(
+        QStringLiteral("Geh den Weg selbst: wähle einen Startknoten, dann Kante um Kante."));
+    QHBoxLayout* zeile = Zeile(normal_);
+    zeile->addWidget(sucheZeigen_);
+    zeile->addWidget(selbstVersuchen_);
+    zeile->addStretch();
+
+    uebung_ = new QWidget(this);
+    tipp_ = Taste(uebung_, QStringLiteral("Tipp"), QStringLiteral("Tipp"));
+    uebungZurueck_ = Taste(uebung_, QStringLiteral("Zurück"), QStringLiteral("UebungZurueck"));
+    uebungZurueck_->setToolTip(QStringLiteral("Nimmt die letzte Kante zurück."));
+    kopieren_ = Taste(uebung_, QStringLiteral("Kette kopieren"), QStringLiteral("KetteKopieren"));
+    kopieren_->setToolTip(QStringLiteral("Kopiert deinen Weg als Kette, etwa AB-BC-."));
+    beenden_ = Taste(uebung_, QStringLiteral("Beenden"), QStringLiteral("UebungBeenden"));
+    QHBoxLayout* uebungszeile = Zeile(uebung_);
+    for (QPushButton* t : {tipp_, uebungZurueck_, kopieren_, beenden_}) {
+        uebungszeile->addWidget(t);
+    }
+    uebungszeile->addStretch();
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(4);
+    spalte->addWidget(wiedergabe_);
+    spalte->addWidget(normal_);
+    spalte->addWidget(uebung_);
+
+    connect(anfang_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumAnfang);
+    connect(zurueck_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Zurueck);
+    connect(spielen_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::SpieleOderHalte);
+    connect(weiter_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Weiter);
+    connect(ende_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumEnde);
+    connect(tempo_, &QSlider::valueChanged, zeichnung_, &GraphZeichnung::SetzeTempo);
+    connect(sucheZeigen_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::ZeigeSuche);
+    connect(selbstVersuchen_, &QPushButton::clicked, this, [this] {
+        zeichnung_->BeginneUebung();
+        if (zeichnung_->ImUebungsmodus()) {
+            // The walk is picked in the drawing: by mouse, or by Tab and Enter from here.
+            zeichnung_->setFocus(Qt::TabFocusReason);
+        }
+    });
+    connect(tipp_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebungTipp);
+    connect(uebungZurueck_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebungZurueck);
+    connect(kopieren_, &QPushButton::clicked, this, &Ablaufleiste::KopiereKette);
+    connect(beenden_, &QPushButton::clicked, this, [this] {
+        zeichnung_->BeendeUebung();
+        selbstVersuchen_->setFocus(Qt::OtherFocusReason);  // where the walk was begun
+    });
+    connect(zeichnung_, &GraphZeichnung::AblaufGeaendert, this, &Ablaufleiste::Auffrischen);
+    Auffrischen();
+}
+
+void Ablaufleiste::Auffrischen() {
+    const Ablauf& ablauf = zeichnung_->Wiedergegeben().Ablauf();
+    const bool ueben = zeichnung_->ImUebungsmodus();
+    const bool abspielbar = !ueben && ablauf.AnzBilder() > 1;
+    const bool geaendert = wiedergabe_->isHidden() == abspielbar || uebung_->isHidden() == ueben;
+
+    anfang_->setEnabled(!ablauf.AmAnfang());
+    zurueck_->setEnabled(!ablauf.AmAnfang());
+    weiter_->setEnabled(!ablauf.AmEnde());
+    ende_->setEnabled(!ablauf.AmEnde());
+    const QString spielName =
+        ablauf.Spielt() ? QStringLiteral("Anhalten") : QStringLiteral("Abspielen");
+    if (spielen_->accessibleName() != spielName) {
+        spielen_->setIcon(
+            style()->standardIcon(ablauf.Spielt() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+        spielen_->setToolTip(spielName);
+        spielen_->setAccessibleName(spielName);
+    }
+    if (tempo_->value() != ablauf.Stufe()) {
+        const QSignalBlocker still(tempo_);
+        tempo_->setValue(ablauf.Stufe());
+    }
+    uebungZurueck_->setEnabled(ueben &&
+                               zeichnung_->Uebungsstand()->Stand().Zustand() != Stand::OhneStart);
+
+    wiedergabe_->setVisible(abspielbar);
+    normal_->setVisible(!ueben);
+    uebung_->setVisible(ueben);
+    if (geaendert) {
+        Q_EMIT HoeheGeaendert();
+    }
+}
+
+void Ablaufleiste::KopiereKette() {
+    QApplication::clipboard()->setText(zeichnung_->UebungsKette());
+}
+
+}  // namespace eulerkreis::zeichnung

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "zeichnung/widgets/graphzeichnung.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "zeichnung/geometrie/leinwand.h"
+#include "zeichnung/geometrie/tastatur.h"
+#include "zeichnung/geometrie/treffer.h"
+#include "zeichnung/widgets/zugang.h"
+
+namespace eulerkreis::zeichnung {
+
+namespace {
+
+constexpr int MindestZeilen = 2;  // the text line's height, so short texts move nothing
+
+}  // namespace
+
+GraphZeichnung::GraphZeichnung(QWidget* parent)
+    : QWidget(parent), szene_(new zeichnung::Szene(this)), textzeile_(new QLabel(this)) {
+    InstalliereZugang();
+    setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
+    // Reached by Tab after the form's controls, and by a click anywhere on it: the keys
+    // then play the walk, move the pick, or act on it.
+    setFocusPolicy(Qt::StrongFocus);
+    textzeile_->setObjectName(QStringLiteral("Textzeile"));
+    textzeile_->setTextFormat(Qt::PlainText);
+    textzeile_->setWordWrap(true);
+    textzeile_->setAlignment(Qt::AlignCenter);
+    connect(szene_, &Szene::TextGeaendert, this, &GraphZeichnung::Neuordnen);
+    connect(szene_, &Szene::BildGeaendert, this, qOverload<>(&QWidget::update));
+    connect(szene_, &Szene::AuswahlGeaendert, this, [this](Auswahl auswahl) {
+        if (hasFocus()) {
+            MeldeFokus(*this, *szene_, auswahl);
+        }
+    });
+    connect(szene_, &Szene::AuswahlGeaendert, this, &GraphZeichnung::AuswahlGeaendert);
+    connect(szene_, &Szene::AblaufGeaendert, this, &GraphZeichnung::AblaufGeaendert);
+    connect(szene_, &Szene::ListenGelesen, this, &GraphZeichnung::ListenGelesen);
+    Neuordnen();
+}
+
+QSize GraphZeichnung::minimumSizeHint() const {
+    return {0, 0};  // the window's designed size leaves the drawing no room at all
+}
+
+QSize GraphZeichnung::sizeHint() const {
+    return {320, 330};
+}
+
+// Lays out the text line and the drawing. Whether all step numbers fit depends on the
+// room, so the text line's hint about it can change the room once more; the hint only
+// ever takes room away, so the second pass settles it.
+void GraphZeichnung::Neuordnen() {
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        const QString text = szene_->Textzeile();
+        if (durchgang == 1 && text == textzeile_->text()) {
+            break;
+        }
+        textzeile_->setText(text);
+        if (accessibleDescription() != text) {
+            setAccessibleDescription(text);  // Qt announces it: once per change
+        }
+        const int breite = std::max(0, width() - 2 * static_cast<int>(Abstand));
+        const int mindestens = MindestZeilen * textzeile_->fontMetrics().lineSpacing();
+        const int hoehe = std::min(std::max(textzeile_->heightForWidth(breite), mindestens),
+                                   std::max(0, height() / 2));
+        textzeile_->setGeometry(static_cast<int>(Abstand),
+                                height() - static_cast<int>(Abstand) - hoehe, breite, hoehe);
+        szene_->SetzeLeinwand(Leinwand(size(), hoehe));
+    }
+    update();
+}
+
+void GraphZeichnung::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Neuordnen();
+}
+
+void GraphZeichnung::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        Neuordnen();
+    }
+}
+
+void GraphZeichnung::MaleBild(QPainter& maler) const {
+    // render() is not const, yet it leaves the widget as it was.
+    auto& z = const_cast<GraphZeichnung&>(*this);
+    fuerBild_ = true;
+    z.render(&maler, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    fuerBild_ = false;
+}
+
+void GraphZeichnung::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    const QRectF leinwand = Leinwand(size(), textzeile_->height());
+    const Farben farben = Farben::Aus(palette());
+    Male(maler, leinwand, szene_->Lage(), szene_->Inhalt(), farben, font());
+    if (hasFocus() && !fuerBild_ && leinwand.width() > 8 && leinwand.height() > 8) {
+        // The keys act on the drawing: a 2 px frame just inside the canvas's border, in the
+        // accent, which keeps MindestKontrast against the canvas. It lies over the margin
+        // around the room, so the picture itself stays as it was.
+        maler.setPen(QPen(farben.Akzent, 2));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(leinwand.adjusted(2, 2, -2, -2));
+    }
+}
+
+// ---- Mouse and keys ------------------------------------------------------------------------
+
+void GraphZeichnung::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        if (szene_->ImUebungsmodus()) {
+            szene_->Waehle(TrefferBei(szene_->Lage(), event->position()));
+        } else {
+            szene_->SpieleKreisNochmal();
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void GraphZeichnung::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+            szene_->SpieleOderHalte();
+            break;
+        case Qt::Key_Left:
+            szene_->Zurueck();
+            break;
+        case Qt::Key_Right:
+            szene_->Weiter();
+            break;
+        case Qt::Key_Home:
+            szene_->ZumAnfang();
+            break;
+        case Qt::Key_End:
+            szene_->ZumEnde();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!szene_->ImUebungsmodus()) {
+                QWidget::keyPressEvent(event);
+                return;
+            }
+            szene_->Waehle(szene_->AktuelleAuswahl());
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+// Tab walks through the nodes and edges before it leaves the drawing.
+bool GraphZeichnung::focusNextPrevChild(bool next) {
+    if (hasFocus()) {
+        const Zeichnungslage& lage = szene_->Lage();
+        const Auswahl ziel =
+            NaechstesZiel(szene_->AktuelleAuswahl(), static_cast<int>(lage.Knoten.size()),
+                          static_cast<int>(lage.Kanten.size()), next);
+        if (!ziel.Leer()) {
+            szene_->SetzeAuswahl(ziel);
+            return true;
+        }
+        szene_->SetzeAuswahl({});
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void GraphZeichnung::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::BacktabFocusReason) {
+        const Zeichnungslage& lage = szene_->Lage();
+        szene_->SetzeAuswahl(LetztesZiel(static_cast<int>(lage.Knoten.size()),
+                                         static_cast<int>(lage.Kanten.size())));
+    }
+    MeldeFokus(*this, *szene_, szene_->AktuelleAuswahl());
+    update();
+}
+
+void GraphZeichnung::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+}  // namespace eulerkreis::zeichnung
