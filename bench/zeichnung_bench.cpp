@@ -270,8 +270,8 @@ void BM_Minimal(benchmark::State& state, Zustand zustand) {
 
 // Both routines in turns into the same image, each iteration timing one of each, so that
 // the machine's load falls on both alike: the counter Verhaeltnis is the drawing's time
-// over the minimal routine's.
-void BM_Verhaeltnis(benchmark::State& state, Zustand zustand) {
+// over the minimal routine's. The image has `skala` device pixels to the widget's pixel.
+void BM_Verhaeltnis(benchmark::State& state, Zustand zustand, double skala = 1) {
     using Uhr = std::chrono::steady_clock;
     const auto zeichnung = Gezeichnet(zustand);
     const Bildinhalt inhalt = zeichnung->Inhalt();
@@ -281,7 +281,8 @@ void BM_Verhaeltnis(benchmark::State& state, Zustand zustand) {
     const Farben farben = Farben::Aus(zeichnung->palette());
     const Schriften schriften = VorbereiteteSchriften(*zeichnung);
     const QRectF leinwand{QPointF(), QSizeF(Groesse)};
-    QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
+    QImage bild((QSizeF(Groesse) * skala).toSize(), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(skala);
     Uhr::duration malen{}, minimal{};
     auto messe = [&](Uhr::duration& summe, auto&& routine) {
         const auto anfang = Uhr::now();
@@ -373,6 +374,15 @@ BENCHMARK_CAPTURE(BM_Verhaeltnis, Pruefung, Zustand::Pruefung)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Schritt, Zustand::Schritt)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Verblasst, Zustand::Verblasst)->Unit(benchmark::kMicrosecond);
+// On a screen of 1.5 and 2 device pixels to the pixel.
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Schlicht_x1_5, Zustand::Schlicht, 1.5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Verblasst_x1_5, Zustand::Verblasst, 1.5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Schlicht_x2, Zustand::Schlicht, 2.0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Verblasst_x2, Zustand::Verblasst, 2.0)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Abspielschritt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
 
