@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // What the live drawing costs: painting a 100-edge graph into an image, next to painting a
-// bare widget of the same size, plain, with the check's marks and with the whole circuit
-// numbered; the painting routine alone next to a minimal routine that paints the same
-// paths, ellipses, marks and texts with its fonts prepared up front, and the two in turns;
-// and the layout alone, which runs on every resize and every edit.
+// bare widget of the same size, plain, with the check's marks, with the whole circuit
+// numbered and faded (lists that cannot be read); the painting routine alone next to a
+// minimal routine that paints the same paths, ellipses, marks and texts with its fonts
+// prepared up front, and the two in turns; and the layout alone, which runs on every
+// resize and every edit.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -77,7 +78,13 @@ void BM_LeeresWidget(benchmark::State& state) {
     Male(widget, state);
 }
 
-enum class Zustand { Schlicht, Pruefung, Kreis, Schritt };
+enum class Zustand { Schlicht, Pruefung, Kreis, Schritt, Verblasst };
+
+void Warte() {
+    QEventLoop warten;  // the pause after typing
+    QTimer::singleShot(300, &warten, &QEventLoop::quit);
+    warten.exec();
+}
 
 // A drawing of the 100 edges in the given state, the walk played to its end.
 std::unique_ptr<GraphZeichnung> Gezeichnet(Zustand zustand) {
@@ -85,9 +92,15 @@ std::unique_ptr<GraphZeichnung> Gezeichnet(Zustand zustand) {
     zeichnung->resize(Groesse);
     zeichnung->SetzeListen(ZehnKnoten(), HundertKanten());
     if (zustand == Zustand::Schlicht) {
-        QEventLoop warten;  // the pause after typing
-        QTimer::singleShot(300, &warten, &QEventLoop::quit);
-        warten.exec();
+        Warte();
+    } else if (zustand == Zustand::Verblasst) {
+        // Half an edge typed after the 100: the lists cannot be read, the last graph shows
+        // faded.
+        Warte();
+        Zeilen kanten = HundertKanten();
+        kanten.emplace_back(1, U'A');
+        zeichnung->SetzeListen(ZehnKnoten(), kanten);
+        Warte();
     } else if (zustand == Zustand::Pruefung) {
         zeichnung->MarkierePruefung();
     } else {
@@ -105,6 +118,15 @@ std::unique_ptr<GraphZeichnung> Gezeichnet(Zustand zustand) {
     return zeichnung;
 }
 
+// The faded state must really be faded, and only it, or its figures mean nothing.
+bool ImZustand(const Bildinhalt& inhalt, Zustand zustand, benchmark::State& state) {
+    if (inhalt.Verblasst != (zustand == Zustand::Verblasst)) {
+        state.SkipWithError("the drawing is not in the state asked for");
+        return false;
+    }
+    return true;
+}
+
 void BM_Zeichnung(benchmark::State& state, Zustand zustand) {
     Male(*Gezeichnet(zustand), state);
 }
@@ -113,6 +135,9 @@ void BM_Zeichnung(benchmark::State& state, Zustand zustand) {
 void BM_Malen(benchmark::State& state, Zustand zustand) {
     const auto zeichnung = Gezeichnet(zustand);
     const Bildinhalt inhalt = zeichnung->Inhalt();
+    if (!ImZustand(inhalt, zustand, state)) {
+        return;
+    }
     const Farben farben = Farben::Aus(zeichnung->palette());
     QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -143,7 +168,8 @@ void MinimaleMarke(QPainter& p, QPointF mitte, const QString& text, const Schrif
     p.drawText(rahmen, Qt::AlignCenter, text);
 }
 
-// The same primitives as the drawing, with no decisions beyond which pen to take.
+// The same primitives as the drawing, with no decisions beyond which pen to take; for the
+// faded drawing the same primitives unfaded, so that its ratio is all that fading costs.
 void MinimalMalen(QPainter& p, const QRectF& leinwand, const Zeichnungslage& z,
                   const Bildinhalt& inhalt, const Farben& f, const Schriften& s) {
     p.save();
@@ -244,15 +270,19 @@ void BM_Minimal(benchmark::State& state, Zustand zustand) {
 
 // Both routines in turns into the same image, each iteration timing one of each, so that
 // the machine's load falls on both alike: the counter Verhaeltnis is the drawing's time
-// over the minimal routine's.
-void BM_Verhaeltnis(benchmark::State& state, Zustand zustand) {
+// over the minimal routine's. The image has `skala` device pixels to the widget's pixel.
+void BM_Verhaeltnis(benchmark::State& state, Zustand zustand, double skala = 1) {
     using Uhr = std::chrono::steady_clock;
     const auto zeichnung = Gezeichnet(zustand);
     const Bildinhalt inhalt = zeichnung->Inhalt();
+    if (!ImZustand(inhalt, zustand, state)) {
+        return;
+    }
     const Farben farben = Farben::Aus(zeichnung->palette());
     const Schriften schriften = VorbereiteteSchriften(*zeichnung);
     const QRectF leinwand{QPointF(), QSizeF(Groesse)};
-    QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
+    QImage bild((QSizeF(Groesse) * skala).toSize(), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(skala);
     Uhr::duration malen{}, minimal{};
     auto messe = [&](Uhr::duration& summe, auto&& routine) {
         const auto anfang = Uhr::now();
@@ -329,6 +359,7 @@ BENCHMARK(BM_LeeresWidget)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Zeichnung, Verblasst, Zustand::Verblasst)->Unit(benchmark::kMicrosecond);
 // Side by side, so that their ratio holds on a busy machine.
 BENCHMARK_CAPTURE(BM_Malen, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Minimal, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
@@ -336,10 +367,22 @@ BENCHMARK_CAPTURE(BM_Malen, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_Minimal, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Malen, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Minimal, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Malen, Verblasst, Zustand::Verblasst)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Minimal, Verblasst, Zustand::Verblasst)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Kreis, Zustand::Kreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Verhaeltnis, Schritt, Zustand::Schritt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Verblasst, Zustand::Verblasst)->Unit(benchmark::kMicrosecond);
+// On a screen of 1.5 and 2 device pixels to the pixel.
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Schlicht_x1_5, Zustand::Schlicht, 1.5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Verblasst_x1_5, Zustand::Verblasst, 1.5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Schlicht_x2, Zustand::Schlicht, 2.0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verhaeltnis, Verblasst_x2, Zustand::Verblasst, 2.0)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Abspielschritt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
 

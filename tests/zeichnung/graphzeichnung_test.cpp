@@ -423,6 +423,59 @@ TEST_P(Gemalt, ThePickIsRingedOrHaloedAndAnEditDropsIt) {
     EXPECT_TRUE(gemeldet.back().Leer());
 }
 
+// Lists that cannot be read leave the last graph on screen, faded as one picture: each pixel
+// of the canvas lies as far from the ground as the unfaded drawing's, times the fade, at
+// any device pixel ratio. Lines painted faded one by one would darken where they cross
+// or meet a node; a layer set off by a pixel, or scaled, would miss the unfaded lines.
+TEST_P(Gemalt, UnreadableListsFadeTheLastGraphAsOnePicture) {
+    constexpr double Blaesse = 0.35;
+    const double skalen[] = {1.0, 1.5, 2.0};
+    auto bilder = [&] {
+        std::vector<QImage> b;
+        for (const double skala : skalen) {
+            b.push_back(zeichnung::AlsBild(w, skala));
+        }
+        return b;
+    };
+    Zeige(BeispielKnoten(), BeispielKanten());
+    const std::vector<QImage> klar = bilder();
+    Zeilen halbeKante = BeispielKanten();
+    halbeKante.push_back(Z({U"A"})[0]);
+    Zeige(BeispielKnoten(), halbeKante);
+    const std::vector<QImage> blass = bilder();
+    const QColor grund = Farben().Grund;
+    const QRectF leinwand = zeichnung::Leinwand(w.size(), Textzeile().height());
+    for (std::size_t i = 0; i < std::size(skalen); ++i) {
+        const double skala = skalen[i];
+        SCOPED_TRACE(::testing::Message() << "device pixel ratio " << skala);
+        ASSERT_EQ(blass[i].size(), klar[i].size());
+        const QRect innen = QRectF(leinwand.topLeft() * skala, leinwand.size() * skala)
+                                .toAlignedRect()
+                                .adjusted(6, 6, -6, -6);  // inside the rounded frame
+        int gezeichnet = 0, abweichend = 0;
+        double groessteAbweichung = 0;
+        for (int y = innen.top(); y <= innen.bottom(); ++y) {
+            for (int x = innen.left(); x <= innen.right(); ++x) {
+                const QColor k = klar[i].pixelColor(x, y);
+                const QColor b = blass[i].pixelColor(x, y);
+                gezeichnet += FarbAbstand(k, grund) > 60 ? 1 : 0;
+                double abweichung = 0;
+                for (const auto kanal : {&QColor::red, &QColor::green, &QColor::blue}) {
+                    const double soll =
+                        (grund.*kanal)() + Blaesse * ((k.*kanal)() - (grund.*kanal)());
+                    abweichung = std::max(abweichung, std::abs((b.*kanal)() - soll));
+                }
+                groessteAbweichung = std::max(groessteAbweichung, abweichung);
+                abweichend += abweichung > 3 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(gezeichnet, 2000 * skala * skala) << "too little drawn to compare";
+        EXPECT_EQ(abweichend, 0) << "largest difference " << groessteAbweichung;
+    }
+    Zeige(BeispielKnoten(), BeispielKanten());
+    EXPECT_EQ(bilder(), klar) << "once the lists read again, the graph is clear";
+}
+
 INSTANTIATE_TEST_SUITE_P(HellUndDunkel, Gemalt, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Dunkel" : "Hell"; });
 

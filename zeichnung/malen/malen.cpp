@@ -3,6 +3,8 @@
 #include "zeichnung/malen/malen.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -341,6 +343,47 @@ private:
     std::vector<Beschriftung> nummern_;
 };
 
+constexpr double Blaesse = 0.35;  // the opacity of the faded drawing
+
+// Paints `male` at full opacity into a layer of the device's pixels under `bereich` and
+// blends that layer onto the device once with `deckkraft`. Each line, fill and text drawn
+// with that opacity instead would show through the ones beneath it, and would keep the
+// raster engine off its fast paths: six times the time of the whole drawing. Only for
+// raster devices drawn on without rotation or shear; on others (SVG, PDF) a layer would
+// turn the drawing into a bitmap, so it answers false there and paints nothing.
+template <typename Malen>
+bool InEinerSchicht(QPainter& maler, const QRectF& bereich, double deckkraft, Malen&& male) {
+    const QTransform zumGeraet = maler.deviceTransform();
+    if (maler.paintEngine() == nullptr || maler.paintEngine()->type() != QPaintEngine::Raster ||
+        zumGeraet.type() > QTransform::TxScale || !zumGeraet.isInvertible()) {
+        return false;
+    }
+    const QRect pixel = zumGeraet.mapRect(bereich).toAlignedRect();
+    if (pixel.isEmpty()) {
+        return true;
+    }
+    QImage schicht(pixel.size(), QImage::Format_ARGB32_Premultiplied);
+    if (schicht.isNull()) {
+        return false;
+    }
+    schicht.fill(Qt::transparent);
+    {
+        QPainter p(&schicht);
+        p.setRenderHints(maler.renderHints());
+        p.setLayoutDirection(maler.layoutDirection());
+        p.setTransform(zumGeraet * QTransform::fromTranslate(-pixel.x(), -pixel.y()));
+        p.setClipRect(bereich);
+        male(p);
+    }
+    // Back onto the very pixels it was painted for, in the device's own coordinates: with
+    // any scale left, even one that cancels out (a device pixel ratio of 1.25 or 1.5), the
+    // raster engine takes its slow path for transformed images.
+    maler.setWorldTransform(zumGeraet.inverted() * maler.worldTransform());
+    maler.setOpacity(deckkraft);
+    maler.drawImage(QPointF(pixel.topLeft()), schicht);
+    return true;
+}
+
 }  // namespace
 
 Farben Farben::Aus(const QPalette& palette) {
@@ -373,10 +416,13 @@ void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,
     maler.setBrush(farben.Grund);
     maler.drawRoundedRect(leinwand.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     maler.setClipRect(leinwand);
-    if (inhalt.Verblasst) {
-        maler.setOpacity(0.35);
+    auto alles = [&](QPainter& p) { Maler(p, lage, inhalt, farben, schrift).Alles(); };
+    if (!inhalt.Verblasst) {
+        alles(maler);
+    } else if (!InEinerSchicht(maler, leinwand, Blaesse, alles)) {
+        maler.setOpacity(Blaesse);
+        alles(maler);
     }
-    Maler(maler, lage, inhalt, farben, schrift).Alles();
     maler.restore();
 }
 
