@@ -181,7 +181,7 @@ BENCHMARK_CAPTURE(ErsterKlick, B_SucheWegClick, &TForm1::B_SucheWegClick, Ausgab
 BENCHMARK_CAPTURE(KlickMitBild, B_SucheWegClick, &TForm1::B_SucheWegClick, AusgabeIstKreis)
     ->Name("Fenster/B_SucheWegClick/mit_Neuzeichnen");
 
-BENCHMARK_CAPTURE(VolleListeLesen, alle, eulerkreis::ui::AlleZeilen)
+BENCHMARK_CAPTURE(VolleListeLesen, alle, eulerkreis::dokument::AlleZeilen)
     ->Name("Fenster/VolleListe/alle_Zeilen_lesen");
 BENCHMARK_CAPTURE(VolleListeLesen, gezaehlte, eulerkreis::MaxKanten + 1)
     ->Name("Fenster/VolleListe/101_Zeilen_lesen");

@@ -76,7 +76,7 @@ void BM_MausBearbeitung100Kanten(benchmark::State& state) {
     for (auto _ : state) {
         f.form.Werkbank->NeueKante(U'A', U'B');
         benchmark::DoNotOptimize(f.zeichnung->grab());
-        f.form.Werkbank->Rueckgaengig();
+        f.form.Dokument->Verlauf().undo();
         benchmark::DoNotOptimize(f.zeichnung->grab());
     }
     if (f.zeichnung->Lage().Kanten.size() != 99) {
@@ -119,7 +119,7 @@ void BM_OeffneGroessteDatei(benchmark::State& state) {
     QTemporaryDir ordner;
     const QString pfad = Datei(ordner, "gross.euler", GroessteDatei());
     for (auto _ : state) {
-        if (f.form.Dokument->Oeffne(pfad)) {
+        if (eulerkreis::dokument::Oeffne(*f.form.Dokument, pfad)) {
             state.SkipWithError("the largest file was refused");
             break;
         }
@@ -133,7 +133,7 @@ void BM_LehneZuGrosseDateiAb(benchmark::State& state) {
     QTemporaryDir ordner;
     const QString pfad = Datei(ordner, "zu_gross.euler", GroessteDatei() + '\n');
     for (auto _ : state) {
-        if (!f.form.Dokument->Oeffne(pfad)) {
+        if (!eulerkreis::dokument::Oeffne(*f.form.Dokument, pfad)) {
             state.SkipWithError("a file too large was opened");
             break;
         }
