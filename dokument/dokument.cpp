@@ -6,7 +6,7 @@
 #include <QPlainTextDocumentLayout>
 #include <cmath>
 
-#include "dokument/schritte.h"
+#include "dokument/eintraege.h"
 #include "dokument/texte.h"
 #include "dokument/zeilen.h"
 
@@ -75,10 +75,10 @@ void Dokument::Beginne(const QString& knoten, const QString& kanten) {
 void Dokument::TextBearbeitet(Liste liste) {
     if (imSchritt_) {
         // Part of a step of ours, inside its macro.
-        verlauf_.push(new TextSchritt(Text(liste), {}));
+        verlauf_.push(new TextEintrag(Text(liste), {}));
         return;
     }
-    verlauf_.push(new TextSchritt(Text(liste), texte::Tippen(liste)));
+    verlauf_.push(new TextEintrag(Text(liste), texte::Tippen(liste)));
     Text(liste == Liste::Knoten ? Liste::Kanten : Liste::Knoten).setModified(false);
 }
 
@@ -105,7 +105,7 @@ bool Dokument::Bearbeite(const QString& name, const std::vector<TZeilenAenderung
     WendeAn(aenderungen, Liste::Kanten, kanten_);
     imSchritt_ = false;
     if (orte != orte_) {
-        verlauf_.push(new OrteSchritt(*this, alteOrte, orte));
+        verlauf_.push(new OrteEintrag(*this, alteOrte, orte));
     }
     verlauf_.endMacro();
     TrenneTippen();

@@ -84,8 +84,8 @@ Q_SIGNALS:
     void ZustandGeaendert();
 
 private:
-    friend class OrteSchritt;
-    friend class TextSchritt;
+    friend class OrteEintrag;
+    friend class TextEintrag;
     void StelleOrte(const Orte& orte);
     void TextBearbeitet(Liste liste);
     // Typing after a step of another kind, or in the other list, starts a step of its own

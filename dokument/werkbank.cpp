@@ -48,7 +48,7 @@ Werkbank::Werkbank(Dokument& dokument, QObject* parent) : QObject(parent), dokum
     connect(&dokument_, &Dokument::OrteGeaendert, this, &Werkbank::ZeigeOrte);
     connect(&dokument_, &Dokument::Ersetzt, this, [this] {
         frei_.clear();
-        zug_.reset();
+        ziehen_.reset();
         if (zeichnung_) {
             zeichnung_->SetzeAuswahl({});
         }
@@ -160,8 +160,8 @@ void Werkbank::ZeigeOrte() {
     zeichnung::FesteLagen feste(knoten.size());
     for (std::size_t i = 0; i < knoten.size(); ++i) {
         const Buchstabe b = knoten[i].Name;
-        if (zug_ && zug_->Jetzt && static_cast<int>(i) == zug_->Knoten) {
-            feste[i] = zug_->Jetzt;
+        if (ziehen_ && ziehen_->Jetzt && static_cast<int>(i) == ziehen_->Knoten) {
+            feste[i] = ziehen_->Jetzt;
         } else if (const auto ort = orte.find(b); ort != orte.end()) {
             feste[i] = ort->second;
         } else if (const auto frei = frei_.find(b); frei != frei_.end()) {
@@ -233,9 +233,9 @@ bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
                 Q_EMIT KontextmenueVerlangt(zeichnung_->mapToGlobal(mitte.toPoint()), mitte);
                 return true;
             }
-            if (e->key() == Qt::Key_Escape && zug_) {
+            if (e->key() == Qt::Key_Escape && ziehen_) {
                 // The drag is called off: the node goes back.
-                zug_.reset();
+                ziehen_.reset();
                 ZeigeOrte();
                 return true;
             }
@@ -269,39 +269,39 @@ bool Werkbank::Maus(QEvent* ereignis) {
             return false;  // the drawing replays a found circuit
         }
         if (treffer.Was == zeichnung::Auswahl::Art::Knoten) {
-            zug_ = Zug{treffer.Index, p, std::nullopt, false};
+            ziehen_ = Ziehen{treffer.Index, p, std::nullopt, false};
         }
         return true;
     }
-    if (!zug_) {
+    if (!ziehen_) {
         return false;
     }
     if (ereignis->type() == QEvent::MouseMove) {
-        if (!zug_->Jetzt &&
-            (p - zug_->Start).manhattanLength() < QApplication::startDragDistance()) {
+        if (!ziehen_->Jetzt &&
+            (p - ziehen_->Start).manhattanLength() < QApplication::startDragDistance()) {
             return true;
         }
-        if (QLineF(p, zug_->Start).length() > 2 * lage.Radius) {
-            zug_->Weit = true;
+        if (QLineF(p, ziehen_->Start).length() > 2 * lage.Radius) {
+            ziehen_->Weit = true;
         }
-        zug_->Jetzt = ImRaumBegrenzt(lage.ImRaum(p));
+        ziehen_->Jetzt = ImRaumBegrenzt(lage.ImRaum(p));
         ZeigeOrte();
         // The node a drop would join is ringed, so the user sees the edge coming.
-        const int ziel = KnotenUnter(p, zug_->Knoten);
-        zeichnung_->SetzeAuswahl(zeichnung::Auswahl::Knoten(ziel >= 0 ? ziel : zug_->Knoten));
+        const int ziel = KnotenUnter(p, ziehen_->Knoten);
+        zeichnung_->SetzeAuswahl(zeichnung::Auswahl::Knoten(ziel >= 0 ? ziel : ziehen_->Knoten));
         return true;
     }
     // Released: back onto its own disc after leaving it is a loop, onto another node an
     // edge (the node goes back), anywhere else a move. All of a drag is one step.
-    const Zug zug = *zug_;
+    const Ziehen zug = *ziehen_;
     if (!zug.Jetzt) {
-        zug_.reset();
+        ziehen_.reset();
         return true;
     }
     const Buchstabe b = BuchstabeVon(zug.Knoten);
     const int ziel = KnotenUnter(p, zug.Knoten);
     const bool schleife = zug.Weit && QLineF(p, zug.Start).length() <= lage.Radius;
-    zug_.reset();
+    ziehen_.reset();
     if (ziel >= 0 || schleife) {
         ZeigeOrte();
         NeueKante(b, schleife ? b : BuchstabeVon(ziel));

@@ -60,13 +60,13 @@ private:
 
     // A drag from a node: which one, where it started, where it is now, and whether it
     // left its disc.
-    struct Zug {
+    struct Ziehen {
         int Knoten = -1;
         QPointF Start;
         std::optional<QPointF> Jetzt;
         bool Weit = false;
     };
-    std::optional<Zug> zug_;
+    std::optional<Ziehen> ziehen_;
 };
 
 }  // namespace eulerkreis::dokument

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "dokument/schritte.h"
+#include "dokument/eintraege.h"
 
 namespace eulerkreis::dokument {
 
-TextSchritt::TextSchritt(QTextDocument& text, const QString& name, QUndoCommand* eltern)
+TextEintrag::TextEintrag(QTextDocument& text, const QString& name, QUndoCommand* eltern)
     : QUndoCommand(name, eltern), text_(text) {}
 
 // After an undo or a redo the document's last edit may belong to an older step: typing
 // then starts an edit of its own instead of joining that one (a text document joins typed
 // characters to its last edit only while it is modified).
-void TextSchritt::undo() {
+void TextEintrag::undo() {
     text_.undo();
     text_.setModified(false);
     getan_ = false;
 }
 
-void TextSchritt::redo() {
+void TextEintrag::redo() {
     if (!getan_) {
         text_.redo();
         text_.setModified(false);
@@ -24,17 +24,17 @@ void TextSchritt::redo() {
     getan_ = true;
 }
 
-OrteSchritt::OrteSchritt(Dokument& dokument, Orte vorher, Orte nachher, QUndoCommand* eltern)
+OrteEintrag::OrteEintrag(Dokument& dokument, Orte vorher, Orte nachher, QUndoCommand* eltern)
     : QUndoCommand(eltern),
       dokument_(dokument),
       vorher_(std::move(vorher)),
       nachher_(std::move(nachher)) {}
 
-void OrteSchritt::undo() {
+void OrteEintrag::undo() {
     dokument_.StelleOrte(vorher_);
 }
 
-void OrteSchritt::redo() {
+void OrteEintrag::redo() {
     dokument_.StelleOrte(nachher_);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// The steps on the document's history.
+// The entries of the document's history: what its undo and redo take back and do again.
 #pragma once
 
 #include <QUndoCommand>
@@ -12,9 +12,9 @@ namespace eulerkreis::dokument {
 // One edit that a list's text document recorded for its own undo (typing, or a line edit
 // of a mouse step): undone and redone by the text document itself, so the cursor and the
 // document's merging of typed characters stay Qt's own.
-class TextSchritt : public QUndoCommand {
+class TextEintrag : public QUndoCommand {
 public:
-    TextSchritt(QTextDocument& text, const QString& name, QUndoCommand* eltern = nullptr);
+    TextEintrag(QTextDocument& text, const QString& name, QUndoCommand* eltern = nullptr);
     void undo() override;
     void redo() override;
 
@@ -24,9 +24,9 @@ private:
 };
 
 // The places before and after.
-class OrteSchritt : public QUndoCommand {
+class OrteEintrag : public QUndoCommand {
 public:
-    OrteSchritt(Dokument& dokument, Orte vorher, Orte nachher, QUndoCommand* eltern = nullptr);
+    OrteEintrag(Dokument& dokument, Orte vorher, Orte nachher, QUndoCommand* eltern = nullptr);
     void undo() override;
     void redo() override;
 
