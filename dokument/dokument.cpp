@@ -56,7 +56,11 @@ Dokument::Dokument(QObject* parent) : QObject(parent) {
 }
 
 Dokument::~Dokument() {
-    // The steps undo into the text documents; none may outlive them.
+    // The entries undo into the text documents; none may outlive them, and nothing said on
+    // the way out reaches a document half destroyed.
+    verlauf_.disconnect();
+    knoten_.disconnect();
+    kanten_.disconnect();
     verlauf_.clear();
 }
 

@@ -135,7 +135,18 @@ TForm1::TForm1(QWidget* parent)
     M_Knoten->setFocus();
 }
 
-TForm1::~TForm1() = default;
+// Taken apart in order while everything still stands: nothing the document sends on its
+// way out reaches a window half destroyed, and the lists never show a text that is gone.
+TForm1::~TForm1() {
+    for (QObject* sender : std::initializer_list<QObject*>{Dokument, M_Knoten, M_Kanten}) {
+        disconnect(sender, nullptr, this, nullptr);
+    }
+    M_Knoten->setDocument(nullptr);
+    M_Kanten->setDocument(nullptr);
+    delete Befehle;
+    delete Werkbank;
+    delete Dokument;
+}
 
 void TForm1::ZeigeTitel() {
     setWindowTitle(Dokument->Titel());
