@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The widened window as a workbench, driven by mouse and keys on the places the drawing's
-// layout reports: nodes and edges drawn, picked, removed and moved, the drawing's undo
-// beside the lists' own, .euler files, the title, the question before closing, export.
+// layout reports: nodes and edges drawn, picked, removed and moved, the one history of
+// typing and mouse edits, new documents, .euler files, the title, the question before
+// changes are lost, export.
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
