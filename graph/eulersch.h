@@ -9,6 +9,7 @@
 // answers follows these orders, so the answers do not change between runs.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "graph/bruecken.h"
@@ -37,6 +38,15 @@ struct TStartwahl {
 
 // The start of a walk through the edges that `gegangen` leaves unwalked (all by default).
 [[nodiscard]] TStartwahl Startwahl(const TGraph& g, const Gegangen& gegangen = {});
+
+// German sentences (texte.cpp). Where a walk through all edges can start, or why nowhere
+// ("Nur A und B haben einen ungeraden Grad. Starte bei einem von beiden, ...").
+[[nodiscard]] std::u32string Starttext(const TStartwahl& w);
+// A start from which no walk goes through all edges: why, and the right starts.
+[[nodiscard]] std::u32string FalscherStarttext(const TStartwahl& w, Buchstabe start);
+// Mid-walk at `hier`, the edges left in `rest`: that no walk through them is possible any
+// more, and why.
+[[nodiscard]] std::u32string Auswegtext(const TStartwahl& rest, Buchstabe hier);
 
 // What the two answers aim at: a closed walk, or one whose start and end may differ.
 enum class Ziel { Eulerkreis, Eulerweg };

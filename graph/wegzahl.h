@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -74,5 +75,11 @@ private:
     int budget_;
     std::unordered_map<Schluessel, std::uint64_t, Streuung> gezaehlt_;
 };
+
+// After a walk through all edges (texte.cpp): "Das war Weg 17 von 44." and whether it is new
+// among the `gefunden` different ways found so far (this one included); empty without a
+// number or an exact count.
+[[nodiscard]] std::u32string Wegfundtext(std::uint64_t nummer, const TWegzahl& zahl, int gefunden,
+                                         bool neu);
 
 }  // namespace eulerkreis
