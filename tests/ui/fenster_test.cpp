@@ -318,6 +318,20 @@ private Q_SLOTS:
         QCOMPARE(Ausgabe(), Nein);
     }
 
+    // "Suche zeigen" shows pressed while the search is shown; "Finde" ends that.
+    void theSearchButtonShowsPressedWhileTheSearchIsShown() {
+        form_->resize(700, 420);
+        auto* knopf = form_->findChild<QPushButton*>(QStringLiteral("SucheZeigen"));
+        QVERIFY(knopf && knopf->isCheckable());
+        QVERIFY(!knopf->isChecked());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QVERIFY(knopf->isChecked());
+        QTest::mouseClick(knopf, Qt::LeftButton);  // shown again from its start
+        QVERIFY(knopf->isChecked());
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        QVERIFY(!knopf->isChecked());
+    }
+
     // Following the walk and walking it oneself in the widened window, by keyboard alone.
     void theWalkIsFollowedAndWalkedByKeysAlone() {
         if (!aktivierbar_)
