@@ -26,7 +26,8 @@ struct TWegzahl {
 
 class Wegzaehler {
 public:
-    // About a millisecond per thousand states on a graph of the lists' largest size.
+    // About 2 ms per thousand states on a graph of the lists' largest size (100 edges), so
+    // the whole budget stays under one frame.
     static constexpr int StandardBudget = 4000;
 
     explicit Wegzaehler(const TGraph& g, int budget = StandardBudget);
