@@ -43,7 +43,7 @@ const std::vector<TBeispiel>& Beispiele() {
            {U'D', 0.75, 0.25},
            {U'E', 0.58, 0.75},
            {U'F', 0.92, 0.75}}}},
-        {U"Schlinge und parallele Kanten",
+        {U"Schleife und parallele Kanten",
          {{U"A", U"B", U"C"},
           {U"AA", U"AB", U"AB", U"BC", U"BC"},
           {{U'A', 0.2, 0.4}, {U'B', 0.55, 0.6}, {U'C', 0.85, 0.3}}}},
@@ -56,6 +56,18 @@ const std::vector<TBeispiel>& Beispiele() {
            {U'C', 0.735, 0.824},
            {U'D', 0.265, 0.824},
            {U'E', 0.12, 0.376}}}},
+        // Three triangles in a row, listed so that the search's rule runs into a dead end
+        // twice and rotates its trail each time.
+        {U"Sackgasse und Drehung",
+         {{U"A", U"B", U"C", U"D", U"E", U"F", U"G"},
+          {U"AB", U"CA", U"CD", U"EC", U"BC", U"EF", U"FG", U"GE", U"DE"},
+          {{U'A', 0.08, 0.2},
+           {U'B', 0.08, 0.8},
+           {U'C', 0.3, 0.5},
+           {U'D', 0.5, 0.15},
+           {U'E', 0.7, 0.5},
+           {U'F', 0.92, 0.2},
+           {U'G', 0.92, 0.8}}}},
     };
     return beispiele;
 }

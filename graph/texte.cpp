@@ -7,8 +7,10 @@
 
 #include "graph/ablauf.h"
 #include "graph/diagnose.h"
+#include "graph/eulersch.h"
 #include "graph/hinweise.h"
 #include "graph/uebung.h"
+#include "graph/wegzahl.h"
 #include "graph/zeichen.h"
 
 namespace eulerkreis {
@@ -151,24 +153,100 @@ namespace {
 
 using detail::Zahl;
 
+std::u32string Zahl64(std::uint64_t n) {
+    const std::string ziffern = std::to_string(n);
+    return {ziffern.begin(), ziffern.end()};
+}
+
 std::u32string Kanten(int n) {
     return n == 1 ? U"1 Kante" : Zahl(n) + U" Kanten";
 }
 
+// "A", "A und B", "A, B und C".
+std::u32string Reihe(const std::vector<Buchstabe>& buchstaben, std::u32string_view und = U"und") {
+    std::u32string text;
+    for (std::size_t i = 0; i < buchstaben.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == buchstaben.size() ? U" " + std::u32string(und) + U" " : U", ";
+        }
+        text += Sichtbar(buchstaben[i]);
+    }
+    return text;
+}
+
+// Why no walk goes through the edges of `w`: one sentence, or none when one does.
+std::u32string KeinWegWeil(const TStartwahl& w, bool rest) {
+    switch (w.Art) {
+        case Startart::ZuVieleUngerade:
+            return Reihe(w.Ungerade) + (rest ? U" haben noch" : U" haben") +
+                   U" einen ungeraden Grad. Erlaubt sind höchstens 2: Start und Ende.";
+        case Startart::InTeilen:
+            return (rest ? U"Die übrigen Kanten bilden " : U"Die Kanten bilden ") +
+                   Zahl(w.AnzTeile) + U" Teile, und kein Weg kommt von einem zum anderen.";
+        default:
+            return U"";
+    }
+}
+
 const std::u32string WaehleStart = U"Wähle zuerst einen Startknoten.";
+const std::u32string MitZurueck = U"Mit „Zurück“ nimmst du Kanten zurück.";
 
 }  // namespace
+
+std::u32string Starttext(const TStartwahl& w) {
+    switch (w.Art) {
+        case Startart::OhneKanten:
+            return U"Ohne Kanten gibt es nichts abzulaufen.";
+        case Startart::Ueberall:
+            return U"Jeder Knoten hat einen geraden Grad. Starte, wo du willst: Du kommst "
+                   U"dort wieder an.";
+        case Startart::ZweiUngerade:
+            return U"Nur " + Reihe(w.Ungerade) +
+                   U" haben einen ungeraden Grad. Starte bei einem von beiden, dann endest "
+                   U"du beim anderen.";
+        case Startart::ZuVieleUngerade:
+        case Startart::InTeilen:
+            return U"Kein Weg kommt durch alle Kanten. " + KeinWegWeil(w, false);
+    }
+    return U"";
+}
+
+std::u32string FalscherStarttext(const TStartwahl& w, Buchstabe start) {
+    const std::u32string von =
+        U"Von " + Sichtbar(start) + U" aus kommst du nicht durch alle Kanten. ";
+    if (w.Art == Startart::ZweiUngerade) {
+        return von + U"Nur " + Reihe(w.Ungerade) +
+               U" haben einen ungeraden Grad. Starte lieber bei " + Reihe(w.Ungerade, U"oder") +
+               U", oder probier es trotzdem von hier.";
+    }
+    if (w.Art == Startart::Ueberall) {
+        return von + U"Starte bei einem Knoten mit Kanten.";
+    }
+    return U"Kein Weg kommt durch alle Kanten, egal wo du startest. " + KeinWegWeil(w, false) +
+           U" Probier trotzdem, wie weit du kommst.";
+}
+
+std::u32string Auswegtext(const TStartwahl& rest, Buchstabe hier) {
+    std::u32string text = U"Von hier aus kommst du nicht mehr durch alle Kanten. ";
+    if (rest.Art == Startart::ZweiUngerade) {
+        text += U"Nur " + Reihe(rest.Ungerade) +
+                U" haben noch einen ungeraden Grad, du bist aber bei " + Sichtbar(hier) + U".";
+    } else {
+        text += KeinWegWeil(rest, true);
+    }
+    return text + U" " + MitZurueck;
+}
 
 std::u32string Urteilstext(const Uebung& u, Urteil urteil) {
     switch (urteil) {
         case Urteil::Erlaubt:
             return U"";
         case Urteil::Warnung:
-            return U"Vorsicht: nach dieser Kante kommst du nicht mehr zu allen Kanten.";
+            return U"Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten.";
         case Urteil::NichtHier:
-            return U"Diese Kante beginnt nicht bei " + Sichtbar(u.Hier()) + U".";
+            return U"Diese Kante hängt nicht an " + Sichtbar(u.Hier()) + U".";
         case Urteil::SchonGegangen:
-            return U"Diese Kante ist schon gegangen.";
+            return U"Diese Kante ist schon benutzt.";
         case Urteil::KeineKante:
             return U"Diese Kante gibt es nicht.";
         case Urteil::OhneStart:
@@ -180,19 +258,30 @@ std::u32string Urteilstext(const Uebung& u, Urteil urteil) {
 std::u32string Standtext(const Uebung& u) {
     const std::u32string hier = Sichtbar(u.Hier());
     switch (u.Zustand()) {
-        case Stand::OhneStart:
-            return WaehleStart;
-        case Stand::Unterwegs:
+        case Stand::OhneStart: {
+            const TStartwahl w = Startwahl(u.Graph());
+            const bool geht = w.Art == Startart::Ueberall || w.Art == Startart::ZweiUngerade;
+            return Starttext(w) + (geht ? U" Wähle einen Startknoten."
+                                        : U" Wähle trotzdem einen Startknoten und probier es.");
+        }
+        case Stand::Unterwegs: {
+            if (!u.WegMoeglich()) {
+                if (u.Kanten().empty()) {
+                    return FalscherStarttext(u.Rest(), u.Start());
+                }
+                return U"Du bist bei " + hier + U". " + Auswegtext(u.Rest(), u.Hier());
+            }
             return U"Du bist bei " + hier + U". Noch " + Kanten(u.AnzUebrig()) + U".";
+        }
         case Stand::Festgefahren:
-            return U"Du steckst bei " + hier + U" fest: dort ist keine Kante mehr frei, aber " +
+            return U"Du steckst bei " + hier + U" fest: Dort ist keine Kante mehr frei, aber " +
                    Kanten(u.AnzUebrig()) + (u.AnzUebrig() == 1 ? U" ist" : U" sind") +
                    U" noch übrig.";
         case Stand::Eulerkreis:
-            return U"Geschafft! Du bist alle Kanten gegangen und wieder bei " + hier +
+            return U"Geschafft! Du hast alle Kanten abgelaufen und bist wieder bei " + hier +
                    U": ein Eulerkreis.";
         case Stand::Eulerweg:
-            return U"Geschafft! Du bist alle Kanten gegangen, von " + Sichtbar(u.Start()) +
+            return U"Geschafft! Du hast alle Kanten abgelaufen, von " + Sichtbar(u.Start()) +
                    U" nach " + hier + U": ein Eulerweg.";
     }
     return U"";
@@ -200,22 +289,39 @@ std::u32string Standtext(const Uebung& u) {
 
 std::u32string Tipptext(const Uebung& u) {
     if (u.Zustand() == Stand::OhneStart) {
-        return WaehleStart;
+        return Starttext(Startwahl(u.Graph()));
     }
     if (u.AnzUebrig() == 0) {
-        return U"Alle Kanten sind schon gegangen.";
+        return U"Du hast schon alle Kanten abgelaufen.";
+    }
+    if (u.Zustand() == Stand::Festgefahren) {
+        return U"Bei " + Sichtbar(u.Hier()) + U" ist keine Kante mehr frei. " + MitZurueck;
     }
     const int k = u.Tipp();
     if (k < 0) {
-        return U"Von hier aus kommst du nicht mehr durch alle Kanten.";
+        return u.Kanten().empty() ? FalscherStarttext(u.Rest(), u.Start())
+                                  : Auswegtext(u.Rest(), u.Hier());
     }
     const TKante& e = u.Graph().Kanten[k];
     const Buchstabe nach = e.Anfang == u.Hier() ? e.Ende : e.Anfang;
-    return U"Tipp: nimm die Kante von " + Sichtbar(u.Hier()) + U" nach " + Sichtbar(nach) + U".";
+    return U"Tipp: Nimm die Kante von " + Sichtbar(u.Hier()) + U" nach " + Sichtbar(nach) + U".";
 }
 
 std::u32string KeinStarttext(Buchstabe b) {
-    return U"Bei " + Sichtbar(b) + U" beginnt keine Kante.";
+    return U"An " + Sichtbar(b) + U" hängt keine Kante.";
+}
+
+std::u32string Wegfundtext(std::uint64_t nummer, const TWegzahl& zahl, int gefunden, bool neu) {
+    if (nummer == 0 || !zahl.Genau) {
+        return U"";
+    }
+    std::u32string text = U"Das war Weg " + Zahl64(nummer) + U" von " + Zahl64(zahl.Anzahl) + U".";
+    if (!neu) {
+        return text + U" Diesen Weg hattest du schon.";
+    }
+    return text + (gefunden == 1
+                       ? U" Das ist dein erster Weg."
+                       : U" Du hast jetzt " + Zahl(gefunden) + U" verschiedene Wege gefunden.");
 }
 
 std::u32string Schritttext(const TWeg& w, int bild) {
@@ -229,7 +335,7 @@ std::u32string Schritttext(const TWeg& w, int bild) {
     }
     const TSchritt& s = w.Schritte[bild - 1];
     return U"Schritt " + Zahl(bild) + U" von " + Zahl(anzahl) + U": " + Sichtbar(s.Von) + U" → " +
-           Sichtbar(s.Nach);
+           Sichtbar(s.Nach) + U".";
 }
 
 std::u32string Suchtext(const std::vector<Suchzug>& zuege, int bild) {
@@ -244,13 +350,19 @@ std::u32string Suchtext(const std::vector<Suchzug>& zuege, int bild) {
     switch (zug.Art) {
         case Zugart::Schritt:
             return U"Schritt " + Zahl(zug.Weg.Anzahl) + U" von " + Zahl(zuege.back().Weg.Anzahl) +
-                   U": " + Sichtbar(zug.Schritt.Von) + U" → " + Sichtbar(zug.Schritt.Nach);
+                   U": " + Sichtbar(zug.Schritt.Von) + U" → " + Sichtbar(zug.Schritt.Nach) + U".";
         case Zugart::Festgefahren:
-            return U"Sackgasse bei " + Sichtbar(zug.Bei) + U": alle Kanten dort sind gegangen.";
-        case Zugart::Drehung:
-            return (zug.Drehungen == 1 ? U"Der Weg wird gedreht"
-                                       : Zahl(zug.Drehungen) + U" Drehungen") +
-                   std::u32string(U": ") + WegAlsText(zug.Weg);
+            return U"Sackgasse bei " + Sichtbar(zug.Bei) + U": Dort ist keine Kante mehr frei.";
+        case Zugart::Drehung: {
+            // The trail is closed when the search is stuck, so after the rotation it starts
+            // and ends at Bei, and its steps are numbered from there.
+            const std::u32string bei = Sichtbar(zug.Bei);
+            return U"Bei " + bei +
+                   U" sind noch Kanten frei, also wird der Weg so gedreht, dass er bei " + bei +
+                   U" weitergeht" +
+                   (zug.Drehungen == 1 ? U"" : U" (" + Zahl(zug.Drehungen) + U" Drehungen)") +
+                   U". Die Schritte zählen jetzt ab " + bei + U" neu: " + WegAlsText(zug.Weg);
+        }
     }
     return U"";
 }

@@ -48,12 +48,15 @@ Urteil Uebung::Pruefe(int kante) const {
     if (!BeruehrtHier(kante)) {
         return Urteil::NichtHier;
     }
-    // Fleury's rule: burn a bridge only when nothing else is left here.
+    // A walk that can no longer be completed stays so whatever is taken; one that can is
+    // lost exactly by a bridge taken while other edges are free here (Fleury's rule), and
+    // then any of those others keeps it.
     bool andereFrei = false;
     for (int k = 0; k < anzKanten_ && !andereFrei; ++k) {
         andereFrei = k != kante && FreiHier(k);
     }
-    return andereFrei && IstBruecke(graph_, gegangen_, kante) ? Urteil::Warnung : Urteil::Erlaubt;
+    return andereFrei && IstBruecke(graph_, gegangen_, kante) && WegMoeglich() ? Urteil::Warnung
+                                                                               : Urteil::Erlaubt;
 }
 
 Urteil Uebung::Gehe(int kante) {
@@ -95,6 +98,10 @@ int Uebung::Tipp() const {
         }
     }
     return -1;
+}
+
+bool Uebung::WegMoeglich() const {
+    return start_ != KeinBuchstabe && GanzerWegMoeglich(graph_, gegangen_, Hier());
 }
 
 Stand Uebung::Zustand() const {

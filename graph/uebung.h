@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graph/bruecken.h"
+#include "graph/eulersch.h"
 #include "graph/graph.h"
 
 namespace eulerkreis {
@@ -20,7 +21,8 @@ namespace eulerkreis {
 // How a move would be judged, or was.
 enum class Urteil {
     Erlaubt,        // fine
-    Warnung,        // allowed, but it burns a bridge while another edge is free here
+    Warnung,        // allowed, but after it no walk through all edges is possible, while
+                    // another free edge here would keep one possible
     NichtHier,      // the edge does not touch the letter where the trail ends
     SchonGegangen,  // the edge is walked already
     KeineKante,     // no edge has this index
@@ -57,6 +59,12 @@ public:
     // completed any more).
     [[nodiscard]] int Tipp() const;
 
+    // Whether all edges left can still be walked from where the walk stands (before the
+    // first edge: from the start); false without a start.
+    [[nodiscard]] bool WegMoeglich() const;
+    // Where a walk through the edges left could start, and why nowhere.
+    [[nodiscard]] TStartwahl Rest() const { return Startwahl(graph_, gegangen_); }
+
     [[nodiscard]] Stand Zustand() const;
     [[nodiscard]] Buchstabe Start() const { return start_; }
     // The letter where the trail ends (the start before the first edge); KeinBuchstabe
@@ -89,14 +97,15 @@ private:
     Gegangen gegangen_;
 };
 
-// One German sentence for a judgement, made at the walk's current end ("Diese Kante beginnt
-// nicht bei C."). Erlaubt has no sentence: the empty string.
+// One German sentence for a judgement, made at the walk's current end ("Diese Kante hängt
+// nicht an C."). Erlaubt has no sentence: the empty string.
 [[nodiscard]] std::u32string Urteilstext(const Uebung& u, Urteil urteil);
-// One or two German sentences for where the walk stands: what to do next, being stuck, or
-// the congratulation.
+// German sentences for where the walk stands: before the start where to start, after a
+// start from which no walk goes through all edges why and where instead, what to do next,
+// that from here no walk is possible any more and why, being stuck, or the congratulation.
 [[nodiscard]] std::u32string Standtext(const Uebung& u);
-// The answer when Tipp() finds no edge, or the tip as a sentence ("Tipp: nimm die Kante
-// von C nach D.").
+// The tip as a sentence ("Tipp: Nimm die Kante von C nach D."), before the start where to
+// start, or when Tipp() finds no edge why not.
 [[nodiscard]] std::u32string Tipptext(const Uebung& u);
 // The refusal of Beginne: "Bei X beginnt keine Kante."
 [[nodiscard]] std::u32string KeinStarttext(Buchstabe b);

@@ -126,9 +126,9 @@ TEST(Ablauf, FramesOfAWalkAreNamedByTheirStep) {
     ASSERT_TRUE(SucheEulerkreis(Gelesen(BeispielKnoten(), BeispielKanten()), w));
     ASSERT_EQ(BilderVonWeg(w), 11);
     EXPECT_EQ(Schritttext(w, 0), U"Start bei A.");
-    EXPECT_EQ(Schritttext(w, 1), U"Schritt 1 von 10: A → E");
-    EXPECT_EQ(Schritttext(w, 4), U"Schritt 4 von 10: D → A");
-    EXPECT_EQ(Schritttext(w, 10), U"Schritt 10 von 10: B → A");
+    EXPECT_EQ(Schritttext(w, 1), U"Schritt 1 von 10: A → E.");
+    EXPECT_EQ(Schritttext(w, 4), U"Schritt 4 von 10: D → A.");
+    EXPECT_EQ(Schritttext(w, 10), U"Schritt 10 von 10: B → A.");
 
     TWeg leer;
     EXPECT_EQ(BilderVonWeg(leer), 1);
@@ -146,16 +146,19 @@ TEST(Ablauf, SearchReplayNamesEveryMoveAndEndsOnThePrintedCircuit) {
         {"one rotation",
          Z({U"A", U"B", U"C", U"D", U"E"}),
          Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"}),
-         {U"Start bei A.", U"Schritt 1 von 6: A → C", U"Schritt 2 von 6: C → B",
-          U"Schritt 3 von 6: B → A", U"Sackgasse bei A: alle Kanten dort sind gegangen.",
-          U"Der Weg wird gedreht: CB-BA-AC-", U"Schritt 4 von 6: C → E", U"Schritt 5 von 6: E → D",
-          U"Schritt 6 von 6: D → C"}},
+         {U"Start bei A.", U"Schritt 1 von 6: A → C.", U"Schritt 2 von 6: C → B.",
+          U"Schritt 3 von 6: B → A.", U"Sackgasse bei A: Dort ist keine Kante mehr frei.",
+          U"Bei C sind noch Kanten frei, also wird der Weg so gedreht, dass er bei C weitergeht. "
+          U"Die Schritte zählen jetzt ab C neu: CB-BA-AC-",
+          U"Schritt 4 von 6: C → E.", U"Schritt 5 von 6: E → D.", U"Schritt 6 von 6: D → C."}},
         {"a run of two rotations is one frame",
          Z({U"A", U"P", U"Q", U"Z"}),
          Z({U"QZ", U"ZQ", U"QA", U"PQ", U"AP"}),
-         {U"Start bei A.", U"Schritt 1 von 5: A → P", U"Schritt 2 von 5: P → Q",
-          U"Schritt 3 von 5: Q → A", U"Sackgasse bei A: alle Kanten dort sind gegangen.",
-          U"2 Drehungen: QA-AP-PQ-", U"Schritt 4 von 5: Q → Z", U"Schritt 5 von 5: Z → Q"}},
+         {U"Start bei A.", U"Schritt 1 von 5: A → P.", U"Schritt 2 von 5: P → Q.",
+          U"Schritt 3 von 5: Q → A.", U"Sackgasse bei A: Dort ist keine Kante mehr frei.",
+          U"Bei Q sind noch Kanten frei, also wird der Weg so gedreht, dass er bei Q weitergeht "
+          U"(2 Drehungen). Die Schritte zählen jetzt ab Q neu: QA-AP-PQ-",
+          U"Schritt 4 von 5: Q → Z.", U"Schritt 5 von 5: Z → Q."}},
     };
     for (const Fall& f : faelle) {
         const TGraph g = Gelesen(f.knoten, f.kanten);
@@ -190,7 +193,12 @@ TEST(Ablauf, LongRunsOfRotationsAreCountedInOneFrame) {
                 ++laeufe;
                 ASSERT_EQ(
                     Suchtext(zuege, bild),
-                    AlsU32(std::to_string(zug.Drehungen) + " Drehungen: ") + WegAlsText(zug.Weg))
+                    U"Bei " + std::u32string(1, zug.Bei) +
+                        U" sind noch Kanten frei, also wird der Weg so gedreht, dass er bei " +
+                        std::u32string(1, zug.Bei) + U" weitergeht (" +
+                        AlsU32(std::to_string(zug.Drehungen)) + U" Drehungen). Die Schritte " +
+                        U"zählen jetzt ab " + std::u32string(1, zug.Bei) + U" neu: " +
+                        WegAlsText(zug.Weg))
                     << "case " << versuch;
             }
         }

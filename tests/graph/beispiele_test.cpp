@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -21,8 +22,9 @@ TEST(Beispiele, HaveTheirKnownAnswers) {
         {U"Die sieben Brücken von Königsberg", false},
         {U"Ein Dreieck", true},
         {U"Zwei getrennte Dreiecke", false},  // even degrees, but not one piece
-        {U"Schlinge und parallele Kanten", true},
+        {U"Schleife und parallele Kanten", true},
         {U"Vollständiger Graph mit 5 Knoten", true},
+        {U"Sackgasse und Drehung", true},
     };
     std::map<std::u32string, bool> gefunden;
     for (const TBeispiel& b : Beispiele()) {
@@ -31,6 +33,19 @@ TEST(Beispiele, HaveTheirKnownAnswers) {
         gefunden[b.Titel] = PruefeEulerkreis(g);
     }
     EXPECT_EQ(gefunden, erwartet);
+}
+
+// The example made for "Suche zeigen" must make the search work: two dead ends, two
+// rotations.
+TEST(Beispiele, TheSearchMeetsDeadEndsAndRotates) {
+    const TBeispiel& b = Beispiele().back();
+    ASSERT_EQ(b.Titel, U"Sackgasse und Drehung");
+    TGraph g;
+    ASSERT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
+    const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);
+    EXPECT_EQ(std::count_if(zuege.begin(), zuege.end(),
+                            [](const Suchzug& z) { return z.Art == Zugart::Drehung; }),
+              2);
 }
 
 TEST(Beispiele, FirstIsTheWindowsSample) {

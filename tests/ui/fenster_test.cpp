@@ -318,6 +318,20 @@ private Q_SLOTS:
         QCOMPARE(Ausgabe(), Nein);
     }
 
+    // "Suche zeigen" shows pressed while the search is shown; "Finde" ends that.
+    void theSearchButtonShowsPressedWhileTheSearchIsShown() {
+        form_->resize(700, 420);
+        auto* knopf = form_->findChild<QPushButton*>(QStringLiteral("SucheZeigen"));
+        QVERIFY(knopf && knopf->isCheckable());
+        QVERIFY(!knopf->isChecked());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QVERIFY(knopf->isChecked());
+        QTest::mouseClick(knopf, Qt::LeftButton);  // shown again from its start
+        QVERIFY(knopf->isChecked());
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        QVERIFY(!knopf->isChecked());
+    }
+
     // Following the walk and walking it oneself in the widened window, by keyboard alone.
     void theWalkIsFollowedAndWalkedByKeysAlone() {
         if (!aktivierbar_)
@@ -355,11 +369,11 @@ private Q_SLOTS:
         taste(Qt::Key_Home);
         for (int i = 0; i < 4; ++i)
             taste(Qt::Key_Right);
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 4 von 10: D → A"));
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 4 von 10: D → A."));
         taste(Qt::Key_Left);
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 3 von 10: F → D"));
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 3 von 10: F → D."));
         taste(Qt::Key_End);
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 10 von 10: B → A"));
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 10 von 10: B → A."));
         // Tab walks through the 6 nodes and 10 edges, then on to the buttons below.
         for (int i = 0; i < 16; ++i) {
             taste(Qt::Key_Tab);
@@ -406,7 +420,9 @@ private Q_SLOTS:
         QVERIFY(sichtbar("Tipp"));
         QVERIFY(!sichtbar("SelbstVersuchen"));
         QCOMPARE(QApplication::focusWidget(), zeichnung);
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Wähle zuerst einen Startknoten."));
+        QCOMPARE(zeichnung->Textzeile(),
+                 QStringLiteral("Nur C und D haben einen ungeraden Grad. Starte bei einem von "
+                                "beiden, dann endest du beim anderen. Wähle einen Startknoten."));
 
         // Tab to an item and press Enter on it.
         auto waehle = [&](Auswahl ziel, Qt::Key richtung = Qt::Key_Tab) {
@@ -420,7 +436,7 @@ private Q_SLOTS:
         QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Du bist bei C. Noch 7 Kanten."));
         waehle(Auswahl::Kante(3));
         QVERIFY2(zeichnung->Textzeile().startsWith(QStringLiteral(
-                     "Vorsicht: nach dieser Kante kommst du nicht mehr zu allen Kanten.")),
+                     "Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten.")),
                  qPrintable(zeichnung->Textzeile()));
         QCOMPARE(zeichnung->UebungsKette(), QString());
         waehle(Auswahl::Kante(2), Qt::Key_Backtab);
@@ -433,7 +449,8 @@ private Q_SLOTS:
         waehle(Auswahl::Kante(6));
         QCOMPARE(
             zeichnung->Textzeile(),
-            QStringLiteral("Geschafft! Du bist alle Kanten gegangen, von C nach D: ein Eulerweg."));
+            QStringLiteral("Geschafft! Du hast alle Kanten abgelaufen, von C nach D: ein Eulerweg. "
+                           "Das war Weg 3 von 4. Das ist dein erster Weg."));
         QCOMPARE(zeichnung->UebungsKette(), QStringLiteral("CA-AB-BC-CD-DE-EF-FD-"));
         // The buttons of the walk follow the drawing; "Kette kopieren" copies it.
         taste(Qt::Key_Tab);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "graph/wegzahl.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 #include "zeichnung_test_support.h"
 
@@ -52,13 +53,13 @@ TEST_F(Wiedergabe, StepsThroughTheCircuitByHandForwardsAndBack) {
     for (int i = 0; i < 4; ++i) {
         w.Weiter();
     }
-    EXPECT_EQ(w.Textzeile(), u"Schritt 4 von 10: D → A");
+    EXPECT_EQ(w.Textzeile(), u"Schritt 4 von 10: D → A.");
     EXPECT_EQ(w.Inhalt().Fortschritt, 4);
     EXPECT_EQ(w.Inhalt().Markiert, 3) << "the step shown is marked on its edge";
     w.Zurueck();
-    EXPECT_EQ(w.Textzeile(), u"Schritt 3 von 10: F → D");
+    EXPECT_EQ(w.Textzeile(), u"Schritt 3 von 10: F → D.");
     w.ZumEnde();
-    EXPECT_EQ(w.Textzeile(), u"Schritt 10 von 10: B → A");
+    EXPECT_EQ(w.Textzeile(), u"Schritt 10 von 10: B → A.");
     EXPECT_EQ(w.Inhalt().Fortschritt, 10);
     w.Weiter();
     EXPECT_EQ(Lauf().Aktuell(), 10) << "no step past the end";
@@ -75,7 +76,7 @@ TEST_F(Wiedergabe, PlayingRunsToTheEndAtThePaceChosen) {
     EXPECT_EQ(Lauf().MsProBild(), Ablauf::Geschwindigkeiten.back());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Lauf().Spielt(); }, 3000));
     EXPECT_TRUE(Lauf().AmEnde());
-    EXPECT_EQ(w.Textzeile(), u"Schritt 2 von 2: B → A");
+    EXPECT_EQ(w.Textzeile(), u"Schritt 2 von 2: B → A.");
     w.SpieleOderHalte();
     EXPECT_TRUE(Lauf().Spielt()) << "play at the end starts over";
     EXPECT_EQ(Lauf().Aktuell(), 0);
@@ -96,7 +97,7 @@ TEST_F(Wiedergabe, TheEulerPathIsReadyToPlayAfterTheCheck) {
     w.ZumEnde();
     EXPECT_EQ(w.Inhalt().Fortschritt, 8);
     EXPECT_TRUE(w.Textzeile().startsWith(u"Schritt 8 von 8: ")) << w.Textzeile().toStdString();
-    EXPECT_TRUE(w.Textzeile().endsWith(u"→ B"));
+    EXPECT_TRUE(w.Textzeile().endsWith(u"→ B."));
 
     Zeige(BeispielKnoten(), Z({U"AB", U"BC", U"CA", U"DE"}));
     EXPECT_EQ(w.Modus(), GraphZeichnung::Betrieb::Zeichnen) << "two pieces: no path";
@@ -113,9 +114,11 @@ TEST_F(Wiedergabe, TheSearchIsReplayedUntilItsCircuit) {
         w.Weiter();
         texte.append(w.Textzeile());
     }
-    EXPECT_TRUE(texte.contains(u"Sackgasse bei A: alle Kanten dort sind gegangen."))
+    EXPECT_TRUE(texte.contains(u"Sackgasse bei A: Dort ist keine Kante mehr frei."))
         << texte.join(u" | ").toStdString();
-    EXPECT_TRUE(texte.contains(u"Der Weg wird gedreht: CB-BA-AC-"));
+    EXPECT_TRUE(
+        texte.contains(u"Bei C sind noch Kanten frei, also wird der Weg so gedreht, dass er bei C "
+                       u"weitergeht. Die Schritte zählen jetzt ab C neu: CB-BA-AC-"));
     // The last frame is the circuit the button prints, drawn whole along its edges.
     TWeg gefunden;
     ASSERT_TRUE(SucheEulerkreis(
@@ -174,10 +177,10 @@ TEST_F(Wiedergabe, TheOwnWalkIsJudgedPickByPick) {
     const Zug zuege[] = {
         {Auswahl::Kante(0), u"Wähle zuerst einen Startknoten."},
         {Auswahl::Knoten(2), u"Du bist bei C. Noch 7 Kanten."},
-        {Auswahl::Kante(0), u"Diese Kante beginnt nicht bei C."},
-        {Auswahl::Kante(3), u"Vorsicht: nach dieser Kante kommst du nicht mehr zu allen Kanten."},
+        {Auswahl::Kante(0), u"Diese Kante hängt nicht an C."},
+        {Auswahl::Kante(3), u"Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten."},
         {Auswahl::Kante(2), u"Du bist bei A. Noch 6 Kanten."},  // the warning is not taken
-        {Auswahl::Kante(2), u"Diese Kante ist schon gegangen."},
+        {Auswahl::Kante(2), u"Diese Kante ist schon benutzt."},
         {Auswahl::Knoten(4), u"Du bist bei A. Noch 6 Kanten."},  // a node mid-walk moves nothing
         {Auswahl::Kante(0), u"Du bist bei B."},
         {Auswahl::Kante(1), u"Du bist bei C."},
@@ -185,7 +188,7 @@ TEST_F(Wiedergabe, TheOwnWalkIsJudgedPickByPick) {
         {Auswahl::Kante(4), u"Du bist bei E."},
         {Auswahl::Kante(5), u"Du bist bei F."},
         {Auswahl::Kante(6),
-         u"Geschafft! Du bist alle Kanten gegangen, von C nach D: ein Eulerweg."},
+         u"Geschafft! Du hast alle Kanten abgelaufen, von C nach D: ein Eulerweg."},
     };
     for (const Zug& zug : zuege) {
         w.Waehle(zug.wahl);
@@ -210,7 +213,7 @@ TEST_F(Wiedergabe, AWarnedBridgeIsTakenWhenPickedAgainAndTheTipLeadsOn) {
     w.Waehle(Auswahl::Knoten(2));
     w.UebungTipp();
     EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(1)) << "the tip is picked in the drawing";
-    EXPECT_TRUE(w.Textzeile().startsWith(u"Tipp: nimm die Kante von C nach B"));
+    EXPECT_TRUE(w.Textzeile().startsWith(u"Tipp: Nimm die Kante von C nach B"));
     w.Waehle(Auswahl::Kante(3));
     ASSERT_TRUE(w.Textzeile().startsWith(u"Vorsicht"));
     w.Waehle(Auswahl::Kante(3));
@@ -225,7 +228,9 @@ TEST_F(Wiedergabe, AWarnedBridgeIsTakenWhenPickedAgainAndTheTipLeadsOn) {
     w.UebungZurueck();
     EXPECT_EQ(w.UebungsKette(), u"");
     w.UebungZurueck();  // takes back the start
-    EXPECT_EQ(w.Textzeile(), u"Wähle zuerst einen Startknoten.");
+    EXPECT_EQ(w.Textzeile(),
+              u"Nur C und D haben einen ungeraden Grad. Starte bei einem von "
+              u"beiden, dann endest du beim anderen. Wähle einen Startknoten.");
     w.SetzeListen(BrueckeKnoten(), Z({U"AB", U"BA"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ImUebungsmodus(); }, 2000))
         << "an edit ends the own walk";
@@ -239,7 +244,9 @@ TEST_F(Wiedergabe, AClickInPracticeModeIsAMove) {
     QTest::mouseClick(&w, Qt::LeftButton, {}, w.Lage().Kanten[1].Nummer.toPoint());
     QTest::mouseClick(&w, Qt::LeftButton, {}, w.Lage().Kanten[0].Nummer.toPoint());
     EXPECT_EQ(w.Textzeile(),
-              u"Geschafft! Du bist alle Kanten gegangen und wieder bei A: ein Eulerkreis.");
+              u"Geschafft! Du hast alle Kanten abgelaufen und bist wieder bei A: "
+              u"ein Eulerkreis. Das war Weg 2 von 2. Das ist dein erster "
+              u"Weg.");
 }
 
 TEST_F(Wiedergabe, KeysPlayStepAndTabWalksThroughTheItems) {
@@ -322,3 +329,107 @@ TEST_F(Wiedergabe, TheKeyboardsItemIsTheAccessibleFocus) {
 
 }  // namespace
 }  // namespace eulerkreis::testing
+
+namespace eulerkreis::zeichnung {
+namespace {
+
+Zeilen HausKnoten() {
+    return testing::Z({U"A", U"B", U"C", U"D", U"E"});
+}
+Zeilen HausKanten() {
+    return testing::Z({U"AB", U"BC", U"CD", U"DA", U"AC", U"BD", U"CE", U"DE"});
+}
+
+class Haus : public ::testing::Test {
+protected:
+    Haus() {
+        w.resize(400, 330);
+        w.SetzeListen(HausKnoten(), HausKanten());
+        w.MarkierePruefung();
+        w.BeginneUebung();
+    }
+    // Walks way `nummer` from A, as the core numbers the ways, pick by pick.
+    void GeheWeg(std::uint64_t nummer) {
+        TWeg weg;
+        ASSERT_TRUE(zaehler.Weg(U'A', nummer, weg));
+        w.Waehle(Auswahl::Knoten(0));
+        for (int i = 0; i < weg.Anzahl; ++i) {
+            w.Waehle(Auswahl::Kante(weg.KanteJeSchritt[i]));
+        }
+    }
+    GraphZeichnung w;
+    Wegzaehler zaehler{testing::Gelesen(HausKnoten(), HausKanten())};
+};
+
+TEST_F(Haus, ThePupilIsToldWhereToStartAndWhenAWayIsNew) {
+    EXPECT_TRUE(w.Textzeile().startsWith(u"Nur A und B haben einen ungeraden Grad."));
+    w.Waehle(Auswahl::Knoten(4));
+    EXPECT_TRUE(
+        w.Textzeile().startsWith(u"Von E aus kommst du nicht durch alle Kanten. Nur A "
+                                 u"und B haben einen ungeraden Grad."))
+        << w.Textzeile().toStdString();
+    w.UebungZurueck();  // the start E taken back
+
+    GeheWeg(1);
+    EXPECT_TRUE(w.Textzeile().endsWith(u"Das war Weg 1 von 44. Das ist dein erster Weg."))
+        << w.Textzeile().toStdString();
+    w.BeendeUebung();
+    w.BeginneUebung();  // the ways found stay while the graph does
+    GeheWeg(17);
+    EXPECT_TRUE(w.Textzeile().endsWith(
+        u"Das war Weg 17 von 44. Du hast jetzt 2 verschiedene Wege gefunden."))
+        << w.Textzeile().toStdString();
+    w.BeendeUebung();
+    w.BeginneUebung();
+    GeheWeg(1);
+    EXPECT_TRUE(w.Textzeile().endsWith(u"Das war Weg 1 von 44. Diesen Weg hattest du schon."));
+
+    // A changed graph starts the count anew.
+    Zeilen mehr = HausKanten();
+    mehr.push_back(U"AB");
+    w.SetzeListen(HausKnoten(), mehr);
+    w.FolgeSofort();
+    w.SetzeListen(HausKnoten(), HausKanten());
+    w.FolgeSofort();
+    w.BeginneUebung();
+    GeheWeg(17);
+    EXPECT_TRUE(w.Textzeile().endsWith(u"Das ist dein erster Weg.")) << w.Textzeile().toStdString();
+}
+
+TEST_F(Haus, TheTipsHaloGoesWithZurueck) {
+    w.Waehle(Auswahl::Knoten(0));
+    w.Waehle(Auswahl::Kante(0));  // A → B
+    w.UebungTipp();
+    ASSERT_EQ(w.AktuelleAuswahl().Was, Auswahl::Art::Kante);
+    w.UebungZurueck();
+    EXPECT_TRUE(w.AktuelleAuswahl().Leer()) << "the tip named a move from B";
+}
+
+TEST_F(Haus, TabGoesOnlyThroughTheNextMoves) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.setFocus(Qt::TabFocusReason);
+    // Before the start: the nodes.
+    std::vector<Auswahl> besucht;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(&w, Qt::Key_Tab);
+        besucht.push_back(w.AktuelleAuswahl());
+    }
+    EXPECT_EQ(besucht,
+              (std::vector<Auswahl>{Auswahl::Knoten(0), Auswahl::Knoten(1), Auswahl::Knoten(2),
+                                    Auswahl::Knoten(3), Auswahl::Knoten(4)}));
+    w.Waehle(Auswahl::Knoten(0));  // at A: A–B, D–A and A–C
+    w.setFocus(Qt::TabFocusReason);
+    besucht.clear();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&w, Qt::Key_Tab);
+        besucht.push_back(w.AktuelleAuswahl());
+    }
+    EXPECT_EQ(besucht,
+              (std::vector<Auswahl>{Auswahl::Kante(0), Auswahl::Kante(3), Auswahl::Kante(4)}));
+    QTest::keyClick(&w, Qt::Key_Tab);
+    EXPECT_TRUE(w.AktuelleAuswahl().Leer()) << "past the last move the drawing lets go";
+}
+
+}  // namespace
+}  // namespace eulerkreis::zeichnung

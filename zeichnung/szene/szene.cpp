@@ -11,6 +11,7 @@
 #include "graph/diagnose.h"
 #include "graph/hinweise.h"
 #include "graph/texte.h"
+#include "zeichnung/geometrie/tastatur.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -102,6 +103,7 @@ void Szene::Uebernehmen() {
         Lege();
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
         VerlasseUebung();
+        gefundeneWege_.clear();
         wiedergabe_.Leeren();
         anzeige_.Weg = {};
         Q_EMIT ListenGelesen();
@@ -355,7 +357,7 @@ void Szene::BeginneUebung() {
         Q_EMIT AblaufGeaendert();
         return;
     }
-    uebung_.emplace(stand_.Graph(), stand_.Befund());
+    uebung_.emplace(stand_.Graph(), stand_.Befund(), gefundeneWege_);
     anzeige_.Weg = {};
     anzeige_.Art = Markierung::Kreis;
     ZeigeUebung(uebung_->Anfangstext());
@@ -393,8 +395,17 @@ void Szene::UebungTipp() {
 
 void Szene::UebungZurueck() {
     if (uebung_) {
+        SetzeAuswahl({});  // the tip's halo pointed at a move from where the walk was
         ZeigeUebung(uebung_->Zurueck());
     }
+}
+
+Auswahl Szene::NaechstesZiel(bool vor) const {
+    if (uebung_) {
+        return uebung_->NaechstesZiel(auswahl_, vor);
+    }
+    return zeichnung::NaechstesZiel(auswahl_, static_cast<int>(lage_.Knoten.size()),
+                                    static_cast<int>(lage_.Kanten.size()), vor);
 }
 
 QString Szene::UebungsKette() const {

@@ -98,6 +98,10 @@ public:
     }
     // A pick as a practice move; nothing outside practice mode.
     void Waehle(Auswahl auswahl);
+    // The item a key moves the pick to from the current one: in practice mode only what can
+    // be picked as the next move (see Uebungsleitung::NaechstesZiel), otherwise every node,
+    // then every edge. Nothing past either end, where the focus leaves the drawing.
+    [[nodiscard]] Auswahl NaechstesZiel(bool vor) const;
 
 Q_SIGNALS:
     void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
@@ -139,7 +143,8 @@ private:
     Auswahl auswahl_;
     Wiedergabe wiedergabe_;
     std::optional<Uebungsleitung> uebung_;
-    QString grundtext_;  // the text line without the hint about missing numbers
+    GefundeneWege gefundeneWege_;  // the own walk's ways, until the lists change
+    QString grundtext_;            // the text line without the hint about missing numbers
 
     QTimer* verzoegerung_;
     QVariantAnimation* animation_;

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "zeichnung/szene/uebungsleitung.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "graph/texte.h"
 
 namespace eulerkreis::zeichnung {
@@ -14,7 +17,8 @@ QString AlsText(const std::u32string& text) {
 
 }  // namespace
 
-Uebungsleitung::Uebungsleitung(const TGraph& g, const Diagnose& d) : uebung_(g), befund_(d) {}
+Uebungsleitung::Uebungsleitung(const TGraph& g, const Diagnose& d, GefundeneWege& gefunden)
+    : uebung_(g), befund_(d), gefunden_(gefunden) {}
 
 QString Uebungsleitung::Anfangstext() const {
     return AlsText(Standtext(uebung_));
@@ -50,7 +54,48 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
         getan != Urteil::Erlaubt && getan != Urteil::Warnung) {
         return AlsText(Urteilstext(uebung_, getan));
     }
-    return AlsText(Standtext(uebung_));
+    return AlsText(Standtext(uebung_)) + Fundtext();
+}
+
+QString Uebungsleitung::Fundtext() {
+    const eulerkreis::Stand stand = uebung_.Zustand();
+    if (stand != eulerkreis::Stand::Eulerkreis && stand != eulerkreis::Stand::Eulerweg) {
+        return {};
+    }
+    if (!zaehler_) {
+        zaehler_.emplace(uebung_.Graph());  // within its budget: under a frame
+    }
+    const TWegzahl zahl = zaehler_->Zaehle(uebung_.Start());
+    const std::uint64_t nummer = zaehler_->Nummer(uebung_.Start(), uebung_.Kanten());
+    if (nummer == 0) {
+        return {};
+    }
+    const bool neu = gefunden_.emplace(uebung_.Start(), nummer).second;
+    return u' ' + AlsText(Wegfundtext(nummer, zahl, static_cast<int>(gefunden_.size()), neu));
+}
+
+Auswahl Uebungsleitung::NaechstesZiel(Auswahl jetzt, bool vor) const {
+    std::vector<Auswahl> ziele;
+    if (uebung_.Zustand() == eulerkreis::Stand::OhneStart) {
+        for (std::size_t i = 0; i < befund_.Knoten.size(); ++i) {
+            ziele.push_back(Auswahl::Knoten(static_cast<int>(i)));
+        }
+    } else {
+        for (int k = 0; k < uebung_.AnzKanten(); ++k) {
+            if (uebung_.Pruefe(k) == Urteil::Erlaubt || uebung_.Pruefe(k) == Urteil::Warnung) {
+                ziele.push_back(Auswahl::Kante(k));
+            }
+        }
+    }
+    const auto it = std::find(ziele.begin(), ziele.end(), jetzt);
+    if (it == ziele.end()) {
+        // Entering: the first (or the last) target.
+        return ziele.empty() ? Auswahl{} : (vor ? ziele.front() : ziele.back());
+    }
+    if (vor) {
+        return it + 1 == ziele.end() ? Auswahl{} : *(it + 1);
+    }
+    return it == ziele.begin() ? Auswahl{} : *(it - 1);
 }
 
 QString Uebungsleitung::Tipp(int& kante) const {

@@ -7,17 +7,26 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include "graph/diagnose.h"
 #include "graph/uebung.h"
+#include "graph/wegzahl.h"
 #include "zeichnung/geometrie/auswahl.h"
 #include "zeichnung/szene/anzeige.h"
 
 namespace eulerkreis::zeichnung {
 
+// The ways a pupil has walked through all edges, each as its start and its number among the
+// ways from there; kept by the scene until the graph changes.
+using GefundeneWege = std::set<std::pair<Buchstabe, std::uint64_t>>;
+
 class Uebungsleitung {
 public:
-    Uebungsleitung(const TGraph& g, const Diagnose& d);
+    Uebungsleitung(const TGraph& g, const Diagnose& d, GefundeneWege& gefunden);
 
     // What to say when the mode begins.
     [[nodiscard]] QString Anfangstext() const;
@@ -28,6 +37,9 @@ public:
     [[nodiscard]] QString Tipp(int& kante) const;
     // Takes back the last edge, or the start when no edge is walked.
     QString Zurueck();
+    // The item after (or before) `jetzt` that a key moves to: before the start the nodes,
+    // then the unwalked edges at the node where the walk stands; nothing past either end.
+    [[nodiscard]] Auswahl NaechstesZiel(Auswahl jetzt, bool vor) const;
 
     // The walk so far, everything walked; Start and Ende mark the start and where it stands.
     [[nodiscard]] GezeichneterWeg Weg() const;
@@ -36,9 +48,14 @@ public:
     [[nodiscard]] const Uebung& Stand() const { return uebung_; }
 
 private:
+    // After a walk through all edges: which way it was and whether it is new.
+    QString Fundtext();
+
     Uebung uebung_;
     Diagnose befund_;
-    int gewarnt_ = -1;  // the edge last warned about, taken if picked once more
+    GefundeneWege& gefunden_;
+    std::optional<Wegzaehler> zaehler_;  // made when a walk is first completed
+    int gewarnt_ = -1;                   // the edge last warned about, taken if picked once more
 };
 
 }  // namespace eulerkreis::zeichnung

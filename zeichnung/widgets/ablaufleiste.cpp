@@ -81,10 +81,11 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     sucheZeigen_ = Taste(normal_, QStringLiteral("Suche zeigen"), QStringLiteral("SucheZeigen"));
     sucheZeigen_->setToolTip(
         QStringLiteral("Zeigt Schritt für Schritt, wie die Suche den Eulerkreis findet."));
+    sucheZeigen_->setCheckable(true);  // pressed while the search is shown
     selbstVersuchen_ =
         Taste(normal_, QStringLiteral("Selbst versuchen"), QStringLiteral("SelbstVersuchen"));
     selbstVersuchen_->setToolTip(
-        QStringLiteral("Geh den Weg selbst: wähle einen Startknoten, dann Kante um Kante."));
+        QStringLiteral("Geh den Weg selbst: Wähle einen Startknoten, dann Kante um Kante."));
     QHBoxLayout* zeile = Zeile(normal_);
     zeile->addWidget(sucheZeigen_);
     zeile->addWidget(selbstVersuchen_);
@@ -157,6 +158,8 @@ void Ablaufleiste::Auffrischen() {
         const QSignalBlocker still(tempo_);
         tempo_->setValue(ablauf.Stufe());
     }
+    // A click on the pressed button shows the search again from its start; it stays pressed.
+    sucheZeigen_->setChecked(zeichnung_->Wiedergegeben().Was() == Wiedergabe::Art::Suche);
     uebungZurueck_->setEnabled(ueben &&
                                zeichnung_->Uebungsstand()->Stand().Zustand() != Stand::OhneStart);
 

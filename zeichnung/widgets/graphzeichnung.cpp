@@ -159,13 +159,11 @@ void GraphZeichnung::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-// Tab walks through the nodes and edges before it leaves the drawing.
+// Tab walks through the items the scene offers (in practice mode only the next moves)
+// before it leaves the drawing.
 bool GraphZeichnung::focusNextPrevChild(bool next) {
     if (hasFocus()) {
-        const Zeichnungslage& lage = szene_->Lage();
-        const Auswahl ziel =
-            NaechstesZiel(szene_->AktuelleAuswahl(), static_cast<int>(lage.Knoten.size()),
-                          static_cast<int>(lage.Kanten.size()), next);
+        const Auswahl ziel = szene_->NaechstesZiel(next);
         if (!ziel.Leer()) {
             szene_->SetzeAuswahl(ziel);
             return true;

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The letters are numbered in the diagnosis' order, so that every loop below visits them in
+// that order and every tie is broken the same way.
+#include "graph/eulersch.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <queue>
+
+#include "graph/diagnose.h"
+
+namespace eulerkreis {
+
+namespace {
+
+// The graph's letters in diagnosis order, each edge as two indexes into them.
+struct Buchstabentafel {
+    std::vector<Buchstabe> Namen;
+    std::vector<std::pair<int, int>> Kanten;
+
+    explicit Buchstabentafel(const TGraph& g) {
+        const Diagnose d = DiagnoseEulerkreis(g);
+        for (const Knotenbefund& k : d.Knoten) {
+            Namen.push_back(k.Name);
+        }
+        for (int k = 0; k < KantenImGraph(g); ++k) {
+            Kanten.emplace_back(d.IndexVon(g.Kanten[k].Anfang), d.IndexVon(g.Kanten[k].Ende));
+        }
+    }
+    [[nodiscard]] int Index(Buchstabe b) const {
+        const auto it = std::find(Namen.begin(), Namen.end(), b);
+        return it == Namen.end() ? -1 : static_cast<int>(it - Namen.begin());
+    }
+};
+
+struct Teile {
+    std::vector<int> vater;
+    explicit Teile(std::size_t n) : vater(n) { std::iota(vater.begin(), vater.end(), 0); }
+    int Wurzel(int x) {
+        while (vater[x] != x) {
+            x = vater[x] = vater[vater[x]];
+        }
+        return x;
+    }
+    void Verbinde(int a, int b) { vater[Wurzel(a)] = Wurzel(b); }
+};
+
+// Degrees and pieces of a set of edges given as index pairs.
+struct Befund {
+    std::vector<int> grad;
+    std::vector<int> teil;  // the piece of each touched letter, numbered by first edge; else -1
+    int anzTeile = 0;
+
+    Befund(std::size_t anzBuchstaben, const std::vector<std::pair<int, int>>& kanten)
+        : grad(anzBuchstaben), teil(anzBuchstaben, -1) {
+        Teile teile(anzBuchstaben);
+        for (const auto& [a, b] : kanten) {
+            ++grad[a];
+            ++grad[b];
+            teile.Verbinde(a, b);
+        }
+        std::vector<int> teilDerWurzel(anzBuchstaben, -1);
+        for (const auto& [a, b] : kanten) {
+            int& t = teilDerWurzel[teile.Wurzel(a)];
+            if (t < 0) {
+                t = anzTeile++;
+            }
+            teil[a] = teil[b] = t;
+        }
+    }
+    [[nodiscard]] std::vector<int> Ungerade() const {
+        std::vector<int> u;
+        for (std::size_t i = 0; i < grad.size(); ++i) {
+            if (grad[i] % 2 != 0) {
+                u.push_back(static_cast<int>(i));
+            }
+        }
+        return u;
+    }
+};
+
+// The length of a shortest walk between any two letters, and the edges of one, the edge
+// with the lowest index first wherever several are as short.
+class Wege {
+public:
+    explicit Wege(const Buchstabentafel& tafel) : tafel_(tafel) {}
+
+    // From letter `von`: distance to each letter (-1 unreachable) and the edge it is reached by.
+    void Von(int von, std::vector<int>& abstand, std::vector<int>& kanteDahin) const {
+        const std::size_t n = tafel_.Namen.size();
+        abstand.assign(n, -1);
+        kanteDahin.assign(n, -1);
+        std::queue<int> schlange;
+        abstand[von] = 0;
+        schlange.push(von);
+        while (!schlange.empty()) {
+            const int hier = schlange.front();
+            schlange.pop();
+            for (std::size_t k = 0; k < tafel_.Kanten.size(); ++k) {
+                const auto [a, b] = tafel_.Kanten[k];
+                const int dort = a == hier ? b : b == hier ? a : -1;
+                if (dort >= 0 && abstand[dort] < 0) {
+                    abstand[dort] = abstand[hier] + 1;
+                    kanteDahin[dort] = static_cast<int>(k);
+                    schlange.push(dort);
+                }
+            }
+        }
+    }
+
+private:
+    const Buchstabentafel& tafel_;
+};
+
+constexpr int MaxGenauUngerade = 16;
+constexpr int Unendlich = std::numeric_limits<int>::max() / 4;
+
+// The least total distance of a pairing of all letters in `ungerade` (their distances in
+// `abstand`): over subsets, always pairing the lowest letter left. Returns the pairs.
+std::vector<std::pair<int, int>> BestePaarung(const std::vector<std::vector<int>>& abstand,
+                                              bool einPaarFrei) {
+    const int n = static_cast<int>(abstand.size());
+    const std::uint32_t voll = (1U << n) - 1;
+    // kosten[m]: the least total for pairing exactly the letters in m (m of even size).
+    std::vector<int> kosten(std::size_t{1} << n, Unendlich);
+    std::vector<std::int8_t> partner(std::size_t{1} << n, -1);
+    kosten[0] = 0;
+    for (std::uint32_t m = 1; m <= voll; ++m) {
+        if (std::popcount(m) % 2 != 0) {
+            continue;
+        }
+        const int i = std::countr_zero(m);
+        for (int j = i + 1; j < n; ++j) {
+            if ((m >> j & 1U) == 0) {
+                continue;
+            }
+            const int rest = kosten[m & ~(1U << i) & ~(1U << j)];
+            if (rest < Unendlich && rest + abstand[i][j] < kosten[m]) {
+                kosten[m] = rest + abstand[i][j];
+                partner[m] = static_cast<std::int8_t>(j);
+            }
+        }
+    }
+    std::uint32_t m = voll;
+    if (einPaarFrei && n >= 2) {
+        // Leave out the pair whose absence saves the most; the first such pair on a tie.
+        std::uint32_t besteMenge = voll;
+        int beste = Unendlich + 1;
+        for (int i = 0; i < n; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                const std::uint32_t r = voll & ~(1U << i) & ~(1U << j);
+                if (kosten[r] < beste) {
+                    beste = kosten[r];
+                    besteMenge = r;
+                }
+            }
+        }
+        m = besteMenge;
+    }
+    std::vector<std::pair<int, int>> paare;
+    while (m != 0) {
+        const int i = std::countr_zero(m);
+        const int j = partner[m];
+        paare.emplace_back(i, j);
+        m &= ~(1U << i) & ~(1U << j);
+    }
+    return paare;
+}
+
+// With many odd letters: the two nearest first (the first such pair on a tie), until at most
+// one pair (Eulerweg) or none is left.
+std::vector<std::pair<int, int>> NaechstePaarung(const std::vector<std::vector<int>>& abstand,
+                                                 bool einPaarFrei) {
+    const int n = static_cast<int>(abstand.size());
+    std::vector<bool> frei(n, true);
+    std::vector<std::pair<int, int>> paare;
+    for (int offen = n; offen > (einPaarFrei ? 2 : 0); offen -= 2) {
+        std::pair<int, int> bestes{-1, -1};
+        for (int i = 0; i < n; ++i) {
+            for (int j = i + 1; j < n && frei[i]; ++j) {
+                if (frei[j] &&
+                    (bestes.first < 0 || abstand[i][j] < abstand[bestes.first][bestes.second])) {
+                    bestes = {i, j};
+                }
+            }
+        }
+        frei[bestes.first] = frei[bestes.second] = false;
+        paare.push_back(bestes);
+    }
+    return paare;
+}
+
+}  // namespace
+
+bool TStartwahl::ErlaubtBei(Buchstabe x) const {
+    const auto enthaelt = [x](const std::vector<Buchstabe>& v) {
+        return std::find(v.begin(), v.end(), x) != v.end();
+    };
+    switch (Art) {
+        case Startart::Ueberall:
+            return enthaelt(Beruehrt);
+        case Startart::ZweiUngerade:
+            return enthaelt(Ungerade);
+        default:
+            return false;
+    }
+}
+
+TStartwahl Startwahl(const TGraph& g, const Gegangen& gegangen) {
+    const Buchstabentafel tafel(g);
+    std::vector<std::pair<int, int>> frei;
+    for (std::size_t k = 0; k < tafel.Kanten.size(); ++k) {
+        if (!gegangen[k]) {
+            frei.push_back(tafel.Kanten[k]);
+        }
+    }
+    const Befund befund(tafel.Namen.size(), frei);
+    TStartwahl w;
+    w.AnzTeile = befund.anzTeile;
+    for (std::size_t i = 0; i < tafel.Namen.size(); ++i) {
+        if (befund.teil[i] >= 0) {
+            w.Beruehrt.push_back(tafel.Namen[i]);
+        }
+    }
+    for (const int u : befund.Ungerade()) {
+        w.Ungerade.push_back(tafel.Namen[u]);
+    }
+    if (frei.empty()) {
+        w.Art = Startart::OhneKanten;
+    } else if (befund.anzTeile > 1) {
+        w.Art = Startart::InTeilen;
+    } else if (w.Ungerade.empty()) {
+        w.Art = Startart::Ueberall;
+    } else {
+        w.Art = w.Ungerade.size() == 2 ? Startart::ZweiUngerade : Startart::ZuVieleUngerade;
+    }
+    return w;
+}
+
+TDoppeltGehen DoppeltGehen(const TGraph& g, Ziel ziel) {
+    const Buchstabentafel tafel(g);
+    const Befund befund(tafel.Namen.size(), tafel.Kanten);
+    TDoppeltGehen antwort;
+    if (befund.anzTeile > 1) {
+        return antwort;
+    }
+    antwort.Moeglich = true;
+    const std::vector<int> ungerade = befund.Ungerade();
+    const int n = static_cast<int>(ungerade.size());
+    if (n == 0 || (ziel == Ziel::Eulerweg && n == 2)) {
+        return antwort;
+    }
+    const Wege wege(tafel);
+    std::vector<std::vector<int>> abstand(n), kanteDahin(n);
+    std::vector<std::vector<int>> paarAbstand(n, std::vector<int>(n));
+    for (int i = 0; i < n; ++i) {
+        wege.Von(ungerade[i], abstand[i], kanteDahin[i]);
+        for (int j = 0; j < n; ++j) {
+            paarAbstand[i][j] = abstand[i][ungerade[j]];
+        }
+    }
+    antwort.Genau = n <= MaxGenauUngerade;
+    const auto paare = antwort.Genau ? BestePaarung(paarAbstand, ziel == Ziel::Eulerweg)
+                                     : NaechstePaarung(paarAbstand, ziel == Ziel::Eulerweg);
+    // Each pair's shortest walk, back from its second letter; an edge on two walks cancels.
+    std::vector<bool> doppelt(tafel.Kanten.size());
+    for (const auto& [i, j] : paare) {
+        for (int hier = ungerade[j]; hier != ungerade[i];) {
+            const int k = kanteDahin[i][hier];
+            doppelt[k] = !doppelt[k];
+            const auto [a, b] = tafel.Kanten[k];
+            hier = a == hier ? b : a;
+        }
+    }
+    for (std::size_t k = 0; k < doppelt.size(); ++k) {
+        if (doppelt[k]) {
+            antwort.Kanten.push_back(static_cast<int>(k));
+        }
+    }
+    return antwort;
+}
+
+std::vector<TKante> Ergaenzen(const TGraph& g, Ziel ziel) {
+    const Buchstabentafel tafel(g);
+    const Befund befund(tafel.Namen.size(), tafel.Kanten);
+    std::vector<TKante> neu;
+    const auto verbinde = [&](int a, int b) { neu.push_back({tafel.Namen[a], tafel.Namen[b]}); };
+    // Each piece's odd letters; a piece without one offers its first letter twice.
+    std::vector<std::vector<int>> ungerade(befund.anzTeile);
+    std::vector<int> ersterBuchstabe(befund.anzTeile, -1);
+    for (const auto& [a, b] : tafel.Kanten) {
+        int& erster = ersterBuchstabe[befund.teil[a]];
+        erster = erster < 0 ? a : erster;
+    }
+    for (const int u : befund.Ungerade()) {
+        ungerade[befund.teil[u]].push_back(u);
+    }
+    if (befund.anzTeile == 1) {
+        // Pair the odd letters in order; for a walk the first two stay its ends.
+        const std::vector<int>& u = ungerade[0];
+        for (std::size_t i = ziel == Ziel::Eulerweg ? 2 : 0; i + 1 < u.size(); i += 2) {
+            verbinde(u[i], u[i + 1]);
+        }
+        return neu;
+    }
+    // Several pieces: join them in a ring (a chain for a walk), each piece entered at its
+    // first odd letter and left at its second, its other odd letters paired among themselves.
+    const int teile = befund.anzTeile;
+    std::vector<int> eingang(teile), ausgang(teile);
+    for (int t = 0; t < teile; ++t) {
+        const std::vector<int>& u = ungerade[t];
+        eingang[t] = u.empty() ? ersterBuchstabe[t] : u[0];
+        ausgang[t] = u.empty() ? ersterBuchstabe[t] : u[1];
+    }
+    for (int t = 0; t + 1 < teile; ++t) {
+        verbinde(ausgang[t], eingang[t + 1]);
+    }
+    if (ziel == Ziel::Eulerkreis) {
+        verbinde(ausgang[teile - 1], eingang[0]);
+    }
+    for (int t = 0; t < teile; ++t) {
+        for (std::size_t i = 2; i + 1 < ungerade[t].size(); i += 2) {
+            verbinde(ungerade[t][i], ungerade[t][i + 1]);
+        }
+    }
+    return neu;
+}
+
+bool ErfuelltZiel(const TGraph& g, const std::vector<TKante>& dazu, Ziel ziel) {
+    Buchstabentafel tafel(g);
+    for (const TKante& e : dazu) {
+        for (const Buchstabe b : {e.Anfang, e.Ende}) {
+            if (tafel.Index(b) < 0) {
+                tafel.Namen.push_back(b);
+            }
+        }
+        tafel.Kanten.emplace_back(tafel.Index(e.Anfang), tafel.Index(e.Ende));
+    }
+    const Befund befund(tafel.Namen.size(), tafel.Kanten);
+    const std::size_t ungerade = befund.Ungerade().size();
+    return befund.anzTeile <= 1 && (ungerade == 0 || (ziel == Ziel::Eulerweg && ungerade == 2));
+}
+
+}  // namespace eulerkreis

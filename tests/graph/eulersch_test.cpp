@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// Where a walk can start, and the two ways to make a graph Eulerian, against brute force:
+// every start tried by walking, every multiset of extra edges up to the answer's size.
+#include "graph/eulersch.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "graph/beispiele.h"
+#include "graph_test_support.h"
+#include "probieren.h"
+
+namespace eulerkreis::testing {
+namespace {
+
+TGraph Beispiel(std::u32string_view titel) {
+    for (const TBeispiel& b : Beispiele()) {
+        if (b.Titel == titel) {
+            return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
+        }
+    }
+    ADD_FAILURE() << "no such example";
+    return {};
+}
+
+// The graph with extra edges appended.
+TGraph Mit(TGraph g, const std::vector<TKante>& dazu) {
+    for (const TKante& e : dazu) {
+        g.Kanten[g.AnzKanten++] = e;
+    }
+    return g;
+}
+
+// The walk asked for exists, by trying every order of the edges from every letter.
+bool WegDurchProbieren(const TGraph& g, Ziel ziel) {
+    if (ziel == Ziel::Eulerkreis) {
+        return HatEulerkreisDurchProbieren(KantenVon(g));
+    }
+    if (g.AnzKanten == 0) {
+        return true;
+    }
+    for (int k = 0; k < g.AnzKanten; ++k) {
+        for (const Buchstabe b : {g.Kanten[k].Anfang, g.Kanten[k].Ende}) {
+            if (KannAllesGehen(g, {}, b)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Euler's condition, counted here without the core: one piece of edges, and no odd letter
+// (a circuit) or at most two (a walk).
+bool NachEuler(const TGraph& g, Ziel ziel) {
+    if (g.AnzKanten == 0) {
+        return true;
+    }
+    std::vector<Buchstabe> ungerade;
+    for (int k = 0; k < g.AnzKanten; ++k) {
+        for (const Buchstabe b : {g.Kanten[k].Anfang, g.Kanten[k].Ende}) {
+            const auto it = std::find(ungerade.begin(), ungerade.end(), b);
+            it == ungerade.end() ? ungerade.push_back(b) : (void)ungerade.erase(it);
+        }
+    }
+    // A piece of its own for every letter left alone counts too: only the edges' letters.
+    TGraph nurKanten = g;
+    nurKanten.AnzKnoten = 0;
+    const int stuecke = AnzStuecke(nurKanten, {}, -1);
+    return stuecke == 1 && (ungerade.empty() || (ziel == Ziel::Eulerweg && ungerade.size() == 2));
+}
+
+// The fewest extra edges, each from `auswahl` (repeats allowed), that reach the goal; -1
+// beyond `bis`.
+int WenigsteDurchProbieren(const TGraph& g, const std::vector<TKante>& auswahl, Ziel ziel,
+                           int bis) {
+    for (int anzahl = 0; anzahl <= bis; ++anzahl) {
+        std::vector<std::size_t> wahl(anzahl, 0);  // non-decreasing: a multiset
+        while (true) {
+            std::vector<TKante> dazu;
+            for (const std::size_t i : wahl) {
+                dazu.push_back(auswahl[i]);
+            }
+            if (NachEuler(Mit(g, dazu), ziel)) {
+                return anzahl;
+            }
+            int stelle = anzahl - 1;
+            while (stelle >= 0 && wahl[stelle] + 1 == auswahl.size()) {
+                --stelle;
+            }
+            if (stelle < 0) {
+                break;
+            }
+            ++wahl[stelle];
+            for (int i = stelle + 1; i < anzahl; ++i) {
+                wahl[i] = wahl[stelle];
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(Startwahl, EveryStartAgreesWithWalkingOnRandomMultigraphs) {
+    std::mt19937 zufall(1511);
+    for (int runde = 0; runde < 400; ++runde) {
+        const TGraph g = ZufallsMultigraph(zufall, 7);
+        Gegangen gegangen;
+        for (int k = 0; k < g.AnzKanten; ++k) {
+            gegangen[k] = runde % 2 == 1 && zufall() % 3 == 0;
+        }
+        const TStartwahl w = Startwahl(g, gegangen);
+        for (int i = 0; i < g.AnzKnoten; ++i) {
+            const Buchstabe x = g.Knoten[i];
+            const bool beruehrt =
+                std::find(w.Beruehrt.begin(), w.Beruehrt.end(), x) != w.Beruehrt.end();
+            // A start must touch an unwalked edge; with none left, nothing is to walk.
+            EXPECT_EQ(w.ErlaubtBei(x), beruehrt && KannAllesGehen(g, gegangen, x))
+                << "round " << runde << " letter " << static_cast<char>(x);
+        }
+    }
+}
+
+TEST(Startwahl, NamesTheKindAndTheOddLetters) {
+    const TStartwahl haus = Startwahl(Beispiel(U"Das Haus vom Nikolaus"));
+    EXPECT_EQ(haus.Art, Startart::ZweiUngerade);
+    EXPECT_EQ(haus.Ungerade, (std::vector<Buchstabe>{U'A', U'B'}));
+    EXPECT_FALSE(haus.ErlaubtBei(U'E'));
+    EXPECT_TRUE(haus.ErlaubtBei(U'B'));
+
+    EXPECT_EQ(Startwahl(Beispiel(U"Die sieben Brücken von Königsberg")).Art,
+              Startart::ZuVieleUngerade);
+    const TStartwahl getrennt = Startwahl(Beispiel(U"Zwei getrennte Dreiecke"));
+    EXPECT_EQ(getrennt.Art, Startart::InTeilen);
+    EXPECT_EQ(getrennt.AnzTeile, 2);
+    EXPECT_EQ(Startwahl(Beispiel(U"Ein Dreieck")).Art, Startart::Ueberall);
+
+    // With the house's roof walked (C–E, E–D), the rest is a square with diagonals.
+    Gegangen dach;
+    dach.set(6);
+    dach.set(7);
+    const TStartwahl rest = Startwahl(Beispiel(U"Das Haus vom Nikolaus"), dach);
+    EXPECT_EQ(rest.Art, Startart::ZuVieleUngerade);
+    EXPECT_EQ(rest.Beruehrt, (std::vector<Buchstabe>{U'A', U'B', U'C', U'D'}));
+}
+
+TEST(DoppeltGehen, FewestAgainstEveryMultisetOfEdgesOnRandomMultigraphs) {
+    std::mt19937 zufall(2024);
+    int gepruefteMitAntwort = 0;
+    for (int runde = 0; runde < 300; ++runde) {
+        const TGraph g = ZufallsMultigraph(zufall, 7);
+        for (const Ziel ziel : {Ziel::Eulerkreis, Ziel::Eulerweg}) {
+            const TDoppeltGehen antwort = DoppeltGehen(g, ziel);
+            const std::vector<TKante> kanten = KantenVon(g);
+            const int wenigste = WenigsteDurchProbieren(g, kanten, ziel, 4);
+            if (!antwort.Moeglich) {
+                // Edges in pieces: walking edges again never joins them.
+                EXPECT_EQ(wenigste, -1) << "round " << runde;
+                continue;
+            }
+            ASSERT_TRUE(antwort.Genau);
+            if (wenigste < 0) {
+                EXPECT_GT(antwort.Kanten.size(), 4U) << "round " << runde;
+                continue;
+            }
+            EXPECT_EQ(static_cast<int>(antwort.Kanten.size()), wenigste) << "round " << runde;
+            std::vector<TKante> dazu;
+            for (const int k : antwort.Kanten) {
+                dazu.push_back(g.Kanten[k]);
+            }
+            EXPECT_TRUE(WegDurchProbieren(Mit(g, dazu), ziel)) << "round " << runde;
+            EXPECT_TRUE(std::is_sorted(antwort.Kanten.begin(), antwort.Kanten.end()));
+            gepruefteMitAntwort += antwort.Kanten.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(gepruefteMitAntwort, 100);
+}
+
+TEST(Ergaenzen, FewestAgainstEveryMultisetOfNewEdgesOnRandomMultigraphs) {
+    std::mt19937 zufall(77);
+    int mitAntwort = 0;
+    for (int runde = 0; runde < 300; ++runde) {
+        const TGraph g = ZufallsMultigraph(zufall, 6);
+        std::vector<TKante> paare;  // every pair of the graph's letters, loops too
+        for (int i = 0; i < g.AnzKnoten; ++i) {
+            for (int j = i; j < g.AnzKnoten; ++j) {
+                paare.push_back({g.Knoten[i], g.Knoten[j]});
+            }
+        }
+        for (const Ziel ziel : {Ziel::Eulerkreis, Ziel::Eulerweg}) {
+            const std::vector<TKante> neu = Ergaenzen(g, ziel);
+            const int wenigste = WenigsteDurchProbieren(g, paare, ziel, 3);
+            if (wenigste < 0) {
+                EXPECT_GT(neu.size(), 3U) << "round " << runde;
+            } else {
+                EXPECT_EQ(static_cast<int>(neu.size()), wenigste) << "round " << runde;
+            }
+            EXPECT_TRUE(WegDurchProbieren(Mit(g, neu), ziel)) << "round " << runde;
+            EXPECT_TRUE(ErfuelltZiel(g, neu, ziel));
+            for (const TKante& e : neu) {
+                EXPECT_NE(e.Anfang, e.Ende);
+            }
+            mitAntwort += neu.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(mitAntwort, 100);
+}
+
+struct KlassikerFall {
+    const char* name;
+    std::u32string_view beispiel;
+    int doppeltKreis, doppeltWeg;  // -1: not possible
+    int neuKreis, neuWeg;
+};
+
+TEST(Eulersch, TheClassicsTable) {
+    const KlassikerFall faelle[] = {
+        {"Koenigsberg", U"Die sieben Brücken von Königsberg", 2, 1, 2, 1},
+        {"two triangles", U"Zwei getrennte Dreiecke", -1, -1, 2, 1},
+        {"house", U"Das Haus vom Nikolaus", 1, 0, 1, 0},
+        {"triangle", U"Ein Dreieck", 0, 0, 0, 0},
+    };
+    for (const KlassikerFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TGraph g = Beispiel(f.beispiel);
+        const auto doppelt = [&](Ziel z) {
+            const TDoppeltGehen d = DoppeltGehen(g, z);
+            return d.Moeglich ? static_cast<int>(d.Kanten.size()) : -1;
+        };
+        EXPECT_EQ(doppelt(Ziel::Eulerkreis), f.doppeltKreis);
+        EXPECT_EQ(doppelt(Ziel::Eulerweg), f.doppeltWeg);
+        EXPECT_EQ(static_cast<int>(Ergaenzen(g, Ziel::Eulerkreis).size()), f.neuKreis);
+        EXPECT_EQ(static_cast<int>(Ergaenzen(g, Ziel::Eulerweg).size()), f.neuWeg);
+    }
+    // The chosen edges do not depend on chance: Königsberg's round trip walks A–C and B–D
+    // again (A, B, C, D all odd; A–C and B–D are the first cheapest pairing).
+    const TGraph koenigsberg = Beispiel(U"Die sieben Brücken von Königsberg");
+    EXPECT_EQ(DoppeltGehen(koenigsberg, Ziel::Eulerkreis).Kanten, (std::vector<int>{0, 5}));
+    const std::vector<TKante> neu = Ergaenzen(koenigsberg, Ziel::Eulerkreis);
+    ASSERT_EQ(neu.size(), 2U);
+    EXPECT_EQ(WegAlsText({2, {{{neu[0].Anfang, neu[0].Ende}, {neu[1].Anfang, neu[1].Ende}}}}),
+              U"AB-CD-");
+}
+
+}  // namespace
+}  // namespace eulerkreis::testing
