@@ -414,16 +414,21 @@ std::size_t Einheiten(std::u32string_view zeile) {
 }  // namespace
 
 std::optional<TDateiFehler> PruefeGrenzen(const TDateiInhalt& inhalt) {
-    // A line too long is told at its index counted over both lists, nodes first.
+    // A line at fault is told at its index counted over both lists, nodes first.
     std::size_t index = 0;
     for (const Liste liste : {Liste::Knoten, Liste::Kanten}) {
+        const Zeilen& zeilen = liste == Liste::Knoten ? inhalt.Knoten : inhalt.Kanten;
         std::size_t zeichen = 0;
-        for (const std::u32string& zeile : liste == Liste::Knoten ? inhalt.Knoten : inhalt.Kanten) {
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
             ++index;
-            const std::size_t laenge = Einheiten(zeile);
-            if (laenge > MaxZeilenlaenge) {
-                return TDateiFehler{static_cast<int>(index),
-                                    texte::ZeileZuLang(static_cast<int>(index))};
+            const std::size_t laenge = Einheiten(zeilen[i]);
+            // A NUL the list may hold (a paste) no text file holds: nothing is written that
+            // would not open.
+            const bool null = zeilen[i].find(U'\0') != std::u32string::npos;
+            if (laenge > MaxZeilenlaenge || null) {
+                return TDateiFehler{
+                    static_cast<int>(index),
+                    texte::ListenzeileNichtSchreibbar(liste, static_cast<int>(i) + 1, null)};
             }
             zeichen += laenge + 1;
         }

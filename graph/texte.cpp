@@ -331,6 +331,13 @@ std::u32string ListeZuLang(Liste liste) {
            U" Zeichen, die eine Liste hält.";
 }
 
+std::u32string ListenzeileNichtSchreibbar(Liste liste, int zeile, bool nullzeichen) {
+    return (liste == Liste::Knoten ? U"In der Liste der Knoten " : U"In der Liste der Kanten ") +
+           (nullzeichen ? U"enthält Zeile " + Zahl(zeile) + U" ein Nullzeichen."
+                        : U"ist Zeile " + Zahl(zeile) + U" länger als " +
+                              Zahl(static_cast<int>(MaxZeilenlaenge)) + U" Zeichen.");
+}
+
 std::u32string KommentareZuGross() {
     return U"Die Kommentare der Datei sind zusammen größer als " +
            Zahl(static_cast<int>(MaxKommentarbytes / 1024)) + U" KiB.";

@@ -67,6 +67,8 @@ namespace eulerkreis::texte {
 [[nodiscard]] std::u32string DoppelteLage(int zeile, Buchstabe knoten);
 [[nodiscard]] std::u32string ZeileZuLang(int zeile);
 [[nodiscard]] std::u32string ListeZuLang(Liste liste);
+// Line `zeile` of a list is longer than a list's line, or holds a NUL, which no file holds.
+[[nodiscard]] std::u32string ListenzeileNichtSchreibbar(Liste liste, int zeile, bool nullzeichen);
 [[nodiscard]] std::u32string KommentareZuGross();
 [[nodiscard]] std::u32string ZuVieleLagen();
 

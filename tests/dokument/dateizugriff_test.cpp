@@ -57,7 +57,8 @@ TEST(VollePlatte, ASaveThatDoesNotFitFailsAndKeepsTheOldFile) {
         const auto fehler = Speichere(d, pfad);
         ASSERT_TRUE(fehler.has_value());
         EXPECT_TRUE(fehler->contains(QStringLiteral("„haus.euler“"))) << fehler->toStdString();
-        EXPECT_TRUE(fehler->contains(QStringLiteral("Das Laufwerk ist voll."))) << fehler->toStdString();
+        EXPECT_TRUE(fehler->contains(QStringLiteral("Das Laufwerk ist voll.")))
+            << fehler->toStdString();
         EXPECT_TRUE(d.Geaendert());  // the asterisk stays
         EXPECT_EQ(Bytes(pfad), alt);
         // Nothing half written is left beside it.
