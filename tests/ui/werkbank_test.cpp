@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -703,6 +704,59 @@ private Q_SLOTS:
         QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(gefragt, 2);
         QVERIFY(!form_->isWindowModified());
+    }
+
+    // An input method's commit of 1 MiB is refused whole, as a paste of it is, at once;
+    // one that fits comes in with its line breaks read as the core reads them.
+    void anInputMethodCommitKeepsTheLimits() {
+        Listenfeld* liste = form_->M_Kanten;
+        liste->setFocus();
+        const QString vorher = Kanten();
+        QElapsedTimer uhr;
+        uhr.start();
+        QInputMethodEvent gross;
+        gross.setCommitString(QString(1024 * 1024, u'A'));
+        QApplication::sendEvent(liste, &gross);
+        QVERIFY2(uhr.elapsed() < 100, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(Kanten(), vorher);
+        QCOMPARE(form_->T_Ausgabe->text(),
+                 QStringLiteral("Nicht eingefügt: zu groß für die Liste."));
+        liste->moveCursor(QTextCursor::End);
+        QInputMethodEvent klein;
+        klein.setCommitString(QStringLiteral("AB\u2029BA\u0085"));
+        QApplication::sendEvent(liste, &klein);
+        QCOMPARE(Kanten(), vorher + QStringLiteral("AB\nBA\n"));
+    }
+
+    // Typing keeps a line within what a list's line holds, and a list within its size.
+    void typingKeepsTheLimits() {
+        Listenfeld* liste = form_->M_Kanten;
+        liste->setPlainText(QString(Listenfeld::MaxZeilenlaenge - 1, u'A'));
+        liste->setFocus();
+        liste->moveCursor(QTextCursor::End);
+        QTest::keyClicks(liste, QStringLiteral("BC"));
+        QCOMPARE(liste->toPlainText().size(), Listenfeld::MaxZeilenlaenge);
+        QCOMPARE(form_->T_Ausgabe->text(),
+                 QStringLiteral("Nicht eingefügt: zu groß für die Liste."));
+        QTest::keyClick(liste, Qt::Key_Return);  // a new line has room
+        QTest::keyClicks(liste, QStringLiteral("D"));
+        QVERIFY(liste->toPlainText().endsWith(QStringLiteral("B\nD")));
+        liste->setPlainText(QStringLiteral("A\n").repeated(Listenfeld::MaxZeichen / 2));
+        liste->moveCursor(QTextCursor::End);
+        QTest::keyClicks(liste, QStringLiteral("X"));
+        QCOMPARE(liste->toPlainText().size(), Listenfeld::MaxZeichen);
+    }
+
+    // A message quotes a refused header short and safe: its box stays on the screen, and
+    // a U+202E in the file does not turn the program's sentence around.
+    void aMessageQuotesShortAndSafe() {
+        const QByteArray kopf = "[\u202E" + QByteArray(63 * 1024, 'x') + "\n";
+        const auto fehler = eulerkreis::dokument::Oeffne(
+            *form_->Dokument, Datei(QStringLiteral("lang.euler"), "[Knoten]\n" + kopf));
+        QVERIFY(fehler);
+        QVERIFY2(fehler->size() < 200, qPrintable(*fehler));
+        QVERIFY(!fehler->contains(QChar(0x202E)));
+        QVERIFY(fehler->contains(QStringLiteral("x…“; bekannt sind")));
     }
 
     // A file's name is shown as it is: its "[*]" kept, a control character as a sign.
