@@ -56,7 +56,9 @@ Dokument::Dokument(QObject* parent) : QObject(parent) {
 }
 
 Dokument::~Dokument() {
-    // The steps undo into the text documents; none may outlive them.
+    // The steps undo into the text documents; none may outlive them. Told to no one: the
+    // window that listens may be half destroyed already (the document is its child).
+    verlauf_.blockSignals(true);
     verlauf_.clear();
 }
 
