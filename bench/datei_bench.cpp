@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// Opening .euler files at the size limit: the largest file the reader takes, in the two
-// shapes that make it work hardest, beside refusing a file one byte too large and writing
-// the largest file back. Each reading must stay far below 50 ms, the pause a user notices.
+// Opening .euler files at the size limit: the largest file the program writes and reads
+// (both lists full, the most places and comments), beside refusing a file one byte too
+// large, writing the largest content and the check before a save. Each must stay within
+// one frame (16 ms), the check below 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,91 +13,72 @@
 namespace {
 
 using eulerkreis::MaxDateigroesse;
+using eulerkreis::TDateiInhalt;
 
-// Fills the file up to exactly MaxDateigroesse with a comment line.
-std::string Aufgefuellt(std::string datei) {
-    datei += "#" + std::string(MaxDateigroesse - datei.size() - 2, 'x') + "\n";
-    return datei;
-}
-
-// The most the lists hold: 10 nodes and 100 edges, every line with long trailing text of
-// umlauts and emoji (decoded byte by byte), up to the limit.
-const std::string& VolleListen() {
-    static const std::string datei = [] {
-        const std::string rest = " über die Brücke 😀 ";
-        const std::size_t laenge = (MaxDateigroesse - 64) / 110 / rest.size() * rest.size();
-        std::string text;
-        while (text.size() < laenge) {
-            text += rest;
+// The largest content a file holds: both lists full, in lines of the widest letters (three
+// bytes each), as many places as a file takes, each for another letter (the check for a
+// letter placed twice sees all of them), and the comments at their limit.
+const TDateiInhalt& GroessterInhalt() {
+    static const TDateiInhalt inhalt = [] {
+        TDateiInhalt i;
+        const std::u32string zeile(eulerkreis::MaxZeilenlaenge - 1, U'\u4E00');
+        while ((i.Kanten.size() + 1) * eulerkreis::MaxZeilenlaenge <=
+               eulerkreis::MaxListenzeichen) {
+            i.Kanten.push_back(zeile);
         }
-        std::string d = "[Knoten]\n";
-        for (char c = 'A'; c <= 'J'; ++c) {
-            d += std::string(1, c) + text + "\n";
+        i.Knoten = i.Kanten;
+        for (std::size_t k = 0; k < eulerkreis::MaxLagen; ++k) {
+            i.Lagen.push_back({static_cast<eulerkreis::Buchstabe>(0x4E00 + k), 0.5, 0.25});
         }
-        d += "[Kanten]\n";
-        for (int i = 0; i < 100; ++i) {
-            d += "AB" + text + "\n";
-        }
-        return Aufgefuellt(d + "[Lage]\n");
+        i.Kommentare.push_back(
+            {eulerkreis::Abteilung::Keine, 0,
+             U"#" + std::u32string(eulerkreis::MaxKommentarbytes / 3 - 1, U'ä')});
+        return i;
     }();
+    return inhalt;
+}
+
+const std::string& GroessteDatei() {
+    static const std::string datei = eulerkreis::SchreibeDatei(GroessterInhalt());
     return datei;
 }
 
-// As many places as fit, each for another letter: the check for a letter placed twice
-// sees thousands of them.
-const std::string& VieleLagen() {
-    static const std::string datei = [] {
-        std::string d = "[Knoten]\n[Kanten]\n[Lage]\n";
-        for (char32_t c = 0x4E00; d.size() < MaxDateigroesse - 32; ++c) {
-            // CJK letters: three bytes each in UTF-8.
-            d += static_cast<char>(0xE0 | (c >> 12));
-            d += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            d += static_cast<char>(0x80 | (c & 0x3F));
-            d += " 0.5 0.25\n";
-        }
-        return Aufgefuellt(d);
-    }();
-    return datei;
-}
-
-bool Geoeffnet(const std::string& datei) {
-    return datei.size() == MaxDateigroesse &&
-           std::holds_alternative<eulerkreis::TDateiInhalt>(eulerkreis::LiesDatei(datei));
-}
-
-void Lesen(benchmark::State& state, const std::string& (*datei)()) {
-    if (!Geoeffnet(datei())) {
+void Lesen(benchmark::State& state) {
+    if (!std::holds_alternative<TDateiInhalt>(eulerkreis::LiesDatei(GroessteDatei()))) {
         state.SkipWithError("the largest file does not open");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(eulerkreis::LiesDatei(datei()));
+        benchmark::DoNotOptimize(eulerkreis::LiesDatei(GroessteDatei()));
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * datei().size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * GroessteDatei().size()));
+    state.counters["Bytes"] = static_cast<double>(GroessteDatei().size());
 }
 
 void ZuGross(benchmark::State& state) {
-    const std::string datei = VolleListen() + "\n";
-    if (!std::holds_alternative<eulerkreis::TDateiFehler>(eulerkreis::LiesDatei(datei))) {
-        state.SkipWithError("a file one byte too large opens");
-        return;
-    }
+    const std::string datei(MaxDateigroesse + 1, '\n');
     for (auto _ : state) {
         benchmark::DoNotOptimize(eulerkreis::LiesDatei(datei));
     }
 }
 
 void Schreiben(benchmark::State& state) {
-    const auto inhalt = std::get<eulerkreis::TDateiInhalt>(eulerkreis::LiesDatei(VolleListen()));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(eulerkreis::SchreibeDatei(inhalt));
+        benchmark::DoNotOptimize(eulerkreis::SchreibeDatei(GroessterInhalt()));
     }
 }
 
-BENCHMARK_CAPTURE(Lesen, VolleListen, VolleListen)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Lesen, VieleLagen, VieleLagen)->Unit(benchmark::kMicrosecond);
+// The check before a save that nothing is written that would not open.
+void Grenzen(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eulerkreis::PruefeGrenzen(GroessterInhalt()));
+    }
+}
+
+BENCHMARK(Lesen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ZuGross)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Schreiben)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Grenzen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// The document to and from a .euler file on disk.
+// The document to and from a .euler file on disk. Only regular files are opened or
+// replaced: a FIFO, a device or a folder gets its sentence at once, before anything could
+// wait for it. Every read and write is checked, so a file that cannot be read says so, not
+// a fault of its format, and a save that fails says why and leaves the old file.
 #pragma once
 
 #include <QString>
@@ -9,10 +12,15 @@
 namespace eulerkreis::dokument {
 
 class Dokument;
+struct Dateistand;
 
 // Each returns the German sentence for the user, or nothing when it worked. A refused file
 // leaves the document as it was; a failed save leaves the old file as it was.
 [[nodiscard]] std::optional<QString> Oeffne(Dokument& dokument, const QString& pfad);
 [[nodiscard]] std::optional<QString> Speichere(Dokument& dokument, const QString& pfad);
+
+// Whether the document's file changed on disk since it was opened or saved (its size, its
+// time or its content), or vanished: saving there would overwrite another program's work.
+[[nodiscard]] bool AufDerPlatteGeaendert(const Dokument& dokument);
 
 }  // namespace eulerkreis::dokument

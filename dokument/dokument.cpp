@@ -125,7 +125,8 @@ void Dokument::StelleOrte(const Orte& orte) {
     }
 }
 
-void Dokument::BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad) {
+void Dokument::BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad,
+                          const Dateistand& stand) {
     verlauf_.clear();
     // Setting the text resets the text documents' own history.
     knoten_.setPlainText(AlsText(inhalt.Knoten));
@@ -136,6 +137,7 @@ void Dokument::BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad) {
     }
     herkunft_ = inhalt;
     pfad_ = pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath();
+    stand_ = stand;
     inGebrauch_ = true;
     gespeichert_ = Inhalt();
     Q_EMIT OrteGeaendert();
@@ -144,15 +146,16 @@ void Dokument::BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad) {
 }
 
 void Dokument::Neu() {
-    BeginneNeu({}, {});
+    BeginneNeu({}, {}, {});
 }
 
-void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad) {
-    BeginneNeu(inhalt, pfad);
+void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad, const Dateistand& stand) {
+    BeginneNeu(inhalt, pfad, stand);
 }
 
-void Dokument::Gespeichert(const QString& pfad) {
+void Dokument::Gespeichert(const QString& pfad, const Dateistand& stand) {
     pfad_ = QFileInfo(pfad).absoluteFilePath();
+    stand_ = stand;
     inGebrauch_ = true;
     gespeichert_ = Inhalt();
     herkunft_ = gespeichert_;
@@ -178,7 +181,27 @@ QString Dokument::Titel() const {
     if (!inGebrauch_) {
         return texte::Programm();
     }
-    const QString name = pfad_.isEmpty() ? texte::Unbenannt() : QFileInfo(pfad_).fileName();
+    if (pfad_.isEmpty()) {
+        return texte::Unbenannt() + QStringLiteral("[*] – ") + texte::Programm();
+    }
+    QString name;
+    for (const QChar c : QFileInfo(pfad_).fileName()) {
+        const auto art = c.category();
+        if (art == QChar::Other_Control) {
+            // The control pictures of U+2400 for C0 and DEL, the replacement sign else.
+            name += c.unicode() < 0x20    ? QChar(0x2400 + c.unicode())
+                    : c.unicode() == 0x7F ? QChar(0x2421)
+                                          : QChar(QChar::ReplacementCharacter);
+        } else if (art == QChar::Other_Format || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator) {
+            name += QChar(QChar::ReplacementCharacter);
+        } else {
+            name += c;
+        }
+    }
+    // The window's title shows "[*]" where it holds "[*][*]", and takes a lone one for the
+    // mark of changes not saved.
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return name + QStringLiteral("[*] – ") + texte::Programm();
 }
 

@@ -14,6 +14,8 @@
 // the window stays the plain "Eulerkreis" and closing asks nothing.
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -31,6 +33,16 @@ namespace eulerkreis::dokument {
 // Where the user put letters, in units of the drawing's room (0..1 across, 0..1 down);
 // letters not in it are placed by the drawing.
 using Orte = std::map<Buchstabe, QPointF>;
+
+// How the document's file looked when it was last opened or saved: another program that
+// changed it since changed its size, its time or its content.
+struct Dateistand {
+    qint64 Groesse = -1;
+    QDateTime Zeit;
+    QByteArray Pruefsumme;
+
+    bool operator==(const Dateistand&) const = default;
+};
 
 class Dokument : public QObject {
     Q_OBJECT
@@ -56,15 +68,16 @@ public:
     // A new document, with an empty history: empty lists ("Neu"), or `inhalt` as an
     // example (no file: "Unbenannt") or as the file `pfad` holds.
     void Neu();
-    void Lade(const TDateiInhalt& inhalt, const QString& pfad = {});
-    // `pfad` now holds the content as it is (it was saved there).
-    void Gespeichert(const QString& pfad);
+    void Lade(const TDateiInhalt& inhalt, const QString& pfad = {}, const Dateistand& stand = {});
+    // `pfad` now holds the content as it is (it was saved there), and looks like `stand`.
+    void Gespeichert(const QString& pfad, const Dateistand& stand = {});
 
     // The content as a file keeps it: the logical lines without the empty piece after a
     // final line break, the places, and the comments of the file it came from.
     [[nodiscard]] TDateiInhalt Inhalt() const;
 
     [[nodiscard]] const QString& Pfad() const { return pfad_; }
+    [[nodiscard]] const Dateistand& Stand() const { return stand_; }
     [[nodiscard]] bool InGebrauch() const { return inGebrauch_; }
     // The content differs from the one last opened or saved (at the start: the lists the
     // window started with).
@@ -72,7 +85,8 @@ public:
     // Closing asks first: in use, and changed.
     [[nodiscard]] bool FragtVorDemSchliessen() const { return inGebrauch_ && Geaendert(); }
     // "haus.euler[*] – Eulerkreis", "Unbenannt[*] – Eulerkreis", or "Eulerkreis" while the
-    // document is not in use.
+    // document is not in use. A "[*]" of the file's name is kept (written as the window's
+    // title shows it literally), a control or format character of it shown as a sign.
     [[nodiscard]] QString Titel() const;
 
 Q_SIGNALS:
@@ -91,12 +105,13 @@ private:
     // Typing after a step of another kind, or in the other list, starts a step of its own
     // instead of joining the document's last edit.
     void TrenneTippen();
-    void BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad);
+    void BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad, const Dateistand& stand);
 
     QTextDocument knoten_, kanten_;
     Orte orte_;
     QUndoStack verlauf_;
     QString pfad_;
+    Dateistand stand_;
     bool inGebrauch_ = false;
     TDateiInhalt gespeichert_;  // as last opened or saved
     TDateiInhalt herkunft_;     // what the file held besides the lists and places

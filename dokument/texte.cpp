@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "dokument/texte.h"
 
+#include <cerrno>
+
 #include "graph/texte.h"
 
 namespace eulerkreis::dokument::texte {
@@ -61,19 +63,71 @@ QString Wiederholen(const QString& schritt) {
                              : QStringLiteral("Wiederholen: ") + schritt;
 }
 
+QString Zitat(const QString& text) {
+    return QString::fromStdU32String(eulerkreis::texte::Zitat(text.toStdU32String()));
+}
+
 QString NichtOeffnen(const QString& name, const QString& grund) {
-    return QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(name, grund);
+    return QStringLiteral("„%1“ lässt sich nicht öffnen: %2").arg(Zitat(name), grund);
 }
 
-QString NichtLesbar() {
-    return QStringLiteral("Die Datei lässt sich nicht lesen.");
-}
-
-QString NichtSpeichern(const QString& name) {
+QString NichtSpeichern(const QString& name, const QString& grund) {
     return QStringLiteral(
-               "„%1“ lässt sich nicht speichern; eine Datei, die dort schon war, bleibt, "
+               "„%1“ lässt sich nicht speichern: %2 Eine Datei, die dort schon war, bleibt, "
                "wie sie war.")
-        .arg(name);
+        .arg(Zitat(name), grund);
+}
+
+QString IstOrdner() {
+    return QStringLiteral("Das ist ein Ordner, keine Datei.");
+}
+
+QString KeineGewoehnlicheDatei() {
+    return QStringLiteral("Das ist keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät).");
+}
+
+QString Lesefehler(int fehler) {
+    switch (fehler) {
+        case ENOENT:
+            return QStringLiteral("Die Datei gibt es nicht (mehr).");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("Du darfst die Datei nicht lesen.");
+        case EISDIR:
+            return IstOrdner();
+        case EIO:
+            return QStringLiteral("Beim Lesen meldet das Laufwerk einen Fehler.");
+        default:
+            return QStringLiteral("Die Datei lässt sich nicht lesen (Fehler %1 des Systems).")
+                .arg(fehler);
+    }
+}
+
+QString Schreibfehler(int fehler) {
+    switch (fehler) {
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("Das Laufwerk ist voll.");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("Du darfst dort nicht schreiben.");
+        case EROFS:
+            return QStringLiteral("Das Laufwerk ist schreibgeschützt.");
+        case ENOENT:
+            return QStringLiteral("Den Ordner gibt es nicht.");
+        case EIO:
+            return QStringLiteral("Beim Schreiben meldet das Laufwerk einen Fehler.");
+        default:
+            return QStringLiteral("Das Schreiben schlägt fehl (Fehler %1 des Systems).")
+                .arg(fehler);
+    }
+}
+
+QString UeberschreibenFrage(const QString& name) {
+    return QStringLiteral(
+               "„%1“ wurde geändert, seit du die Datei geöffnet oder gespeichert hast. "
+               "Überschreibst du sie?")
+        .arg(Zitat(name));
 }
 
 }  // namespace eulerkreis::dokument::texte

@@ -25,9 +25,17 @@ QString AnordnungZuruecksetzen();
 QString Rueckgaengig(const QString& schritt);
 QString Wiederholen(const QString& schritt);
 
-// Files. `name` is the file's name without its folder.
+// Files. `name` is the file's name without its folder, quoted short and safe.
 QString NichtOeffnen(const QString& name, const QString& grund);
-QString NichtLesbar();
-QString NichtSpeichern(const QString& name);
+QString NichtSpeichern(const QString& name, const QString& grund);
+// The reasons: what is at the path, and what the system said (an errno).
+QString IstOrdner();
+QString KeineGewoehnlicheDatei();
+QString Lesefehler(int fehler);
+QString Schreibfehler(int fehler);
+// Asked before Ctrl+S overwrites a file another program changed.
+QString UeberschreibenFrage(const QString& name);
+// `text` as the core quotes a user's text in a sentence (graph/texte.h, Zitat).
+QString Zitat(const QString& text);
 
 }  // namespace eulerkreis::dokument::texte

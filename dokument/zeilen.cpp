@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "graph/zeilentext.h"
+
 namespace eulerkreis::dokument {
 
 namespace {
@@ -54,8 +56,8 @@ std::u32string AlsBuchstaben(QString text) {
     if (text.endsWith(QChar::LineSeparator)) {
         text.chop(1);
     }
-    // Composed form, so that "Ä" typed as A plus combining diaeresis is one letter.
-    return text.normalized(QString::NormalizationForm_C).toStdU32String();
+    // Composed, as every reading takes letters (graph/zeilentext.h).
+    return Zusammengesetzt(text.toStdU32String());
 }
 
 void WendeAn(const TZeilenAenderung& a, QTextDocument& text, QTextCursor& cursor) {

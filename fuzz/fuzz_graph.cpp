@@ -6,7 +6,8 @@
 // step names) and comes back to its start, every Euler path runs between the two odd
 // letters, the moves an observer of the search sees replay to the trail it returns, a file
 // that opens keeps each of its comment lines and is written so that it opens to the same
-// content again, comments included, an edit of lists that read leaves lists that read,
+// content again, comments included, any lists (read or not) are written as a file that
+// opens to them again, an edit of lists that read leaves lists that read,
 // and the warnings about typing slips name real lines. On the same graphs, random moves
 // of the practice mode and presses of the playback must keep their state whole.
 // An input that begins with '~' is a .euler file (the bytes after the '~').
@@ -26,6 +27,7 @@
 #include "graph/suchzug.h"
 #include "graph/texte.h"
 #include "graph/uebung.h"
+#include "graph/zeilentext.h"
 
 using namespace eulerkreis;
 
@@ -39,7 +41,7 @@ void Pruefe(bool bedingung) {
 
 // Mostly letters from a small Alphabet, so that edges meet; sometimes any code point.
 char32_t Zeichen(FuzzedDataProvider& daten) {
-    static constexpr char32_t Alphabet[] = U"ABCDEaÄ-\t\0";
+    static constexpr char32_t Alphabet[] = U"ABCDEaÄ-\t\0[#\\\r\n\u2028\u2029\u0085\u0308\u202E";
     if (daten.ConsumeBool()) {
         return daten.ConsumeIntegralInRange<char32_t>(0, 0x10FFFF);
     }
@@ -225,8 +227,8 @@ void PruefeDatei(std::string_view bytes) {
         return;
     }
     const TDateiInhalt& inhalt = std::get<TDateiInhalt>(gelesen);
-    TGraph g;
-    Pruefe(LiesGraph(inhalt.Knoten, inhalt.Kanten, g).Ok());
+    // The lists as typed, whether they read yet or not, and within what a file holds.
+    Pruefe(!PruefeGrenzen(inhalt));
     const auto gekennzeichnet = static_cast<std::size_t>(
         std::count_if(inhalt.Kommentare.begin(), inhalt.Kommentare.end(),
                       [](const TKommentar& k) { return k.Text.starts_with(U'#'); }));
@@ -239,7 +241,11 @@ void PruefeDatei(std::string_view bytes) {
     Pruefe(std::holds_alternative<TDateiInhalt>(wieder));
     Pruefe(std::get<TDateiInhalt>(wieder) == inhalt);
     Pruefe(SchreibeDatei(std::get<TDateiInhalt>(wieder)) == geschrieben);
-    PruefeBearbeitungen(inhalt.Knoten, inhalt.Kanten);
+    Pruefe(geschrieben.size() <= MaxDateigroesse);
+    TGraph g;
+    if (LiesGraph(inhalt.Knoten, inhalt.Kanten, g).Ok()) {
+        PruefeBearbeitungen(inhalt.Knoten, inhalt.Kanten);
+    }
 }
 
 // The walk stays one trail of distinct edges from the start, and the judgements hold.
@@ -348,6 +354,32 @@ void PruefeSuchbilder(const TGraph& g) {
 
 }  // namespace
 
+// Any lists, as a list holds them once their line breaks are read (a list line holds none)
+// and a code point that is no character (a surrogate) is the replacement character:
+// what may be written opens to the same lists, and what is refused is refused before
+// anything is written, never on opening.
+void PruefeListenImDateiKreis(const Zeilen& knoten, const Zeilen& kanten) {
+    const auto alsListe = [](const Zeilen& zeilen) {
+        Zeilen liste;
+        for (const std::u32string& zeile : zeilen) {
+            for (std::u32string& stueck : InZeilen(zeile)) {
+                std::replace_if(
+                    stueck.begin(), stueck.end(),
+                    [](char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }, U'\uFFFD');
+                liste.push_back(std::move(stueck));
+            }
+        }
+        return liste;
+    };
+    const TDateiInhalt inhalt{alsListe(knoten), alsListe(kanten), {}};
+    if (PruefeGrenzen(inhalt)) {
+        return;
+    }
+    const auto gelesen = LiesDatei(SchreibeDatei(inhalt));
+    Pruefe(std::holds_alternative<TDateiInhalt>(gelesen));
+    Pruefe(std::get<TDateiInhalt>(gelesen) == inhalt);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 0 && data[0] == '~') {
         PruefeDatei({reinterpret_cast<const char*>(data) + 1, size - 1});
@@ -368,6 +400,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Zeilen knoten = ZufallsZeilen(daten, 14);
     const Zeilen kanten = ZufallsZeilen(daten, 110);
+    PruefeListenImDateiKreis(knoten, kanten);
     TGraph g;
     const LeseErgebnis ergebnis = LiesGraph(knoten, kanten, g);
     if (!ergebnis.Ok()) {

@@ -11,6 +11,7 @@
 
 #include "graph/texte.h"
 #include "graph/zeichen.h"
+#include "graph/zeilentext.h"
 
 namespace eulerkreis {
 
@@ -341,7 +342,10 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
                     }
                 } else {
                     strecke.InDerListe(kommentare);
-                    liste.Zeile(OhneSchutz(zeile), nummer);
+                    // U+2029 and U+0085 break the line in the list as well.
+                    for (const std::u32string& stueck : InZeilen(OhneSchutz(zeile))) {
+                        liste.Zeile(stueck, nummer);
+                    }
                 }
                 break;
             }
@@ -371,14 +375,6 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
     if (!gesehen[static_cast<int>(Abteilung::Kanten)]) {
         return TDateiFehler{0, texte::FehlendeAbteilung(KopfKanten)};
     }
-    // The lists' own rules, told at the line of the file.
-    TGraph g;
-    LeseErgebnis ergebnis = LiesGraph(knoten.zeilen, kanten.zeilen, g);
-    if (!ergebnis.Ok()) {
-        const TListe& liste = ergebnis.InListe == Liste::Knoten ? knoten : kanten;
-        ergebnis.Zeile = liste.dateizeilen[ergebnis.Zeile - 1];
-        return TDateiFehler{ergebnis.Zeile, Fehlertext(ergebnis)};
-    }
     TDateiInhalt inhalt{std::move(knoten.zeilen), std::move(kanten.zeilen), std::move(lagen)};
     // The line the program writes into a file without comments is none.
     if (kommentare.size() != 1 ||
@@ -389,7 +385,71 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
         reihenfolge.push_back(Abteilung::Lage);
     }
     std::copy(reihenfolge.begin(), reihenfolge.end(), inhalt.Reihenfolge.begin());
+    if (auto fehler = PruefeGrenzen(inhalt)) {
+        if (fehler->Zeile > 0) {
+            // The list line's index, told at the line of the file.
+            const TListe& liste =
+                static_cast<std::size_t>(fehler->Zeile) <= inhalt.Knoten.size() ? knoten : kanten;
+            const std::size_t i = static_cast<std::size_t>(fehler->Zeile) - 1 -
+                                  (&liste == &knoten ? 0 : inhalt.Knoten.size());
+            fehler->Zeile = liste.dateizeilen[i];
+            fehler->Text = texte::ZeileZuLang(fehler->Zeile);
+        }
+        return *fehler;
+    }
     return inhalt;
+}
+
+namespace {
+
+// UTF-16 code units, as the window counts.
+std::size_t Einheiten(std::u32string_view zeile) {
+    std::size_t n = zeile.size();
+    for (const char32_t c : zeile) {
+        n += c >= 0x10000 ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+std::optional<TDateiFehler> PruefeGrenzen(const TDateiInhalt& inhalt) {
+    // A line at fault is told at its index counted over both lists, nodes first.
+    std::size_t index = 0;
+    for (const Liste liste : {Liste::Knoten, Liste::Kanten}) {
+        const Zeilen& zeilen = liste == Liste::Knoten ? inhalt.Knoten : inhalt.Kanten;
+        std::size_t zeichen = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            ++index;
+            const std::size_t laenge = Einheiten(zeilen[i]);
+            // A NUL the list may hold (a paste) no text file holds: nothing is written that
+            // would not open.
+            const bool null = zeilen[i].find(U'\0') != std::u32string::npos;
+            if (laenge > MaxZeilenlaenge || null) {
+                return TDateiFehler{
+                    static_cast<int>(index),
+                    texte::ListenzeileNichtSchreibbar(liste, static_cast<int>(i) + 1, null)};
+            }
+            zeichen += laenge + 1;
+        }
+        // Each line with its line break, the last one's not counted.
+        if (zeichen > MaxListenzeichen + 1) {
+            return TDateiFehler{0, texte::ListeZuLang(liste)};
+        }
+    }
+    std::size_t kommentarbytes = 0;
+    for (const TKommentar& k : inhalt.Kommentare) {
+        std::string bytes;
+        AlsUtf8(k.Text, bytes);
+        kommentarbytes += bytes.size() + 1;
+    }
+    if (kommentarbytes > MaxKommentarbytes) {
+        return TDateiFehler{0, texte::KommentareZuGross()};
+    }
+    if (inhalt.Lagen.size() > MaxLagen) {
+        return TDateiFehler{0, texte::ZuVieleLagen()};
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -32,6 +32,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,7 +42,20 @@
 
 namespace eulerkreis {
 
-inline constexpr std::size_t MaxDateigroesse = 64 * 1024;
+// What a file and the lists hold at most, so that every file the program writes opens
+// again. A list holds at most MaxListenzeichen characters and a line of it MaxZeilenlaenge,
+// counted as the window counts them (UTF-16 code units, a line break one; the window lays
+// out no more without freezing). A file's comments take at most MaxKommentarbytes, its
+// places MaxLagen lines. MaxDateigroesse is larger than any file written from such a
+// content: a list writes at most three bytes for each of its characters and line breaks.
+inline constexpr std::size_t MaxListenzeichen = 64 * 1024;
+inline constexpr std::size_t MaxZeilenlaenge = 4096;
+inline constexpr std::size_t MaxKommentarbytes = 64 * 1024;
+inline constexpr std::size_t MaxLagen = 4096;
+inline constexpr std::size_t MaxDateigroesse = 640 * 1024;
+static_assert(2 * 3 * (MaxListenzeichen + 1) + MaxKommentarbytes + 20 * MaxLagen + 256 <=
+                  MaxDateigroesse,
+              "a content within the limits is written as a file that opens");
 
 // Where a node lies in the drawing: x from left to right, y from top to bottom, each 0..1.
 struct TLage {
@@ -95,9 +109,16 @@ struct TDateiFehler {
     std::u32string Text;
 };
 
-// Reads a file's bytes. The lists must pass LiesGraph (so at most MaxKnoten nodes and
-// MaxKanten edges); a list error is reported at its line in the file.
+// Reads a file's bytes. The lists are taken as typed, whether or not they read as a graph
+// yet (the window then says what a reading says); a file is refused only for what the
+// lists could not hold (see MaxListenzeichen) and for faults of the format. A list line is
+// split at the line breaks it holds besides the file's own (U+2029, U+0085; see
+// graph/zeilentext.h), as the list splits it.
 [[nodiscard]] std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes);
+
+// Whether `inhalt` keeps within the limits above, so that its file opens again; the
+// fault, at the 1-based index of the list line where one line is at fault, otherwise.
+[[nodiscard]] std::optional<TDateiFehler> PruefeGrenzen(const TDateiInhalt& inhalt);
 
 // The file's bytes: UTF-8, LF line ends, a final line break, the sections in Reihenfolge,
 // every comment line at its place, x and y with four decimals. A content without comments

@@ -69,10 +69,11 @@ enum class Liste { Knoten, Kanten };
 
 enum class Lesefehler {
     Keiner,
-    Steuerzeichen,  // a letter would be invisible (a pasted NUL, a zero-width space), or a tab
-    NurEinKnoten,   // an edge line of one character names only one node
-    ZuVieleKnoten,  // more than MaxKnoten node lines
-    ZuVieleKanten,  // more than MaxKanten edge lines
+    Steuerzeichen,    // a letter would be invisible (a pasted NUL, a zero-width space), or a tab
+    NurEinKnoten,     // an edge line of one character names only one node
+    ZuVieleKnoten,    // more than MaxKnoten node lines
+    ZuVieleKanten,    // more than MaxKanten edge lines
+    Zusammengesetzt,  // a letter carries a combining mark it does not compose with
 };
 
 // The outcome of a reading. On failure, Zeile is the 1-based index of the offending

@@ -5,6 +5,7 @@
 
 #include "graph/graph.h"
 #include "graph/zeichen.h"
+#include "graph/zeilentext.h"
 
 namespace eulerkreis {
 
@@ -23,15 +24,30 @@ LeseErgebnis Fehler(Lesefehler fehler, Liste liste, std::size_t zeilenIndex) {
     return {fehler, liste, static_cast<int>(zeilenIndex) + 1};
 }
 
+// The first `anzahl` letters, or a line as long as it has, each shown as one letter: no
+// combining mark on or after one of them (a mark after them belongs to the rest of the
+// line, but one on the last letter would change what it shows).
+bool Einzeln(const std::u32string& zeile, std::size_t anzahl) {
+    for (std::size_t i = 0; i <= anzahl && i < zeile.size(); ++i) {
+        if (IstKombinierend(zeile[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 LeseErgebnis LiesKnoten(const Zeilen& zeilen, TGraph& g) {
     g.AnzKnoten = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const std::u32string& zeile = zeilen[i];
+        const std::u32string zeile = Zusammengesetzt(zeilen[i]);
         if (zeile.empty()) {
             continue;
         }
         if (IstUnsichtbar(zeile[0]) || HatTabulator(zeile)) {
             return Fehler(Lesefehler::Steuerzeichen, Liste::Knoten, i);
+        }
+        if (!Einzeln(zeile, 1)) {
+            return Fehler(Lesefehler::Zusammengesetzt, Liste::Knoten, i);
         }
         if (g.AnzKnoten == MaxKnoten) {
             return Fehler(Lesefehler::ZuVieleKnoten, Liste::Knoten, i);
@@ -44,7 +60,7 @@ LeseErgebnis LiesKnoten(const Zeilen& zeilen, TGraph& g) {
 LeseErgebnis LiesKanten(const Zeilen& zeilen, TGraph& g) {
     g.AnzKanten = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const std::u32string& zeile = zeilen[i];
+        const std::u32string zeile = Zusammengesetzt(zeilen[i]);
         if (zeile.empty()) {
             continue;
         }
@@ -56,6 +72,9 @@ LeseErgebnis LiesKanten(const Zeilen& zeilen, TGraph& g) {
         }
         if (IstUnsichtbar(zeile[0]) || IstUnsichtbar(zeile[1]) || HatTabulator(zeile)) {
             return Fehler(Lesefehler::Steuerzeichen, Liste::Kanten, i);
+        }
+        if (!Einzeln(zeile, 2)) {
+            return Fehler(Lesefehler::Zusammengesetzt, Liste::Kanten, i);
         }
         if (g.AnzKanten == MaxKanten) {
             return Fehler(Lesefehler::ZuVieleKanten, Liste::Kanten, i);

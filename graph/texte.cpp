@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graph/ablauf.h"
+#include "graph/datei.h"
 #include "graph/diagnose.h"
 #include "graph/eulersch.h"
 #include "graph/hinweise.h"
@@ -50,6 +51,8 @@ std::u32string Fehlertext(const LeseErgebnis& e) {
             return zeile + U"mehr als " + Zahl(MaxKnoten) + U" Knoten.";
         case Lesefehler::ZuVieleKanten:
             return zeile + U"mehr als " + Zahl(MaxKanten) + U" Kanten.";
+        case Lesefehler::Zusammengesetzt:
+            return zeile + U"zusammengesetztes Zeichen.";
     }
     return {};
 }
@@ -384,7 +387,7 @@ std::u32string KeinPlatzFuerKanten() {
 }
 
 std::u32string DateiZuGross() {
-    return U"Die Datei ist größer als " + Zahl(64) + U" KiB.";
+    return U"Die Datei ist größer als " + Zahl(static_cast<int>(MaxDateigroesse / 1024)) + U" KiB.";
 }
 
 std::u32string NichtUtf8(int zeile) {
@@ -406,7 +409,7 @@ std::u32string OhneAbteilung(int zeile) {
 }
 
 std::u32string UnbekannteAbteilung(int zeile, std::u32string_view kopf) {
-    return U"Zeile " + Zahl(zeile) + U" nennt die unbekannte Abteilung „" + std::u32string(kopf) +
+    return U"Zeile " + Zahl(zeile) + U" nennt die unbekannte Abteilung „" + Zitat(kopf) +
            U"“; bekannt sind [Knoten], [Kanten] und [Lage].";
 }
 
@@ -425,8 +428,55 @@ std::u32string FalscheLage(int zeile) {
 }
 
 std::u32string DoppelteLage(int zeile, Buchstabe knoten) {
-    return U"Die Lage von „" + std::u32string(1, knoten) + U"“ steht in Zeile " + Zahl(zeile) +
-           U" ein zweites Mal.";
+    return U"Die Lage von „" + Zitat(std::u32string(1, knoten)) + U"“ steht in Zeile " +
+           Zahl(zeile) + U" ein zweites Mal.";
+}
+
+std::u32string ZeileZuLang(int zeile) {
+    return U"Zeile " + Zahl(zeile) + U" ist länger als " + Zahl(static_cast<int>(MaxZeilenlaenge)) +
+           U" Zeichen, die eine Zeile der Liste hält.";
+}
+
+std::u32string ListeZuLang(Liste liste) {
+    return (liste == Liste::Knoten ? U"Die Liste der Knoten" : U"Die Liste der Kanten") +
+           std::u32string(U" ist länger als ") + Zahl(static_cast<int>(MaxListenzeichen)) +
+           U" Zeichen, die eine Liste hält.";
+}
+
+std::u32string ListenzeileNichtSchreibbar(Liste liste, int zeile, bool nullzeichen) {
+    return (liste == Liste::Knoten ? U"In der Liste der Knoten " : U"In der Liste der Kanten ") +
+           (nullzeichen ? U"enthält Zeile " + Zahl(zeile) + U" ein Nullzeichen."
+                        : U"ist Zeile " + Zahl(zeile) + U" länger als " +
+                              Zahl(static_cast<int>(MaxZeilenlaenge)) + U" Zeichen.");
+}
+
+std::u32string KommentareZuGross() {
+    return U"Die Kommentare der Datei sind zusammen größer als " +
+           Zahl(static_cast<int>(MaxKommentarbytes / 1024)) + U" KiB.";
+}
+
+std::u32string ZuVieleLagen() {
+    return U"Die Datei gibt mehr als " + Zahl(static_cast<int>(MaxLagen)) + U" Lagen an.";
+}
+
+std::u32string Zitat(std::u32string_view text) {
+    constexpr std::size_t Laenge = 40;
+    std::u32string zitat;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (zeichen == Laenge) {
+            zitat += U'…';
+            break;
+        }
+        if (detail::IstFormatzeichen(c) || c == 0x2028 || c == 0x2029) {
+            continue;  // direction marks and isolates, joiners, separators: left out
+        }
+        // A control character as the sign Sichtbar shows for it.
+        zitat += detail::IstSteuerzeichen(c) ? Sichtbar(c) : std::u32string(1, c);
+        ++zeichen;
+    }
+    return zitat;
 }
 
 }  // namespace eulerkreis::texte

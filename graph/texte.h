@@ -65,5 +65,16 @@ namespace eulerkreis::texte {
 [[nodiscard]] std::u32string FehlendeAbteilung(std::u32string_view kopf);
 [[nodiscard]] std::u32string FalscheLage(int zeile);
 [[nodiscard]] std::u32string DoppelteLage(int zeile, Buchstabe knoten);
+[[nodiscard]] std::u32string ZeileZuLang(int zeile);
+[[nodiscard]] std::u32string ListeZuLang(Liste liste);
+// Line `zeile` of a list is longer than a list's line, or holds a NUL, which no file holds.
+[[nodiscard]] std::u32string ListenzeileNichtSchreibbar(Liste liste, int zeile, bool nullzeichen);
+[[nodiscard]] std::u32string KommentareZuGross();
+[[nodiscard]] std::u32string ZuVieleLagen();
+
+// A text the user gave, quoted in a sentence: at most about 40 characters (cut with "…"),
+// every control, format and direction character shown as a visible sign or left out, so a
+// quote never grows its message past its box nor turns the sentence around.
+[[nodiscard]] std::u32string Zitat(std::u32string_view text);
 
 }  // namespace eulerkreis::texte

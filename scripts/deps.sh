@@ -10,6 +10,8 @@ PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     # the window
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core
+    # the core: letters read composed (NFC)
+    libicu-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev liblemon-dev xvfb xauth time
     # the window tests' pastes from another program that owns the X clipboard

@@ -113,6 +113,15 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
       dokument_(dokument),
       werkbank_(werkbank) {
     Frage = [this] { return FrageUngespeichert(fenster_); };
+    FrageUeberschreiben = [this](const QString& name) {
+        QMessageBox frage(QMessageBox::Question, dokument::texte::Programm(),
+                          dokument::texte::UeberschreibenFrage(name),
+                          QMessageBox::Save | QMessageBox::Cancel, &fenster_);
+        frage.button(QMessageBox::Save)->setText(texte::Ueberschreiben());
+        frage.button(QMessageBox::Cancel)->setText(texte::Abbrechen());
+        frage.setDefaultButton(QMessageBox::Cancel);
+        return frage.exec() == QMessageBox::Save;
+    };
     // Window-wide, so that they work wherever the focus is, at the designed size too.
     fenster_.addActions({AktionNeu, AktionOeffnen, AktionSpeichern, AktionSpeichernUnter,
                          AktionRueckgaengig, AktionWiederholen});
@@ -285,6 +294,10 @@ std::optional<QString> Befehle::Oeffne(const QString& pfad) {
 std::optional<QString> Befehle::Speichere() {
     if (dokument_.Pfad().isEmpty()) {
         return SpeichereUnter();
+    }
+    if (dokument::AufDerPlatteGeaendert(dokument_) &&
+        !FrageUeberschreiben(QFileInfo(dokument_.Pfad()).fileName())) {
+        return QString();
     }
     auto fehler = dokument::Speichere(dokument_, dokument_.Pfad());
     ZeigeFehler(fehler);

@@ -56,6 +56,9 @@ public:
     std::function<QMessageBox::StandardButton()> Frage;
     // The question as the window asks it: Speichern, Verwerfen, Abbrechen.
     static QMessageBox::StandardButton FrageUngespeichert(QWidget& fenster);
+    // Asked before Ctrl+S overwrites a file another program changed since it was opened or
+    // saved (the file's name is given); true to overwrite. Replaceable for tests.
+    std::function<bool(const QString&)> FrageUeberschreiben;
 
     QAction* const AktionNeu;
     QAction* const AktionOeffnen;

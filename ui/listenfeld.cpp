@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -12,7 +13,23 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "graph/zeilentext.h"
+
 namespace eulerkreis::ui {
+
+namespace {
+
+// The text as the list takes it in: its line breaks read as the core reads them.
+QString Eingang(const QString& text) {
+    for (const QChar c : text) {
+        if (c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0x85)) {
+            return QString::fromStdU32String(MitZeilenumbruechen(text.toStdU32String()));
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 Listenfeld::Listenfeld(QWidget* parent) : QPlainTextEdit(parent) {}
 
@@ -31,7 +48,48 @@ void Listenfeld::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // What a key types: its text, a line break for Return, a soft one for Shift+Return.
+    const bool zeilenende = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString text = !zeilenende                              ? event->text()
+                         : event->modifiers() & Qt::ShiftModifier ? QString(QChar::LineSeparator)
+                                                                  : QStringLiteral("\n");
+    const bool tippt = !isReadOnly() && !text.isEmpty() &&
+                       (zeilenende || text.front().isPrint() || text.front() == u'\t') &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (tippt) {
+        const QTextCursor cursor = textCursor();
+        if (!Passt(text, cursor.selectionStart(), cursor.selectionStart(), cursor.selectionEnd())) {
+            event->accept();
+            Q_EMIT ZuGrossAbgelehnt();
+            return;
+        }
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// An input method's commit (a CJK candidate, a compose sequence, a dictation) is text that
+// comes in like a paste: refused whole where it would not fit, its line breaks read as the
+// core reads them. The preedit (the text still being composed) is not yet in the list.
+void Listenfeld::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    if (commit.isEmpty() || isReadOnly()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    const QString text = Eingang(commit);
+    const QTextCursor cursor = textCursor();
+    const int von = std::max(0, cursor.selectionStart() + std::min(0, event->replacementStart()));
+    const int bis = std::max(cursor.selectionEnd(), cursor.position() + event->replacementStart() +
+                                                        event->replacementLength());
+    const bool passt = Passt(text, von, von, bis);
+    QInputMethodEvent neu(event->preeditString(), event->attributes());
+    neu.setCommitString(passt ? text : QString(), event->replacementStart(),
+                        event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&neu);
+    event->setAccepted(neu.isAccepted());
+    if (!passt) {
+        Q_EMIT ZuGrossAbgelehnt();
+    }
 }
 
 void Listenfeld::contextMenuEvent(QContextMenuEvent* event) {
@@ -93,7 +151,7 @@ void Listenfeld::insertFromMimeData(const QMimeData* source) {
     if (!source || isReadOnly()) {
         return;
     }
-    const QString text = source->text();
+    const QString text = Eingang(source->text());
     if (text.isEmpty()) {
         return;
     }
@@ -114,7 +172,7 @@ void Listenfeld::insertFromMimeData(const QMimeData* source) {
 // to the drag's source. An ignored drop also tells the source not to delete what was
 // dragged away from it.
 void Listenfeld::dropEvent(QDropEvent* event) {
-    const QString text = event->mimeData()->text();
+    const QString text = Eingang(event->mimeData()->text());
     const QTextCursor cursor = textCursor();
     // Qt starts a drag from the list on its viewport.
     const bool verschoben = event->source() == viewport() && event->dropAction() == Qt::MoveAction;

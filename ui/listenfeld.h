@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// One of the window's two lists: a plain text edit that refuses a paste or a drop which
-// would make it larger than it can lay out without freezing the window. It reads what is
+// One of the window's two lists: a plain text edit that refuses whatever would make it
+// larger than it can lay out without freezing the window (and than a file holds): a paste,
+// a drop, a middle-click, an input method's commit and typing alike. It reads what is
 // pasted or dropped once and inserts that itself: the data of a clipboard whose owner has
-// left, or that offers no formats, never reaches Qt's own paste.
+// left, or that offers no formats, never reaches Qt's own paste. Every text that comes in
+// has its line breaks read as the core reads them (graph/zeilentext.h): U+2029 and U+0085
+// become line breaks of the list.
 #pragma once
 
 #include <QPlainTextEdit>
+
+#include "graph/datei.h"
 
 class QAction;
 
@@ -19,8 +24,9 @@ public:
     // No graph needs a tenth of either. Qt lays out a list of 64 KiB in short lines in well
     // under 100 ms, but one line without a break costs time that grows with the square of
     // its length: 30 ms for 4096 characters, seconds for 64 KiB, minutes for 1 MB.
-    static constexpr qsizetype MaxZeichen = 64 * 1024;
-    static constexpr qsizetype MaxZeilenlaenge = 4096;
+    // The same limits as a file's (graph/datei.h), so every list saves and opens again.
+    static constexpr qsizetype MaxZeichen = MaxListenzeichen;
+    static constexpr qsizetype MaxZeilenlaenge = eulerkreis::MaxZeilenlaenge;
 
     explicit Listenfeld(QWidget* parent = nullptr);
 
@@ -29,11 +35,13 @@ public:
     void SetzeVerlauf(QAction* rueckgaengig, QAction* wiederholen);
 
 Q_SIGNALS:
-    // A paste or a drop was refused whole; the list and its undo are as they were.
+    // A paste, a drop, a commit or a key was refused whole; the list and its undo are as
+    // they were.
     void ZuGrossAbgelehnt();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Ctrl+V, the context menu's paste, a middle-click (the primary selection) and, from
     // Qt's drop, the dropped text all arrive here.

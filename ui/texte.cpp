@@ -129,4 +129,8 @@ QString Abbrechen() {
     return QStringLiteral("Abbrechen");
 }
 
+QString Ueberschreiben() {
+    return QStringLiteral("Überschreiben");
+}
+
 }  // namespace eulerkreis::ui::texte

@@ -45,5 +45,6 @@ QString NichtSchreibbar(const QString& name);
 QString UngespeichertFrage();
 QString Verwerfen();
 QString Abbrechen();
+QString Ueberschreiben();
 
 }  // namespace eulerkreis::ui::texte

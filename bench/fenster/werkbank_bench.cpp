@@ -94,7 +94,8 @@ QString Datei(const QTemporaryDir& ordner, const char* name, const QByteArray& i
     return pfad;
 }
 
-// The most the lists hold, each line with long trailing text, filled up to the limit.
+// The most the lists hold as a graph, each line with long trailing text, and a comment up
+// to the limit of a file's comments.
 QByteArray GroessteDatei() {
     const QByteArray rest = " über die Brücke ";
     QByteArray text;
@@ -110,7 +111,7 @@ QByteArray GroessteDatei() {
         d += "AB" + text.left(100) + '\n';
     }
     d += "[Lage]\n#";
-    d += QByteArray(static_cast<qsizetype>(MaxDateigroesse) - d.size() - 1, 'x') + '\n';
+    d += QByteArray(static_cast<qsizetype>(eulerkreis::MaxKommentarbytes) - 2, 'x') + '\n';
     return d;
 }
 
@@ -131,7 +132,10 @@ BENCHMARK(BM_OeffneGroessteDatei)->Unit(benchmark::kMillisecond);
 void BM_LehneZuGrosseDateiAb(benchmark::State& state) {
     Fenster& f = DasFenster();
     QTemporaryDir ordner;
-    const QString pfad = Datei(ordner, "zu_gross.euler", GroessteDatei() + '\n');
+    const QString pfad = Datei(
+        ordner, "zu_gross.euler",
+        GroessteDatei() +
+            QByteArray(static_cast<qsizetype>(MaxDateigroesse) + 1 - GroessteDatei().size(), '\n'));
     for (auto _ : state) {
         if (!eulerkreis::dokument::Oeffne(*f.form.Dokument, pfad)) {
             state.SkipWithError("a file too large was opened");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graph/zeilentext.h"
 #include "graph_test_support.h"
 
 namespace eulerkreis::testing {
@@ -127,6 +128,14 @@ TEST_P(DateiSchlecht, IsRefusedAtItsLine) {
     EXPECT_EQ(fehler->Text, GetParam().text);
 }
 
+std::string Mal(std::string_view text, std::size_t n) {
+    std::string d;
+    for (std::size_t i = 0; i < n; ++i) {
+        d += text;
+    }
+    return d;
+}
+
 std::string ElfKnoten() {
     std::string d = "[Kanten]\n[Knoten]\n";
     for (char c = 'A'; c <= 'K'; ++c) {
@@ -150,7 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
     Dateien, DateiSchlecht,
     ::testing::Values(
         Schlechtfall{"TooLarge", "[Knoten]\n[Kanten]\n" + std::string(MaxDateigroesse, '#'), 0,
-                     U"Die Datei ist größer als 64 KiB."},
+                     U"Die Datei ist größer als 640 KiB."},
+        Schlechtfall{"LineLongerThanAListsLine",
+                     "[Knoten]\nA\n[Kanten]\n# x\n" + std::string(MaxZeilenlaenge + 1, 'A') + "\n",
+                     5, U"Zeile 5 ist länger als 4096 Zeichen, die eine Zeile der Liste hält."},
+        // A letter beyond U+FFFF takes two of the list's characters, as in the window.
+        Schlechtfall{"LineOfWideLettersLongerThanAListsLine",
+                     "[Knoten]\n" + Mal("😀", MaxZeilenlaenge / 2 + 1) + "\n[Kanten]\n", 2,
+                     U"Zeile 2 ist länger als 4096 Zeichen, die eine Zeile der Liste hält."},
+        Schlechtfall{"ListLongerThanAList",
+                     "[Knoten]\n[Kanten]\n" + Mal("ABC\n", MaxListenzeichen / 4 + 1), 0,
+                     U"Die Liste der Kanten ist länger als 65536 Zeichen, die eine Liste hält."},
+        Schlechtfall{"UnknownSectionQuotedShortAndSafe",
+                     "[Knoten]\n[\u202E" + std::string(100, 'x') + "\n", 2,
+                     U"Zeile 2 nennt die unbekannte Abteilung „[" + std::u32string(39, U'x') +
+                         U"…“; bekannt sind [Knoten], [Kanten] und [Lage]."},
         Schlechtfall{"NotUtf8", "[Knoten]\n\xC4pfel\n[Kanten]\n", 2,
                      U"Zeile 2 ist nicht in UTF-8 geschrieben."},
         Schlechtfall{"OverlongUtf8", "[Knoten]\n[Kanten]\n\xC0\x81\n", 3,
@@ -177,16 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
         Schlechtfall{"MissingEdges", "[Knoten]\nA\n[Lage]\n", 0,
                      U"In der Datei fehlt die Abteilung [Kanten]."},
         Schlechtfall{"Empty", "", 0, U"In der Datei fehlt die Abteilung [Knoten]."},
-        // A tab would push the rest of its line onto a line of its own in the list.
-        Schlechtfall{"TabInTheTrailingText", "[Knoten]\nA\n[Kanten]\nAA über den Fluss \t\n", 4,
-                     U"Zeile 4: unsichtbares Zeichen."},
-        Schlechtfall{"ListRuleAtTheFileLine", "[Knoten]\n\n[Kanten]\nAB\n\nB\n", 6,
-                     U"Zeile 6: Kante mit nur einem Knoten."},
-        Schlechtfall{"ControlCharacterNode", "[Kanten]\n[Knoten]\n# x\n\t\n", 4,
-                     U"Zeile 4: unsichtbares Zeichen."},
-        Schlechtfall{"ElevenNodes", ElfKnoten(), 13, U"Zeile 13: mehr als 10 Knoten."},
-        Schlechtfall{"HundredAndOneEdges", HundertEinsKanten(), 203,
-                     U"Zeile 203: mehr als 100 Kanten."},
         Schlechtfall{"PositionOutOfRange", "[Knoten]\n[Kanten]\n[Lage]\nA 0.5 1.5\n", 4,
                      U"Die Lage in Zeile 4" + LageSatz},
         Schlechtfall{"PositionWithComma", "[Knoten]\n[Kanten]\n[Lage]\nA 0,5 0,5\n", 4,
@@ -205,14 +218,101 @@ INSTANTIATE_TEST_SUITE_P(
                      U"Die Lage von „A“ steht in Zeile 6 ein zweites Mal."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Datei, TheLargestFileOpensAndOneByteMoreIsRefused) {
-    std::string datei = "[Knoten]\nA\n[Kanten]\n";
-    datei += std::string(MaxDateigroesse - datei.size() - 1, '#') + "\n";
-    ASSERT_EQ(datei.size(), MaxDateigroesse);
-    EXPECT_EQ(
-        Gelesen(datei),
-        (TDateiInhalt{Z({U"A"}), {}, {}, {{Kanten, 0, std::u32string(datei.size() - 21, U'#')}}}));
-    EXPECT_TRUE(std::holds_alternative<TDateiFehler>(LiesDatei(datei + "\n")));
+// A file holds the lists as typed: lists that do not read as a graph yet open, and the
+// reading then says what the window says on a click, at the list's line.
+struct Listenfall {
+    const char* name;
+    std::string bytes;
+    Lesefehler fehler;
+    Liste liste;
+    int zeile;
+};
+
+void PrintTo(const Listenfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class DateiMitListen : public ::testing::TestWithParam<Listenfall> {};
+
+TEST_P(DateiMitListen, OpensAsTypedAndReadsAsTheListWould) {
+    const Listenfall& fall = GetParam();
+    const TDateiInhalt inhalt = Gelesen(fall.bytes);
+    TGraph g;
+    const LeseErgebnis e =
+        LiesGraph(ZeilenZumLesen(inhalt.Knoten), ZeilenZumLesen(inhalt.Kanten), g);
+    EXPECT_EQ(e.Fehler, fall.fehler);
+    EXPECT_EQ(e.InListe, fall.liste);
+    EXPECT_EQ(e.Zeile, fall.zeile);
+    // And it is written as it came.
+    EXPECT_EQ(Gelesen(SchreibeDatei(inhalt)), inhalt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, DateiMitListen,
+    ::testing::Values(
+        // A tab would push the rest of its line onto a line of its own in the list.
+        Listenfall{"TabInTheTrailingText", "[Knoten]\nA\n[Kanten]\nAA über den Fluss \t\n",
+                   Lesefehler::Steuerzeichen, Liste::Kanten, 1},
+        Listenfall{"OneLetterEdge", "[Knoten]\n\n[Kanten]\nAB\n\nB\n", Lesefehler::NurEinKnoten,
+                   Liste::Kanten, 3},
+        Listenfall{"ControlCharacterNode", "[Kanten]\n[Knoten]\n# x\n\t\n",
+                   Lesefehler::Steuerzeichen, Liste::Knoten, 1},
+        Listenfall{"ElevenNodes", ElfKnoten(), Lesefehler::ZuVieleKnoten, Liste::Knoten, 11},
+        Listenfall{"HundredAndOneEdges", HundertEinsKanten(), Lesefehler::ZuVieleKanten,
+                   Liste::Kanten, 201},
+        // U+2029 and U+0085 break a list line as the list breaks it: twelve nodes, not one.
+        Listenfall{
+            "ParagraphSeparatorsMakeLines",
+            "[Knoten]\nA\u2029B\u2029C\u2029D\u2029E\u2029F\u2029G\u2029H\u2029I\u2029J\u0085K"
+            "\u2029L\n[Kanten]\n",
+            Lesefehler::ZuVieleKnoten, Liste::Knoten, 11},
+        // U+2028 stays in its line, as Shift+Return types it, and ends a line for the reading.
+        Listenfall{"SoftBreakEndsALineForTheReading", "[Knoten]\nA\n[Kanten]\nAA\u2028B\n",
+                   Lesefehler::NurEinKnoten, Liste::Kanten, 2},
+        // A and U+0308 is the letter Ä, as the window reads it; Q has no composed form.
+        Listenfall{"CombiningMarkComposes", "[Knoten]\nA\u0308\n[Kanten]\nA\u0308\n",
+                   Lesefehler::NurEinKnoten, Liste::Kanten, 1},
+        Listenfall{"CombiningMarkWithoutComposedForm", "[Knoten]\nQ\u0308\n[Kanten]\n",
+                   Lesefehler::Zusammengesetzt, Liste::Knoten, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Datei, ALineBreakInAListLineSplitsIt) {
+    EXPECT_EQ(Gelesen("[Knoten]\nA\u2029\\[x\u0085\n[Kanten]\n").Knoten, Z({U"A", U"\\[x", U""}));
+}
+
+// The largest lists the window holds, with the most comments and places a file takes, are
+// written as a file that opens again to the same; one character more is refused.
+TEST(Datei, TheLargestContentIsWrittenAndOpensAgain) {
+    TDateiInhalt inhalt;
+    // Lines of the widest letters, each its list's longest, one with a protecting '\'.
+    const std::u32string zeile(MaxZeilenlaenge - 1, U'\u4E00');
+    while ((inhalt.Kanten.size() + 1) * MaxZeilenlaenge <= MaxListenzeichen) {
+        inhalt.Kanten.push_back(zeile);
+    }
+    inhalt.Kanten.push_back(
+        std::u32string(MaxListenzeichen - inhalt.Kanten.size() * MaxZeilenlaenge, U'#'));
+    inhalt.Knoten = inhalt.Kanten;
+    ASSERT_FALSE(PruefeGrenzen(inhalt));
+    for (std::size_t i = 0; i < MaxLagen; ++i) {
+        inhalt.Lagen.push_back({static_cast<Buchstabe>(0x10000 + i), 0.1234, 1});
+    }
+    inhalt.Kommentare.push_back(
+        {Abteilung::Keine, 0, U"#" + std::u32string(MaxKommentarbytes / 3 - 1, U'\u00E4')});
+    ASSERT_FALSE(PruefeGrenzen(inhalt));
+    const std::string bytes = SchreibeDatei(inhalt);
+    EXPECT_LE(bytes.size(), MaxDateigroesse);
+    EXPECT_EQ(Gelesen(bytes), inhalt);
+
+    TDateiInhalt mehr = inhalt;
+    mehr.Kanten.back().push_back(U'x');
+    EXPECT_TRUE(PruefeGrenzen(mehr));
+    EXPECT_TRUE(std::holds_alternative<TDateiFehler>(LiesDatei(SchreibeDatei(mehr))));
+    mehr = inhalt;
+    mehr.Lagen.push_back({U'A', 0, 0});
+    EXPECT_TRUE(PruefeGrenzen(mehr));
+    EXPECT_TRUE(std::holds_alternative<TDateiFehler>(LiesDatei(SchreibeDatei(mehr))));
+    EXPECT_TRUE(
+        std::holds_alternative<TDateiFehler>(LiesDatei(std::string(MaxDateigroesse + 1, '\n'))));
 }
 
 TEST(Datei, WritesAsByHand) {

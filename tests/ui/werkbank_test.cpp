@@ -4,14 +4,18 @@
 // layout reports: nodes and edges drawn, picked, removed and moved, the one history of
 // typing and mouse edits, new documents, .euler files, the title, the question before
 // changes are lost, export.
+#include <sys/stat.h>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -31,6 +36,7 @@
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
+using eulerkreis::MaxDateigroesse;
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;
 
@@ -543,13 +549,12 @@ private Q_SLOTS:
             << QByteArray("[Knoten]\nA\n") << "In der Datei fehlt die Abteilung [Kanten].";
         QTest::newRow("unknown section") << QByteArray("[Knoten]\n[Wege]\n[Kanten]\n")
                                          << "Zeile 2 nennt die unbekannte Abteilung";
-        QTest::newRow("a line the list refuses")
-            << QByteArray("[Knoten]\n[Kanten]\nAB\nA\n") << "Zeile 4";
-        QTest::newRow("eleven nodes")
-            << QByteArray("[Kanten]\n[Knoten]\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK\n") << "Zeile 13";
-        QTest::newRow("larger than 64 KiB")
-            << QByteArray("[Knoten]\n[Kanten]\n") + QByteArray(64 * 1024, '#')
-            << "Die Datei ist größer als 64 KiB.";
+        QTest::newRow("larger than a file may be")
+            << QByteArray("[Knoten]\n[Kanten]\n") + QByteArray(MaxDateigroesse, '#')
+            << "Die Datei ist größer als 640 KiB.";
+        QTest::newRow("a line longer than the list's")
+            << QByteArray("[Knoten]\n[Kanten]\n") + QByteArray(Listenfeld::MaxZeilenlaenge + 1, 'A')
+            << "Zeile 3 ist länger als 4096 Zeichen";
     }
     void aBadFileSaysWhyAndLeavesTheLists() {
         QFETCH(QByteArray, datei);
@@ -567,7 +572,7 @@ private Q_SLOTS:
     void aMissingFileAndAFailedSaveSaySo() {
         auto fehler = eulerkreis::dokument::Oeffne(
             *form_->Dokument, ordner_->filePath(QStringLiteral("fehlt.euler")));
-        QVERIFY(fehler && fehler->contains(QStringLiteral("nicht lesen")));
+        QVERIFY(fehler && fehler->contains(QStringLiteral("Die Datei gibt es nicht (mehr).")));
         const QString alt = Datei(QStringLiteral("alt.euler"), "[Knoten]\nA\n[Kanten]\n");
         // A save into a folder that does not exist fails and writes nothing.
         fehler = eulerkreis::dokument::Speichere(
@@ -576,6 +581,192 @@ private Q_SLOTS:
         QCOMPARE(QDir(ordner_->path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("alt.euler")});
         Q_UNUSED(alt);
+    }
+
+    // A file holds the lists as typed: lists that do not read as a graph yet open, and a
+    // click says what it says for the typed lists, at the line shown.
+    void aFileWhoseListsDoNotReadYetOpens_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("kanten");
+        QTest::addColumn<QString>("satz");
+        QTest::newRow("one letter edge")
+            << QByteArray("[Knoten]\nA\n[Kanten]\nAB\nA\n") << "AB\nA\n"
+            << "Zeile 2: Kante mit nur einem Knoten.";
+        QTest::newRow("eleven nodes")
+            << QByteArray("[Kanten]\n[Knoten]\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK\n") << ""
+            << "Zeile 11: mehr als 10 Knoten.";
+        // The reader and the window take U+2029 as a line break alike: twelve lines.
+        QTest::newRow("paragraph separators")
+            << QByteArray(
+                   "[Knoten]\nA\u2029B\u2029C\u2029D\u2029E\u2029F\u2029G\u2029H\u2029I"
+                   "\u2029J\u2029K\u2029L\n[Kanten]\n")
+            << ""
+            << "Zeile 11: mehr als 10 Knoten.";
+        // A and U+0308 is Ä in the file as in the window.
+        QTest::newRow("combining mark")
+            << QByteArray("[Knoten]\nA\n[Kanten]\nA\u0308\n") << QStringLiteral("A\u0308\n")
+            << "Zeile 1: Kante mit nur einem Knoten.";
+    }
+    void aFileWhoseListsDoNotReadYetOpens() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, kanten);
+        QFETCH(QString, satz);
+        const QString pfad = Datei(QStringLiteral("roh.euler"), datei);
+        QCOMPARE(form_->Befehle->Oeffne(pfad), std::nullopt);
+        QCOMPARE(Kanten(), kanten);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(form_->T_Ausgabe->text(), satz);
+        // Saved unchanged, it opens to the same lists again.
+        const QString knoten = Knoten();
+        QCOMPARE(form_->Befehle->SpeichereUnter(ordner_->filePath(QStringLiteral("neu.euler"))),
+                 std::nullopt);
+        QCOMPARE(form_->Befehle->Oeffne(ordner_->filePath(QStringLiteral("neu.euler"))),
+                 std::nullopt);
+        QCOMPARE(Knoten(), knoten);
+        QCOMPARE(Kanten(), kanten);
+    }
+
+    // Only regular files are opened or replaced; a FIFO would block the window for ever.
+    void aFifoOrAFolderIsRefusedAtOnce() {
+        const QString fifo = ordner_->filePath(QStringLiteral("rohr.euler"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QElapsedTimer uhr;
+        uhr.start();
+        auto fehler = eulerkreis::dokument::Oeffne(*form_->Dokument, fifo);
+        QVERIFY(fehler && fehler->contains(QStringLiteral("keine gewöhnliche Datei")));
+        // A dropped one, too.
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(fifo)});
+        QDragEnterEvent hinein(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &hinein);
+        QDropEvent fallen(QPointF(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, {});
+        QString gezeigt;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    gezeigt = box->text();
+                    box->accept();
+                }
+            }
+        });
+        QApplication::sendEvent(form_.get(), &fallen);
+        QVERIFY2(gezeigt.contains(QStringLiteral("keine gewöhnliche Datei")), qPrintable(gezeigt));
+        QVERIFY(uhr.elapsed() < 5000);
+        QCOMPARE(Knoten(), kKnoten);
+
+        Lade(0);
+        fehler = eulerkreis::dokument::Speichere(*form_->Dokument, fifo);
+        QVERIFY(fehler && fehler->contains(QStringLiteral("keine gewöhnliche Datei")));
+        QFileInfo info(fifo);
+        QVERIFY(!info.isFile());  // still the FIFO
+        QVERIFY(QDir(ordner_->path()).mkdir(QStringLiteral("ordner.euler")));
+        fehler = eulerkreis::dokument::Oeffne(*form_->Dokument,
+                                              ordner_->filePath(QStringLiteral("ordner.euler")));
+        QVERIFY(fehler && fehler->contains(QStringLiteral("Ordner")));
+        fehler = eulerkreis::dokument::Speichere(*form_->Dokument,
+                                                 ordner_->filePath(QStringLiteral("ordner.euler")));
+        QVERIFY(fehler && fehler->contains(QStringLiteral("Ordner")));
+    }
+
+    // Another program changed the file since it was opened: Ctrl+S asks before it
+    // overwrites, and keeps the other program's file when told so.
+    void aFileChangedOnDiskIsNotOverwrittenWithoutAsking() {
+        const QString pfad = Datei(QStringLiteral("geteilt.euler"), "[Knoten]\nA\n[Kanten]\n");
+        QCOMPARE(form_->Befehle->Oeffne(pfad), std::nullopt);
+        int gefragt = 0;
+        bool antwort = false;
+        form_->Befehle->FrageUeberschreiben = [&](const QString& name) {
+            ++gefragt;
+            [&] { QCOMPARE(name, QStringLiteral("geteilt.euler")); }();
+            return antwort;
+        };
+        TippeAmEnde(form_->M_Knoten, QStringLiteral("B"));
+        QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(gefragt, 0);  // unchanged on disk: saved without a question
+        // The same size, the same second: only the content differs.
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray anders = f.readAll();
+        f.close();
+        const QDateTime zeit = QFileInfo(pfad).lastModified();
+        anders.replace("[Knoten]\nA\nB", "[Knoten]\nX\nY");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(anders);
+        f.setFileTime(zeit, QFileDevice::FileModificationTime);
+        f.close();
+        TippeAmEnde(form_->M_Knoten, QStringLiteral("C"));
+        QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(gefragt, 1);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), anders);  // kept
+        f.close();
+        QVERIFY(form_->isWindowModified());
+        antwort = true;
+        QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(gefragt, 2);
+        QVERIFY(!form_->isWindowModified());
+    }
+
+    // An input method's commit of 1 MiB is refused whole, as a paste of it is, at once;
+    // one that fits comes in with its line breaks read as the core reads them.
+    void anInputMethodCommitKeepsTheLimits() {
+        Listenfeld* liste = form_->M_Kanten;
+        liste->setFocus();
+        const QString vorher = Kanten();
+        QElapsedTimer uhr;
+        uhr.start();
+        QInputMethodEvent gross;
+        gross.setCommitString(QString(1024 * 1024, u'A'));
+        QApplication::sendEvent(liste, &gross);
+        QVERIFY2(uhr.elapsed() < 100, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(Kanten(), vorher);
+        QCOMPARE(form_->T_Ausgabe->text(),
+                 QStringLiteral("Nicht eingefügt: zu groß für die Liste."));
+        liste->moveCursor(QTextCursor::End);
+        QInputMethodEvent klein;
+        klein.setCommitString(QStringLiteral("AB\u2029BA\u0085"));
+        QApplication::sendEvent(liste, &klein);
+        QCOMPARE(Kanten(), vorher + QStringLiteral("AB\nBA\n"));
+    }
+
+    // Typing keeps a line within what a list's line holds, and a list within its size.
+    void typingKeepsTheLimits() {
+        Listenfeld* liste = form_->M_Kanten;
+        liste->setPlainText(QString(Listenfeld::MaxZeilenlaenge - 1, u'A'));
+        liste->setFocus();
+        liste->moveCursor(QTextCursor::End);
+        QTest::keyClicks(liste, QStringLiteral("BC"));
+        QCOMPARE(liste->toPlainText().size(), Listenfeld::MaxZeilenlaenge);
+        QCOMPARE(form_->T_Ausgabe->text(),
+                 QStringLiteral("Nicht eingefügt: zu groß für die Liste."));
+        QTest::keyClick(liste, Qt::Key_Return);  // a new line has room
+        QTest::keyClicks(liste, QStringLiteral("D"));
+        QVERIFY(liste->toPlainText().endsWith(QStringLiteral("B\nD")));
+        liste->setPlainText(QStringLiteral("A\n").repeated(Listenfeld::MaxZeichen / 2));
+        liste->moveCursor(QTextCursor::End);
+        QTest::keyClicks(liste, QStringLiteral("X"));
+        QCOMPARE(liste->toPlainText().size(), Listenfeld::MaxZeichen);
+    }
+
+    // A message quotes a refused header short and safe: its box stays on the screen, and
+    // a U+202E in the file does not turn the program's sentence around.
+    void aMessageQuotesShortAndSafe() {
+        const QByteArray kopf = "[\u202E" + QByteArray(63 * 1024, 'x') + "\n";
+        const auto fehler = eulerkreis::dokument::Oeffne(
+            *form_->Dokument, Datei(QStringLiteral("lang.euler"), "[Knoten]\n" + kopf));
+        QVERIFY(fehler);
+        QVERIFY2(fehler->size() < 200, qPrintable(*fehler));
+        QVERIFY(!fehler->contains(QChar(0x202E)));
+        QVERIFY(fehler->contains(QStringLiteral("x…“; bekannt sind")));
+    }
+
+    // A file's name is shown as it is: its "[*]" kept, a control character as a sign.
+    void theTitleShowsTheNameAsItIs() {
+        const QString pfad = Datei(QStringLiteral("x[*]y\n.euler"), "[Knoten]\n[Kanten]\n");
+        QCOMPARE(form_->Befehle->Oeffne(pfad), std::nullopt);
+        QCOMPARE(form_->windowHandle()->title(), QStringLiteral("x[*]y\u240A.euler – Eulerkreis"));
+        TippeAmEnde(form_->M_Knoten, QStringLiteral("A"));
+        QCOMPARE(form_->windowHandle()->title(), QStringLiteral("x[*]y\u240A.euler* – Eulerkreis"));
     }
 
     void theTitleNamesTheDocumentOnlyOnceItIsUsed() {
