@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "dokument/dateizugriff.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -59,6 +60,15 @@ std::optional<QString> Speichere(Dokument& dokument, const QString& pfad) {
     }
     dokument.Gespeichert(pfad);
     return std::nullopt;
+}
+
+QString Dateivorschlag(const Dokument& dokument, const QString& endung) {
+    const QString pfad = dokument.Pfad();
+    if (pfad.isEmpty()) {
+        return texte::Unbenannt() + u'.' + endung;
+    }
+    const QFileInfo datei(pfad);
+    return datei.dir().filePath(datei.completeBaseName() + u'.' + endung);
 }
 
 }  // namespace eulerkreis::dokument

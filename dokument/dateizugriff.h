@@ -15,4 +15,8 @@ class Dokument;
 [[nodiscard]] std::optional<QString> Oeffne(Dokument& dokument, const QString& pfad);
 [[nodiscard]] std::optional<QString> Speichere(Dokument& dokument, const QString& pfad);
 
+// The name a picture or worksheet of the document is offered under: beside its file with
+// the file's name ("…/haus.euler" gives "…/haus.png"), else "Unbenannt.png".
+[[nodiscard]] QString Dateivorschlag(const Dokument& dokument, const QString& endung);
+
 }  // namespace eulerkreis::dokument

@@ -109,10 +109,12 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
                              Qt::WidgetShortcut)),
       AktionZuruecksetzen(
           Aktion(this, QStringLiteral("Zuruecksetzen"), texte::AnordnungZuruecksetzen())),
+      AktionMitTextzeile(Aktion(this, QStringLiteral("MitTextzeile"), texte::MitTextzeile())),
       fenster_(fenster),
       dokument_(dokument),
       werkbank_(werkbank) {
     Frage = [this] { return FrageUngespeichert(fenster_); };
+    AktionMitTextzeile->setCheckable(true);
     // Window-wide, so that they work wherever the focus is, at the designed size too.
     fenster_.addActions({AktionNeu, AktionOeffnen, AktionSpeichern, AktionSpeichernUnter,
                          AktionRueckgaengig, AktionWiederholen});
@@ -256,6 +258,8 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
             [this] { ExportiereMitDialog(QStringLiteral("svg")); });
     connect(export_->addAction(texte::PdfExport()), &QAction::triggered, this,
             [this] { ExportiereMitDialog(QStringLiteral("pdf")); });
+    export_->addSeparator();
+    export_->addAction(AktionMitTextzeile);
     return menue;
 }
 
@@ -309,15 +313,20 @@ std::optional<QString> Befehle::SpeichereUnter(const QString& pfad) {
 
 void Befehle::KopiereBild() {
     if (zeichnung_) {
-        QGuiApplication::clipboard()->setImage(zeichnung::AlsBild(*zeichnung_));
+        QGuiApplication::clipboard()->setImage(zeichnung::AlsBild(*zeichnung_, 2, Bildwahl()));
     }
+}
+
+zeichnung::Bildwahl Befehle::Bildwahl() const {
+    return {AktionMitTextzeile->isChecked()};
 }
 
 void Befehle::ExportiereMitDialog(const QString& art, double skala) {
     if (!zeichnung_) {
         return;
     }
-    QString datei = QFileDialog::getSaveFileName(&fenster_, texte::BildExportieren(), QString(),
+    QString datei = QFileDialog::getSaveFileName(&fenster_, texte::BildExportieren(),
+                                                 dokument::Dateivorschlag(dokument_, art),
                                                  texte::BildFilter(art));
     if (datei.isEmpty()) {
         return;
@@ -325,9 +334,10 @@ void Befehle::ExportiereMitDialog(const QString& art, double skala) {
     if (QFileInfo(datei).suffix().isEmpty()) {
         datei += u'.' + art;
     }
-    const bool ok = art == u"png"   ? zeichnung::SchreibePng(*zeichnung_, datei, skala)
-                    : art == u"svg" ? zeichnung::SchreibeSvg(*zeichnung_, datei)
-                                    : zeichnung::SchreibePdf(*zeichnung_, datei);
+    const zeichnung::Bildwahl wahl = Bildwahl();
+    const bool ok = art == u"png"   ? zeichnung::SchreibePng(*zeichnung_, datei, skala, wahl)
+                    : art == u"svg" ? zeichnung::SchreibeSvg(*zeichnung_, datei, wahl)
+                                    : zeichnung::SchreibePdf(*zeichnung_, datei, wahl);
     if (!ok) {
         ZeigeFehler(texte::NichtSchreibbar(QFileInfo(datei).fileName()));
     }

@@ -22,7 +22,8 @@ class Werkbank;
 }  // namespace eulerkreis::dokument
 namespace eulerkreis::zeichnung {
 class GraphZeichnung;
-}
+struct Bildwahl;
+}  // namespace eulerkreis::zeichnung
 
 namespace eulerkreis::ui {
 
@@ -66,11 +67,14 @@ public:
     QAction* const AktionBildKopieren;
     QAction* const AktionEntfernen;
     QAction* const AktionZuruecksetzen;
+    // Pictures for paper: with the text line below (off at first), and printed.
+    QAction* const AktionMitTextzeile;
 
 private:
     // Before the graph is replaced: nothing to lose, saved, or discarded.
     bool DarfErsetzen();
     void ExportiereMitDialog(const QString& art, double skala = 2);
+    [[nodiscard]] zeichnung::Bildwahl Bildwahl() const;
     void ZeigeFehler(const std::optional<QString>& fehler);
     void Auffrischen();
 

@@ -100,6 +100,10 @@ QString Dateifilter() {
     return QStringLiteral("Eulerkreis-Graphen (*.euler)");
 }
 
+QString MitTextzeile() {
+    return QStringLiteral("Mit Textzeile darunter");
+}
+
 QString BildFilter(const QString& art) {
     return art.toUpper() + QStringLiteral("-Bild (*.") + art + u')';
 }

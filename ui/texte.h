@@ -35,6 +35,7 @@ QString BeispielLaden();
 QString PngExport(int skala);
 QString SvgExport();
 QString PdfExport();
+QString MitTextzeile();
 
 // Dialogs.
 QString Dateifilter();

@@ -26,6 +26,7 @@
 #include "dokument/werkbank.h"
 #include "graph/beispiele.h"
 #include "ui/befehle.h"
+#include "ui/texte.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -766,7 +767,7 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
         Taste(z_, Qt::Key_C, Qt::ControlModifier);
         const QImage bild = QGuiApplication::clipboard()->image();
-        QCOMPARE(bild.size(), z_->size() * 2);
+        QCOMPARE(bild.size(), (eulerkreis::zeichnung::Bildgroesse(*z_) * 2).toSize());
         // In a list Ctrl+C copies text, not the picture.
         QGuiApplication::clipboard()->clear();
         form_->M_Knoten->selectAll();
@@ -775,13 +776,69 @@ private Q_SLOTS:
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
     }
 
-    void exportWritesAPngAnSvgAndAPdf() {
-        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));  // marks are exported too
+    // The export dialog offers a name from the document, beside its file; without a file
+    // "Unbenannt".
+    void exportSuggestsANameFromTheDocument() {
+        auto vorgeschlagen = [&](const QString& eintrag) {
+            QString name;
+            QTimer::singleShot(0, this, [&] {
+                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    name = d->selectedFiles().value(0);
+                    d->reject();
+                }
+            });
+            QMenu* menue = form_->Befehle->Kontextmenue(Frei());
+            for (QAction* a : menue->findChildren<QAction*>()) {
+                if (a->text() == eintrag) {
+                    a->trigger();
+                    break;
+                }
+            }
+            menue->deleteLater();
+            return name;
+        };
+        const QString png = eulerkreis::ui::texte::PngExport(2);
+        QCOMPARE(QFileInfo(vorgeschlagen(png)).fileName(), QStringLiteral("Unbenannt.png"));
+        const QString datei = Datei(QStringLiteral("haus.euler"), "[Knoten]\nA\n[Kanten]\nAA\n");
+        QVERIFY(!form_->Befehle->Oeffne(datei));
+        QCOMPARE(vorgeschlagen(png), ordner_->filePath(QStringLiteral("haus.png")));
+        QCOMPARE(vorgeschlagen(eulerkreis::ui::texte::SvgExport()),
+                 ordner_->filePath(QStringLiteral("haus.svg")));
+    }
+
+    // Every picture is for paper: the graph on white, no strip, no frame, 16 cm wide, lines
+    // of at least 1.5 pt, and the text line only when asked for.
+    void exportWritesAPngAnSvgAndAPdfForPaper() {
+        using eulerkreis::zeichnung::Bildwahl;
+        form_->Button1->click();  // the check's marks are exported too
+        const QSizeF groesse = eulerkreis::zeichnung::Bildgroesse(*z_);
+        QCOMPARE(qRound(groesse.width()), 454);  // 16 cm in points
         const QString png = ordner_->filePath(QStringLiteral("b.png"));
         QVERIFY(eulerkreis::zeichnung::SchreibePng(*z_, png, 2));
         const QImage bild(png);
-        QCOMPARE(bild.size(), z_->size() * 2);
-        QCOMPARE(eulerkreis::zeichnung::AlsBild(*z_, 1).size(), z_->size());
+        QCOMPARE(bild.size(), (groesse * 2).toSize());
+        QVERIFY(qAbs(bild.width() / double(bild.dotsPerMeterX()) - 0.16) < 0.001);
+        // The border all round is white: no window-grey strip, no frame.
+        for (int x = 0; x < bild.width(); ++x) {
+            for (const int y : {0, 1, bild.height() - 2, bild.height() - 1}) {
+                QCOMPARE(bild.pixelColor(x, y), QColor(Qt::white));
+            }
+        }
+        for (int y = 0; y < bild.height(); ++y) {
+            for (const int x : {0, 1, bild.width() - 2, bild.width() - 1}) {
+                QCOMPARE(bild.pixelColor(x, y), QColor(Qt::white));
+            }
+        }
+        // The text line is an option: below the drawing, dark letters on white.
+        const QImage mitText = eulerkreis::zeichnung::AlsBild(*z_, 1, Bildwahl{true});
+        QVERIFY(mitText.height() > qRound(groesse.height()) + 8);
+        int dunkel = 0;
+        for (int y = qRound(groesse.height()); y < mitText.height(); ++y) {
+            for (int x = 0; x < mitText.width(); ++x) {
+                dunkel += qGray(mitText.pixel(x, y)) < 100;
+            }
+        }
+        QVERIFY(dunkel > 50);
 
         const QString svg = ordner_->filePath(QStringLiteral("b.svg"));
         QVERIFY(eulerkreis::zeichnung::SchreibeSvg(*z_, svg));
@@ -789,11 +846,31 @@ private Q_SLOTS:
         QVERIFY(s.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&s);
         int elemente = 0;
+        double duennste = 100;
+        double stiftbreite = -1;
         while (!xml.atEnd()) {
-            elemente += xml.readNext() == QXmlStreamReader::StartElement;
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            ++elemente;
+            const auto a = xml.attributes();
+            if (xml.name() == u"svg") {
+                const QString breite = a.value(QStringLiteral("width")).toString();
+                QVERIFY2(breite.endsWith(u"mm"), qPrintable(breite));
+                QVERIFY2(qAbs(breite.chopped(2).toDouble() - 160) < 1, qPrintable(breite));
+            }
+            // A group's pen draws the shapes in it (a text's pen is no line).
+            if (xml.name() == u"g") {
+                const QString strich = a.value(QStringLiteral("stroke")).toString();
+                const bool linie = !strich.isEmpty() && strich != u"none" && strich != u"#ffffff";
+                stiftbreite = linie ? a.value(QStringLiteral("stroke-width")).toDouble() : -1;
+            } else if (xml.name() != u"text" && stiftbreite >= 0) {
+                duennste = std::min(duennste, stiftbreite);
+            }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY(elemente > 20);
+        QVERIFY2(duennste >= 1.5, qPrintable(QString::number(duennste)));
 
         const QString pdf = ordner_->filePath(QStringLiteral("b.pdf"));
         QVERIFY(eulerkreis::zeichnung::SchreibePdf(*z_, pdf));

@@ -392,7 +392,9 @@ Farben Farben::Aus(const QPalette& palette) {
     f.Text = palette.color(QPalette::Text);
     f.Rahmen = Mische(f.Grund, f.Text, 0.2);
     f.Kante = Mische(f.Grund, f.Text, 0.55);
-    f.Blass = Mische(f.Grund, f.Text, 0.2);
+    // The edges not yet walked are quieter, yet still lines: on a projector or a copy a
+    // fainter grey vanishes.
+    f.Blass = MitKontrast(Mische(f.Grund, f.Text, 0.2), f.Grund, MindestKontrast);
     f.Fuellung = Mische(f.Grund, f.Text, 0.04);
     // The walked edges and the marks are what the drawing is about: they must stand out
     // from the ground, whatever the palette's highlight.
@@ -402,6 +404,21 @@ Farben Farben::Aus(const QPalette& palette) {
     f.Warnung = MitKontrast(dunkel ? QColor(0xff, 0x8a, 0x70) : QColor(0xc4, 0x2b, 0x1c), f.Grund,
                             MindestKontrast);
     f.AufWarnung = Lesbar(f.Grund, f.Warnung);
+    return f;
+}
+
+Farben Farben::Papier() {
+    Farben f;
+    f.Grund = Qt::white;
+    f.Rahmen = Qt::white;
+    f.Text = Qt::black;
+    f.Kante = Mische(f.Grund, f.Text, 0.75);
+    f.Blass = QColor(0x8a, 0x8a, 0x8a);  // 3.4:1 on white, in grey as in colour
+    f.Fuellung = Mische(f.Grund, f.Text, 0.04);
+    f.Akzent = QColor(0x1f, 0x4e, 0x9a);
+    f.AufAkzent = Qt::white;
+    f.Warnung = QColor(0xb3, 0x26, 0x1e);
+    f.AufWarnung = Qt::white;
     return f;
 }
 

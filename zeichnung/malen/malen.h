@@ -24,6 +24,9 @@ struct Farben {
     QColor Grund, Rahmen, Text, Kante, Blass, Fuellung, Akzent, AufAkzent, Warnung, AufWarnung;
 
     static Farben Aus(const QPalette& palette);
+    // For paper, in colour and on a greyscale copy: white ground, no frame, dark lines;
+    // the walked edges a dark blue that stays apart from the unwalked grey without colour.
+    static Farben Papier();
 };
 
 struct Bildinhalt {

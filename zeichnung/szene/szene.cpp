@@ -222,6 +222,11 @@ void Szene::Lege() {
     Q_EMIT BildGeaendert();
 }
 
+Zeichnungslage Szene::LageIn(const QRectF& leinwand) const {
+    const Grapheingabe& eingabe = stand_.Eingabe();
+    return LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand, festeLagen_);
+}
+
 double Szene::Fortschritt() const {
     if (uebung_ || wiedergabe_.Was() == Wiedergabe::Art::Suche || wiedergabe_.Leer()) {
         return static_cast<double>(anzeige_.Weg.Schritte());

@@ -59,6 +59,8 @@ public:
     // LegeZeichnung); the layout follows at once.
     void SetzeFesteLagen(FesteLagen lagen);
     [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }
+    // The same graph and places laid out in another canvas (a picture for paper).
+    [[nodiscard]] Zeichnungslage LageIn(const QRectF& leinwand) const;
     [[nodiscard]] const Listenstand& Stand() const { return stand_; }
     // What the next paint shows, the walk as far as it is played.
     [[nodiscard]] Bildinhalt Inhalt() const;
