@@ -23,6 +23,11 @@ TEST(Beispiele, HaveTheirKnownAnswers) {
         {U"Zwei getrennte Dreiecke", false},  // even degrees, but not one piece
         {U"Schlinge und parallele Kanten", true},
         {U"Vollständiger Graph mit 5 Knoten", true},
+        {U"Der offene Briefumschlag", false},  // a path from A to B
+        {U"Der Stern", true},
+        {U"Das Doppelhaus", false},  // a path from A to C
+        {U"Die Sanduhr", true},
+        {U"Der geschlossene Briefumschlag", false},  // four odd corners
     };
     std::map<std::u32string, bool> gefunden;
     for (const TBeispiel& b : Beispiele()) {

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The solution of the worksheet's task "Kann man die Figur in einem Zug zeichnen? Wenn ja:
+// Wo musst du anfangen?" for one graph: the degrees, the answer with its reason, one walk,
+// and how many walks there are from its start where counting them is quick enough.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "graph/diagnose.h"
+#include "graph/graph.h"
+
+namespace eulerkreis {
+
+// The walks that draw every edge of `g` exactly once and start at `start`, ending
+// anywhere; parallel edges count apart and a walk backwards counts on its own. Nothing
+// when the count would take more than `grenze` steps of the search.
+[[nodiscard]] std::optional<long long> ZaehleZuege(const TGraph& g, Buchstabe start,
+                                                   long long grenze = 2'000'000);
+
+struct TLoesung {
+    std::u32string Grade;             // "Grade: A 2, B 3, C 3."
+    std::u32string Antwort;           // "Ja, …" or "Nein, …", with the reason
+    TWeg Weg;                         // one walk in one stroke; empty for "Nein"
+    std::optional<long long> Anzahl;  // walks from the walk's start, when counted
+};
+
+[[nodiscard]] TLoesung Loese(const TGraph& g);
+
+// The solution's sentences (texte.cpp).
+namespace texte {
+[[nodiscard]] std::u32string Aufgabe();
+[[nodiscard]] std::u32string Grade(const Diagnose& d);
+[[nodiscard]] std::u32string AntwortKreis();
+[[nodiscard]] std::u32string AntwortWeg(Buchstabe von, Buchstabe nach);
+[[nodiscard]] std::u32string AntwortUngerade(const Diagnose& d);
+[[nodiscard]] std::u32string AntwortTeile(int teile);
+[[nodiscard]] std::u32string AntwortLeer();
+[[nodiscard]] std::u32string EinWeg(const TWeg& weg);
+[[nodiscard]] std::u32string Anzahl(Buchstabe start, long long anzahl);
+}  // namespace texte
+
+}  // namespace eulerkreis
