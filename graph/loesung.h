@@ -17,7 +17,7 @@ namespace eulerkreis {
 // anywhere; parallel edges count apart and a walk backwards counts on its own. Nothing
 // when the count would take more than `grenze` steps of the search.
 [[nodiscard]] std::optional<long long> ZaehleZuege(const TGraph& g, Buchstabe start,
-                                                   long long grenze = 2'000'000);
+                                                   long long grenze = 200'000);
 
 struct TLoesung {
     std::u32string Grade;             // "Grade: A 2, B 3, C 3."
@@ -39,6 +39,11 @@ namespace texte {
 [[nodiscard]] std::u32string AntwortLeer();
 [[nodiscard]] std::u32string EinWeg(const TWeg& weg);
 [[nodiscard]] std::u32string Anzahl(Buchstabe start, long long anzahl);
+// The worksheet's headings.
+[[nodiscard]] std::u32string Arbeitsblatt();
+[[nodiscard]] std::u32string NameUndDatum();
+[[nodiscard]] std::u32string Aufgabennummer(int nummer, const std::u32string& titel);
+[[nodiscard]] std::u32string Loesungen();
 }  // namespace texte
 
 }  // namespace eulerkreis

@@ -389,4 +389,20 @@ std::u32string Anzahl(Buchstabe start, long long anzahl) {
            (anzahl == 1 ? std::u32string(U"genau einen Weg.") : GrosseZahl(anzahl) + U" Wege.");
 }
 
+std::u32string Arbeitsblatt() {
+    return U"Arbeitsblatt: In einem Zug gezeichnet";
+}
+
+std::u32string NameUndDatum() {
+    return U"Name: ______________________   Datum: ____________";
+}
+
+std::u32string Aufgabennummer(int nummer, const std::u32string& titel) {
+    return U"Aufgabe " + detail::Zahl(nummer) + U": " + titel;
+}
+
+std::u32string Loesungen() {
+    return U"Lösungen";
+}
+
 }  // namespace eulerkreis::texte

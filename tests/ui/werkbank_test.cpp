@@ -4,6 +4,7 @@
 // layout reports: nodes and edges drawn, picked, removed and moved, the drawing's undo
 // beside the lists' own, .euler files, the title, the question before closing, export.
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -774,6 +777,59 @@ private Q_SLOTS:
         Taste(form_->M_Knoten, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), kKnoten);
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    }
+
+    // Ctrl+P shows the print's preview: one page, the drawing and its solution.
+    void ctrlPShowsThePrintPreview() {
+        int seiten = -1;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (d) {
+                auto* vorschau = d->findChild<QPrintPreviewWidget*>();
+                seiten = vorschau ? vorschau->pageCount() : -2;
+                if (qEnvironmentVariableIsSet("EULERKREIS_VORSCHAU")) {
+                    d->resize(900, 1000);
+                    QTest::qWait(100);
+                    d->grab().save(qEnvironmentVariable("EULERKREIS_VORSCHAU"));
+                }
+                d->reject();
+            }
+        });
+        Taste(z_, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(seiten, 1);
+    }
+
+    // A worksheet of the window's graph and four ticked examples: the tasks two to a page,
+    // then the solutions three to a page.
+    void aWorksheetHasItsTasksThenItsSolutions() {
+        const QString pdf = ordner_->filePath(QStringLiteral("blatt.pdf"));
+        QStringList gezeigt;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = QApplication::activeModalWidget();
+            if (!d || d->objectName() != u"ArbeitsblattDialog") {
+                return;
+            }
+            const auto haken = d->findChildren<QCheckBox*>();
+            for (QCheckBox* h : haken) {
+                gezeigt.append(h->text());
+                for (const char* titel : {"Das Haus vom Nikolaus", "Der Stern", "Die Sanduhr",
+                                          "Der geschlossene Briefumschlag"}) {
+                    if (h->text() == QString::fromUtf8(titel)) {
+                        h->setChecked(true);
+                    }
+                }
+            }
+            qobject_cast<QDialog*>(d)->accept();
+        });
+        form_->Befehle->Arbeitsblatt(pdf);
+        QCOMPARE(gezeigt.value(0), eulerkreis::ui::texte::GraphImFenster());
+        QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()) + 1);
+        QFile p(pdf);
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        const QByteArray bytes = p.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        // Five tasks: three pages of tasks, two of solutions.
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(5));
     }
 
     // The export dialog offers a name from the document, beside its file; without a file
