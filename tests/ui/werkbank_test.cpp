@@ -31,6 +31,7 @@
 #include "ui/befehle.h"
 #include "ui/texte.h"
 #include "ui/unit1.h"
+#include "zeichnung/malen/malen.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -290,6 +291,61 @@ private Q_SLOTS:
             Taste(z_, Qt::Key_Y, Qt::ControlModifier);
             QVERIFY2(Knoten() == knoten && Kanten() == kanten, fall.name);
         }
+    }
+
+    // While dragging, the drawing shows what the drop would do: over empty room the node
+    // follows with a ghost where it was; over another node it goes back, the line snaps to
+    // the target and rings it; back on its own place after leaving it, a loop.
+    void aDragShowsWhatTheDropWillDo() {
+        using Art = eulerkreis::zeichnung::Ziehvorschau::Art;
+        const QPoint a = Mitte(u'A');
+        const QPoint f = Mitte(u'F');
+        QTest::mousePress(z_, Qt::LeftButton, {}, a);
+        QCOMPARE(z_->Inhalt().Ziehen.Was, Art::Keine);  // a click is no drag yet
+        QTest::mouseMove(z_, a + QPoint(20, 0));
+        QTest::mouseMove(z_, Frei());
+        auto v = z_->Inhalt().Ziehen;
+        QCOMPARE(v.Was, Art::Verschieben);
+        QCOMPARE(v.Von, Index(u'A'));
+        QCOMPARE(v.Ursprung.toPoint(), a);
+        QVERIFY(QLineF(Mitte(u'A'), Frei()).length() < 2);
+
+        QTest::mouseMove(z_, f + QPoint(3, 2));
+        v = z_->Inhalt().Ziehen;
+        QCOMPARE(v.Was, Art::Kante);
+        QCOMPARE(v.Nach, Index(u'F'));
+        QCOMPARE(Mitte(u'A'), a);  // it does not cover its target
+        const QImage bild = z_->grab().toImage();
+        const QPointF zwischen = (QPointF(a) + QPointF(f)) / 2;  // on the dashed line
+        int akzent = 0;
+        const QColor farbe = eulerkreis::zeichnung::Farben::Aus(z_->palette()).Akzent;
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy) {
+                const QColor c = bild.pixelColor((zwischen + QPointF(dx, dy)).toPoint());
+                akzent += std::abs(c.red() - farbe.red()) + std::abs(c.blue() - farbe.blue()) < 60;
+            }
+        }
+        QVERIFY(akzent > 0);
+
+        QTest::mouseMove(z_, a + QPoint(60, 0));
+        QTest::mouseMove(z_, a + QPoint(2, 1));
+        QCOMPARE(z_->Inhalt().Ziehen.Was, Art::Schleife);
+        Taste(z_, Qt::Key_Escape);
+        QCOMPARE(z_->Inhalt().Ziehen.Was, Art::Keine);
+        QTest::mouseRelease(z_, Qt::LeftButton, {}, a);
+        QCOMPARE(Kanten(), kKanten);
+    }
+
+    // A node picked, then another Shift+clicked: the edge between them, no drag needed.
+    void shiftClickJoinsThePickedNodeToAnother() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QTest::mouseClick(z_, Qt::LeftButton, Qt::ShiftModifier, Mitte(u'F'));
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\n"));
+        QCOMPARE(form_->Befehle->AktionRueckgaengig->text().contains(u"A–F"), true);
+        // Without a node picked first, Shift+click only picks.
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Frei());
+        QTest::mouseClick(z_, Qt::LeftButton, Qt::ShiftModifier, Mitte(u'B'));
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\n"));
     }
 
     void escapeCallsADragOff() {

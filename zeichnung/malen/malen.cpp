@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 #include "zeichnung/malen/kontrast.h"
 
@@ -115,9 +116,71 @@ public:
             }
         }
         Wanderer();
+        if (inhalt_.Ziehen.Was != Ziehvorschau::Art::Keine) {
+            Vorschau();
+        }
     }
 
 private:
+    bool Knotenindex(int i) const { return i >= 0 && i < static_cast<int>(lage_.Knoten.size()); }
+
+    // What the drop would do, dashed in the accent, over everything else.
+    void Vorschau() {
+        const Ziehvorschau& v = inhalt_.Ziehen;
+        if (!Knotenindex(v.Von)) {
+            return;
+        }
+        const double r = lage_.Radius;
+        const QPointF von = lage_.Knoten[v.Von].Mitte;
+        const QPen strich = Gestrichelt(f_.Akzent, 1.6 * lage_.Strich, 3, 2);
+        p_.setBrush(Qt::NoBrush);
+        switch (v.Was) {
+            case Ziehvorschau::Art::Verschieben: {
+                // A ghost where the node was, and the way it has come.
+                p_.setPen(Gestrichelt(f_.Blass, lage_.Strich, 3, 2));
+                p_.drawEllipse(v.Ursprung, r, r);
+                const QLineF weg(v.Ursprung, von);
+                if (weg.length() > 2 * r) {
+                    const QPointF schritt = (weg.p2() - weg.p1()) / weg.length() * r;
+                    p_.drawLine(weg.p1() + schritt, weg.p2() - schritt);
+                }
+                break;
+            }
+            case Ziehvorschau::Art::Kante: {
+                if (!Knotenindex(v.Nach)) {
+                    return;
+                }
+                const QPointF nach = lage_.Knoten[v.Nach].Mitte;
+                const QLineF linie(von, nach);
+                if (linie.length() > 2 * r) {
+                    const QPointF schritt = (nach - von) / linie.length() * r;
+                    p_.setPen(strich);
+                    p_.drawLine(von + schritt, nach - schritt);
+                }
+                const double ring = r + 2.6 * lage_.Strich;
+                p_.setPen(Linie(f_.Akzent, 2.5 * lage_.Strich));
+                p_.drawEllipse(nach, ring, ring);
+                break;
+            }
+            case Ziehvorschau::Art::Schleife: {
+                const QPointF aussen = lage_.Knoten[v.Von].Aussen;
+                const double winkel = std::atan2(aussen.y(), aussen.x());
+                auto richtung = [winkel](double grad) {
+                    const double w = winkel + grad * 3.14159265358979 / 180;
+                    return QPointF(std::cos(w), std::sin(w));
+                };
+                QPainterPath schleife(von + richtung(-30) * r);
+                schleife.cubicTo(von + richtung(-38) * (3 * r), von + richtung(38) * (3 * r),
+                                 von + richtung(30) * r);
+                p_.setPen(strich);
+                p_.drawPath(schleife);
+                break;
+            }
+            case Ziehvorschau::Art::Keine:
+                break;
+        }
+    }
+
     int GewaehlteKante() const {
         const Auswahl& a = inhalt_.Gewaehlt;
         const bool gueltig = a.Index >= 0 && a.Index < static_cast<int>(lage_.Kanten.size());

@@ -68,6 +68,8 @@ public:
     // The one node or edge picked, by mouse or keyboard; editing, the practice walk and
     // screen readers all act on it. It is cleared when the lists change.
     void SetzeAuswahl(Auswahl auswahl);
+    // What a drag would do if dropped now; drawn over the picture until set back to none.
+    void SetzeZiehvorschau(const Ziehvorschau& vorschau);
     [[nodiscard]] Auswahl AktuelleAuswahl() const { return auswahl_; }
 
     // What the drawing is doing: showing the lists (where they may be edited with the
@@ -139,6 +141,7 @@ private:
     QRectF leinwand_;
     Zeichnungslage lage_;
     Auswahl auswahl_;
+    Ziehvorschau ziehvorschau_;
     Wiedergabe wiedergabe_;
     std::optional<Uebungsleitung> uebung_;
     QString grundtext_;  // the text line without the hint about missing numbers
