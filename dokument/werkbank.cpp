@@ -226,13 +226,34 @@ bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
             Q_EMIT KontextmenueVerlangt(e->globalPos(), e->pos());
             return true;
         }
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Alt) {
+                laufKnoten_ = -1;  // the run ends with the Alt key
+            }
+            return false;
+        case QEvent::FocusOut:
+            laufKnoten_ = -1;
+            return false;
         case QEvent::KeyPress: {
             auto* e = static_cast<QKeyEvent*>(ereignis);
             const bool menue = e->key() == Qt::Key_Menu ||
                                (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier);
             if (menue) {
-                const QPointF mitte = QRectF(zeichnung_->rect()).center();
-                Q_EMIT KontextmenueVerlangt(zeichnung_->mapToGlobal(mitte.toPoint()), mitte);
+                // At the focused node or edge, else in the middle of the drawing.
+                const zeichnung::Auswahl a = zeichnung_->AktuelleAuswahl();
+                const auto& lage = zeichnung_->Lage();
+                QPointF ort = QRectF(zeichnung_->rect()).center();
+                if (a.Was == zeichnung::Auswahl::Art::Knoten &&
+                    a.Index < static_cast<int>(lage.Knoten.size())) {
+                    ort = lage.Knoten[a.Index].Mitte + QPointF(lage.Radius, lage.Radius) * 0.7;
+                } else if (a.Was == zeichnung::Auswahl::Art::Kante &&
+                           a.Index < static_cast<int>(lage.Kanten.size())) {
+                    ort = lage.Kanten[a.Index].PunktBei(0.5);
+                }
+                Q_EMIT KontextmenueVerlangt(zeichnung_->mapToGlobal(ort.toPoint()), ort);
+                return true;
+            }
+            if (Tastenschub(e)) {
                 return true;
             }
             if (e->key() == Qt::Key_Escape && ziehen_) {
@@ -247,6 +268,53 @@ bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
         default:
             return false;
     }
+}
+
+bool Werkbank::Tastenschub(QKeyEvent* e) {
+    constexpr double Schritt = 0.01;         // of the room's side
+    constexpr double GrosserSchritt = 0.05;  // with Shift
+    const Qt::KeyboardModifiers mod = e->modifiers() & ~Qt::KeypadModifier;
+    if (!(mod & Qt::AltModifier) || (mod & ~(Qt::AltModifier | Qt::ShiftModifier))) {
+        return false;
+    }
+    QPointF richtung;
+    switch (e->key()) {
+        case Qt::Key_Left:
+            richtung = {-1, 0};
+            break;
+        case Qt::Key_Right:
+            richtung = {1, 0};
+            break;
+        case Qt::Key_Up:
+            richtung = {0, -1};
+            break;
+        case Qt::Key_Down:
+            richtung = {0, 1};
+            break;
+        default:
+            return false;
+    }
+    const zeichnung::Auswahl a = zeichnung_->AktuelleAuswahl();
+    if (a.Was != zeichnung::Auswahl::Art::Knoten) {
+        return false;
+    }
+    zeichnung_->FolgeSofort();
+    const Buchstabe b = BuchstabeVon(a.Index);
+    Orte orte = WieGezeigt();
+    const auto ort = orte.find(b);
+    if (b == KeinBuchstabe || ort == orte.end()) {
+        return false;
+    }
+    const double weite = (mod & Qt::ShiftModifier) ? GrosserSchritt : Schritt;
+    ort->second = ImRaumBegrenzt(ort->second + richtung * weite);
+    // A new run unless this node's run goes on with nothing else done in between.
+    if (laufKnoten_ != a.Index || dokument_.Verlauf().index() != laufStand_) {
+        ++lauf_;
+    }
+    dokument_.Verschiebe(texte::KnotenVerschieben(b), orte, lauf_);
+    laufKnoten_ = a.Index;
+    laufStand_ = dokument_.Verlauf().index();
+    return true;
 }
 
 void Werkbank::ZeigeZiehen() {

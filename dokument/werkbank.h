@@ -18,6 +18,7 @@
 namespace eulerkreis::zeichnung {
 class GraphZeichnung;
 }
+class QKeyEvent;
 
 namespace eulerkreis::dokument {
 
@@ -73,6 +74,12 @@ private:
     };
     void ZeigeZiehen();
     std::optional<Ziehen> ziehen_;
+
+    // Alt+arrow keys move the focused node; one run of presses is one step.
+    bool Tastenschub(QKeyEvent* e);
+    int lauf_ = 0;
+    int laufKnoten_ = -1;  // the node the current run moves, or -1 between runs
+    int laufStand_ = -1;   // the history's index after the run's last move
 };
 
 }  // namespace eulerkreis::dokument

@@ -348,6 +348,57 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\n"));
     }
 
+    // With a node picked, Alt+arrow keys move it (Shift: further); all presses while Alt is
+    // held are one step, the next run another.
+    void altArrowsMoveTheFocusedNodeOneStepPerRun() {
+        auto drueckeMitAlt = [&](int taste, Qt::KeyboardModifiers mod) {
+            QKeyEvent druck(QEvent::KeyPress, taste, Qt::AltModifier | mod);
+            QKeyEvent los(QEvent::KeyRelease, taste, Qt::AltModifier | mod);
+            QApplication::sendEvent(z_, &druck);
+            QApplication::sendEvent(z_, &los);
+        };
+        auto altLos = [&] {
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QApplication::sendEvent(z_, &los);
+        };
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QVERIFY(z_->hasFocus());
+        const QPointF vorher = z_->Lage().ImRaum(z_->Lage().Knoten[Index(u'A')].Mitte);
+        for (int i = 0; i < 3; ++i) {
+            drueckeMitAlt(Qt::Key_Right, {});
+        }
+        drueckeMitAlt(Qt::Key_Down, Qt::ShiftModifier);
+        altLos();
+        const QPointF nachher = z_->Lage().ImRaum(z_->Lage().Knoten[Index(u'A')].Mitte);
+        QVERIFY(qAbs(nachher.x() - vorher.x() - 0.03) < 1e-3);
+        QVERIFY(qAbs(nachher.y() - vorher.y() - 0.05) < 1e-3);
+        QCOMPARE(z_->AktuelleAuswahl(), Auswahl::Knoten(Index(u'A')));
+        QCOMPARE(form_->Dokument->Verlauf().count(), 1);
+        drueckeMitAlt(Qt::Key_Left, {});  // a new run
+        altLos();
+        QCOMPARE(form_->Dokument->Verlauf().count(), 2);
+        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+        const QPointF zurueck = z_->Lage().ImRaum(z_->Lage().Knoten[Index(u'A')].Mitte);
+        QVERIFY(QLineF(zurueck, vorher).length() < 1e-3);
+        QCOMPARE(Kanten(), kKanten);
+    }
+
+    // Shift+F10 opens the menu at the focused node, not in the middle of the drawing.
+    void shiftF10OpensTheMenuAtTheFocusedNode() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'F'));
+        QPoint wo;
+        auto verbindung =
+            connect(form_->Werkbank, &eulerkreis::dokument::Werkbank::KontextmenueVerlangt, this,
+                    [&](QPoint, QPointF punkt) { wo = punkt.toPoint(); });
+        Taste(z_, Qt::Key_F10, Qt::ShiftModifier);
+        disconnect(verbindung);
+        QVERIFY(QLineF(wo, Mitte(u'F')).length() < 2 * z_->Lage().Radius);
+        for (QMenu* m : form_->findChildren<QMenu*>()) {
+            m->close();
+        }
+    }
+
     void escapeCallsADragOff() {
         const QPoint a = Mitte(u'A');
         QTest::mousePress(z_, Qt::LeftButton, {}, a);
