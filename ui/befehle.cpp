@@ -123,6 +123,8 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
           Aktion(this, QStringLiteral("Drucken"), texte::Drucken(), {QKeySequence::Print})),
       AktionArbeitsblatt(
           Aktion(this, QStringLiteral("Arbeitsblatt"), texte::ArbeitsblattErstellen())),
+      AktionVollbild(
+          Aktion(this, QStringLiteral("Vollbild"), texte::Vollbild(), {QKeySequence(Qt::Key_F11)})),
       fenster_(fenster),
       dokument_(dokument),
       werkbank_(werkbank) {
@@ -143,6 +145,12 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
     connect(AktionBildKopieren, &QAction::triggered, this, &Befehle::KopiereBild);
     connect(AktionDrucken, &QAction::triggered, this, &Befehle::Drucke);
     connect(AktionArbeitsblatt, &QAction::triggered, this, [this] { Arbeitsblatt(); });
+    AktionVollbild->setCheckable(true);
+    connect(AktionVollbild, &QAction::toggled, this, [this](bool an) {
+        QWidget* w = fenster_.window();
+        w->setWindowState(an ? w->windowState() | Qt::WindowFullScreen
+                             : w->windowState() & ~Qt::WindowFullScreen);
+    });
     connect(AktionEntfernen, &QAction::triggered, &werkbank_, &dokument::Werkbank::EntferneAuswahl);
     connect(AktionZuruecksetzen, &QAction::triggered, &werkbank_,
             &dokument::Werkbank::AnordnungZuruecksetzen);
@@ -163,7 +171,7 @@ void Befehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     zeichnung_->setToolTip(texte::ZeichnungMitDerMaus());
     zeichnung_->addActions({AktionEntfernen, AktionBildKopieren});
     // Window-wide once the drawing is there: printing needs it.
-    fenster_.addAction(AktionDrucken);
+    fenster_.addActions({AktionDrucken, AktionVollbild});
     connect(zeichnung_, &zeichnung::GraphZeichnung::AuswahlGeaendert, this, &Befehle::Auffrischen);
     connect(zeichnung_, &zeichnung::GraphZeichnung::AblaufGeaendert, this, &Befehle::Auffrischen);
     Auffrischen();

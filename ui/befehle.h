@@ -74,6 +74,7 @@ public:
     QAction* const AktionMitTextzeile;
     QAction* const AktionDrucken;       // Ctrl+P, with a preview
     QAction* const AktionArbeitsblatt;  // tasks and their solutions as a PDF
+    QAction* const AktionVollbild;      // F11: the window full screen, and back
 
 private:
     // Before the graph is replaced: nothing to lose, saved, or discarded.

@@ -108,6 +108,10 @@ QString Drucken() {
     return QStringLiteral("Drucken …");
 }
 
+QString Vollbild() {
+    return QStringLiteral("Vollbild");
+}
+
 QString ArbeitsblattErstellen() {
     return QStringLiteral("Arbeitsblatt …");
 }

@@ -37,6 +37,7 @@ QString SvgExport();
 QString PdfExport();
 QString MitTextzeile();
 QString Drucken();
+QString Vollbild();
 QString ArbeitsblattErstellen();
 
 // Dialogs.

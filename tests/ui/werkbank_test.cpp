@@ -886,6 +886,14 @@ private Q_SLOTS:
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
     }
 
+    // F11 shows the widened window full screen, and again as it was.
+    void f11ShowsTheWindowFullScreenAndBack() {
+        Taste(z_, Qt::Key_F11);
+        QVERIFY(form_->windowState() & Qt::WindowFullScreen);
+        Taste(z_, Qt::Key_F11);
+        QVERIFY(!(form_->windowState() & Qt::WindowFullScreen));
+    }
+
     // Ctrl+P shows the print's preview: one page, the drawing and its solution.
     void ctrlPShowsThePrintPreview() {
         int seiten = -1;
