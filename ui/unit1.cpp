@@ -135,7 +135,11 @@ TForm1::TForm1(QWidget* parent)
     M_Knoten->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The document goes with the window's children, after this part of the window: its
+    // history, cleared then, must no longer call the window.
+    disconnect(Dokument, nullptr, this, nullptr);
+}
 
 void TForm1::ZeigeTitel() {
     setWindowTitle(Dokument->Titel());
