@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -184,6 +185,15 @@ bool AufDerPlatteGeaendert(const Dokument& dokument) {
     // Same size and time: the content decides (a change within the time's resolution).
     const Gelesen g = LiesBytes(dokument.Pfad());
     return !g.fehler && Pruefsumme(g.bytes.data(), g.bytes.size()) != stand.Pruefsumme;
+}
+
+QString Dateivorschlag(const Dokument& dokument, const QString& endung) {
+    const QString pfad = dokument.Pfad();
+    if (pfad.isEmpty()) {
+        return texte::Unbenannt() + u'.' + endung;
+    }
+    const QFileInfo datei(pfad);
+    return datei.dir().filePath(datei.completeBaseName() + u'.' + endung);
 }
 
 }  // namespace eulerkreis::dokument

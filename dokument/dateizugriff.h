@@ -22,5 +22,8 @@ struct Dateistand;
 // Whether the document's file changed on disk since it was opened or saved (its size, its
 // time or its content), or vanished: saving there would overwrite another program's work.
 [[nodiscard]] bool AufDerPlatteGeaendert(const Dokument& dokument);
+// The name a picture or worksheet of the document is offered under: beside its file with
+// the file's name ("…/haus.euler" gives "…/haus.png"), else "Unbenannt.png".
+[[nodiscard]] QString Dateivorschlag(const Dokument& dokument, const QString& endung);
 
 }  // namespace eulerkreis::dokument

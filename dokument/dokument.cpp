@@ -118,6 +118,21 @@ bool Dokument::Bearbeite(const QString& name, const std::vector<TZeilenAenderung
     return true;
 }
 
+bool Dokument::Verschiebe(const QString& name, const Orte& neueOrte, int lauf) {
+    const Orte orte = AufVierStellen(neueOrte);
+    if (orte == orte_) {
+        return false;
+    }
+    auto* eintrag = new OrteEintrag(*this, orte_, orte);
+    eintrag->setText(name);
+    eintrag->SetzeLauf(lauf);
+    verlauf_.push(eintrag);
+    TrenneTippen();
+    inGebrauch_ = true;
+    Q_EMIT ZustandGeaendert();
+    return true;
+}
+
 void Dokument::StelleOrte(const Orte& orte) {
     if (orte_ != orte) {
         orte_ = orte;

@@ -65,6 +65,10 @@ public:
     bool Bearbeite(const QString& name, const std::vector<TZeilenAenderung>& aenderungen,
                    const Orte& orte);
 
+    // A move by keys, the places only: one step named `name` for each run of moves (the
+    // caller numbers its runs), so one undo takes back the whole run.
+    bool Verschiebe(const QString& name, const Orte& orte, int lauf);
+
     // A new document, with an empty history: empty lists ("Neu"), or `inhalt` as an
     // example (no file: "Unbenannt") or as the file `pfad` holds.
     void Neu();

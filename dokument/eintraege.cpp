@@ -38,4 +38,13 @@ void OrteEintrag::redo() {
     dokument_.StelleOrte(nachher_);
 }
 
+bool OrteEintrag::mergeWith(const QUndoCommand* anderer) {
+    const auto* folgender = static_cast<const OrteEintrag*>(anderer);
+    if (folgender->lauf_ != lauf_) {
+        return false;
+    }
+    nachher_ = folgender->nachher_;
+    return true;
+}
+
 }  // namespace eulerkreis::dokument

@@ -29,10 +29,15 @@ public:
     OrteEintrag(Dokument& dokument, Orte vorher, Orte nachher, QUndoCommand* eltern = nullptr);
     void undo() override;
     void redo() override;
+    // A run of moves by keys is one step: each move of the run joins the one before it.
+    void SetzeLauf(int lauf) { lauf_ = lauf; }
+    [[nodiscard]] int id() const override { return lauf_ >= 0 ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* anderer) override;
 
 private:
     Dokument& dokument_;
     Orte vorher_, nachher_;
+    int lauf_ = -1;
 };
 
 }  // namespace eulerkreis::dokument

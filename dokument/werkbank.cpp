@@ -51,6 +51,7 @@ Werkbank::Werkbank(Dokument& dokument, QObject* parent) : QObject(parent), dokum
         ziehen_.reset();
         if (zeichnung_) {
             zeichnung_->SetzeAuswahl({});
+            zeichnung_->SetzeZiehvorschau({});
         }
     });
 }
@@ -160,7 +161,8 @@ void Werkbank::ZeigeOrte() {
     zeichnung::FesteLagen feste(knoten.size());
     for (std::size_t i = 0; i < knoten.size(); ++i) {
         const Buchstabe b = knoten[i].Name;
-        if (ziehen_ && ziehen_->Jetzt && static_cast<int>(i) == ziehen_->Knoten) {
+        if (ziehen_ && ziehen_->Jetzt && ziehen_->Verschieben &&
+            static_cast<int>(i) == ziehen_->Knoten) {
             feste[i] = ziehen_->Jetzt;
         } else if (const auto ort = orte.find(b); ort != orte.end()) {
             feste[i] = ort->second;
@@ -224,19 +226,41 @@ bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
             Q_EMIT KontextmenueVerlangt(e->globalPos(), e->pos());
             return true;
         }
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Alt) {
+                laufKnoten_ = -1;  // the run ends with the Alt key
+            }
+            return false;
+        case QEvent::FocusOut:
+            laufKnoten_ = -1;
+            return false;
         case QEvent::KeyPress: {
             auto* e = static_cast<QKeyEvent*>(ereignis);
             const bool menue = e->key() == Qt::Key_Menu ||
                                (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier);
             if (menue) {
-                const QPointF mitte = QRectF(zeichnung_->rect()).center();
-                Q_EMIT KontextmenueVerlangt(zeichnung_->mapToGlobal(mitte.toPoint()), mitte);
+                // At the focused node or edge, else in the middle of the drawing.
+                const zeichnung::Auswahl a = zeichnung_->AktuelleAuswahl();
+                const auto& lage = zeichnung_->Lage();
+                QPointF ort = QRectF(zeichnung_->rect()).center();
+                if (a.Was == zeichnung::Auswahl::Art::Knoten &&
+                    a.Index < static_cast<int>(lage.Knoten.size())) {
+                    ort = lage.Knoten[a.Index].Mitte + QPointF(lage.Radius, lage.Radius) * 0.7;
+                } else if (a.Was == zeichnung::Auswahl::Art::Kante &&
+                           a.Index < static_cast<int>(lage.Kanten.size())) {
+                    ort = lage.Kanten[a.Index].PunktBei(0.5);
+                }
+                Q_EMIT KontextmenueVerlangt(zeichnung_->mapToGlobal(ort.toPoint()), ort);
+                return true;
+            }
+            if (Tastenschub(e)) {
                 return true;
             }
             if (e->key() == Qt::Key_Escape && ziehen_) {
                 // The drag is called off: the node goes back.
                 ziehen_.reset();
                 ZeigeOrte();
+                ZeigeZiehen();
                 return true;
             }
             return false;
@@ -244,6 +268,68 @@ bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
         default:
             return false;
     }
+}
+
+bool Werkbank::Tastenschub(QKeyEvent* e) {
+    constexpr double Schritt = 0.01;         // of the room's side
+    constexpr double GrosserSchritt = 0.05;  // with Shift
+    const Qt::KeyboardModifiers mod = e->modifiers() & ~Qt::KeypadModifier;
+    if (!(mod & Qt::AltModifier) || (mod & ~(Qt::AltModifier | Qt::ShiftModifier))) {
+        return false;
+    }
+    QPointF richtung;
+    switch (e->key()) {
+        case Qt::Key_Left:
+            richtung = {-1, 0};
+            break;
+        case Qt::Key_Right:
+            richtung = {1, 0};
+            break;
+        case Qt::Key_Up:
+            richtung = {0, -1};
+            break;
+        case Qt::Key_Down:
+            richtung = {0, 1};
+            break;
+        default:
+            return false;
+    }
+    const zeichnung::Auswahl a = zeichnung_->AktuelleAuswahl();
+    if (a.Was != zeichnung::Auswahl::Art::Knoten) {
+        return false;
+    }
+    zeichnung_->FolgeSofort();
+    const Buchstabe b = BuchstabeVon(a.Index);
+    Orte orte = WieGezeigt();
+    const auto ort = orte.find(b);
+    if (b == KeinBuchstabe || ort == orte.end()) {
+        return false;
+    }
+    const double weite = (mod & Qt::ShiftModifier) ? GrosserSchritt : Schritt;
+    ort->second = ImRaumBegrenzt(ort->second + richtung * weite);
+    // A new run unless this node's run goes on with nothing else done in between.
+    if (laufKnoten_ != a.Index || dokument_.Verlauf().index() != laufStand_) {
+        ++lauf_;
+    }
+    dokument_.Verschiebe(texte::KnotenVerschieben(b), orte, lauf_);
+    laufKnoten_ = a.Index;
+    laufStand_ = dokument_.Verlauf().index();
+    return true;
+}
+
+void Werkbank::ZeigeZiehen() {
+    using Art = zeichnung::Ziehvorschau::Art;
+    zeichnung::Ziehvorschau v;
+    if (ziehen_ && ziehen_->Jetzt) {
+        v.Von = ziehen_->Knoten;
+        const auto& lage = zeichnung_->Lage();
+        const QPointF zeiger = lage.AufLeinwand(*ziehen_->Jetzt);
+        const int ziel = KnotenUnter(zeiger, ziehen_->Knoten);
+        v.Was = ziehen_->Verschieben ? Art::Verschieben : ziel >= 0 ? Art::Kante : Art::Schleife;
+        v.Nach = v.Was == Art::Kante ? ziel : -1;
+        v.Ursprung = ziehen_->Ursprung;
+    }
+    zeichnung_->SetzeZiehvorschau(v);
 }
 
 bool Werkbank::Maus(QEvent* ereignis) {
@@ -263,13 +349,22 @@ bool Werkbank::Maus(QEvent* ereignis) {
             return false;
         }
         zeichnung_->FolgeSofort();
+        const zeichnung::Auswahl vorher = zeichnung_->AktuelleAuswahl();
         const zeichnung::Auswahl treffer = zeichnung::TrefferBei(lage, p);
+        using Art = zeichnung::Auswahl::Art;
+        if ((e->modifiers() & Qt::ShiftModifier) && vorher.Was == Art::Knoten &&
+            treffer.Was == Art::Knoten && treffer.Index != vorher.Index) {
+            // Picked, then Shift+clicked: the edge between the two, without dragging.
+            NeueKante(BuchstabeVon(vorher.Index), BuchstabeVon(treffer.Index));
+            return true;
+        }
         zeichnung_->SetzeAuswahl(treffer);
         if (treffer.Leer()) {
             return false;  // the drawing replays a found circuit
         }
-        if (treffer.Was == zeichnung::Auswahl::Art::Knoten) {
-            ziehen_ = Ziehen{treffer.Index, p, std::nullopt, false};
+        if (treffer.Was == Art::Knoten) {
+            ziehen_ = Ziehen{treffer.Index, p,     lage.Knoten[treffer.Index].Mitte,
+                             std::nullopt,  false, true};
         }
         return true;
     }
@@ -284,10 +379,14 @@ bool Werkbank::Maus(QEvent* ereignis) {
         if (QLineF(p, ziehen_->Start).length() > 2 * lage.Radius) {
             ziehen_->Weit = true;
         }
+        // Over another node the line snaps to it and the dragged node stays put, so it
+        // never covers its target; back on its own place after leaving it, a loop.
+        const int ziel = KnotenUnter(p, ziehen_->Knoten);
+        const bool schleife = ziehen_->Weit && QLineF(p, ziehen_->Start).length() <= lage.Radius;
+        ziehen_->Verschieben = ziel < 0 && !schleife;
         ziehen_->Jetzt = ImRaumBegrenzt(lage.ImRaum(p));
         ZeigeOrte();
-        // The node a drop would join is ringed, so the user sees the edge coming.
-        const int ziel = KnotenUnter(p, ziehen_->Knoten);
+        ZeigeZiehen();
         zeichnung_->SetzeAuswahl(zeichnung::Auswahl::Knoten(ziel >= 0 ? ziel : ziehen_->Knoten));
         return true;
     }
@@ -302,6 +401,7 @@ bool Werkbank::Maus(QEvent* ereignis) {
     const int ziel = KnotenUnter(p, zug.Knoten);
     const bool schleife = zug.Weit && QLineF(p, zug.Start).length() <= lage.Radius;
     ziehen_.reset();
+    ZeigeZiehen();
     if (ziel >= 0 || schleife) {
         ZeigeOrte();
         NeueKante(b, schleife ? b : BuchstabeVon(ziel));

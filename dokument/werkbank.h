@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Drawing the graph by mouse: the drawing's mouse and keys turned into steps of the
 // document. A double-click on empty room adds a node, dragging a node onto another adds an
-// edge (back onto itself: a loop), dragging it elsewhere moves it, a click picks a node or
-// an edge and Delete removes it. Every edit is a whole-line edit of the lists
-// (graph/bearbeitung.h), so the lists stay the one model of the graph.
+// edge (back onto itself: a loop), dragging it elsewhere moves it; while dragging, the
+// drawing previews which of these a drop would do. A click picks a node or an edge and
+// Delete removes it; a click on a node, then a Shift+click on another, adds an edge. Every edit is
+// a whole-line edit of the lists (graph/bearbeitung.h), so the lists stay the one model of the
+// graph.
 #pragma once
 
 #include <QObject>
@@ -16,6 +18,7 @@
 namespace eulerkreis::zeichnung {
 class GraphZeichnung;
 }
+class QKeyEvent;
 
 namespace eulerkreis::dokument {
 
@@ -58,15 +61,25 @@ private:
     // they were first shown (the freest place), so that typing moves no node.
     Orte frei_;
 
-    // A drag from a node: which one, where it started, where it is now, and whether it
-    // left its disc.
+    // A drag from a node: which one, where it started and where the node was, where the
+    // pointer is now, whether it left its disc, and whether a drop now would move the node
+    // (rather than join it to another node or give it a loop).
     struct Ziehen {
         int Knoten = -1;
         QPointF Start;
+        QPointF Ursprung;
         std::optional<QPointF> Jetzt;
         bool Weit = false;
+        bool Verschieben = true;
     };
+    void ZeigeZiehen();
     std::optional<Ziehen> ziehen_;
+
+    // Alt+arrow keys move the focused node; one run of presses is one step.
+    bool Tastenschub(QKeyEvent* e);
+    int lauf_ = 0;
+    int laufKnoten_ = -1;  // the node the current run moves, or -1 between runs
+    int laufStand_ = -1;   // the history's index after the run's last move
 };
 
 }  // namespace eulerkreis::dokument

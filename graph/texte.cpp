@@ -10,6 +10,7 @@
 #include "graph/diagnose.h"
 #include "graph/eulersch.h"
 #include "graph/hinweise.h"
+#include "graph/loesung.h"
 #include "graph/uebung.h"
 #include "graph/wegzahl.h"
 #include "graph/zeichen.h"
@@ -477,6 +478,93 @@ std::u32string Zitat(std::u32string_view text) {
         ++zeichen;
     }
     return zitat;
+}
+
+}  // namespace eulerkreis::texte
+
+// The worksheet's task and its solution.
+namespace eulerkreis::texte {
+
+namespace {
+
+std::u32string GrosseZahl(long long n) {
+    const std::string ziffern = std::to_string(n);
+    return {ziffern.begin(), ziffern.end()};
+}
+
+}  // namespace
+
+std::u32string Aufgabe() {
+    return U"Kann man die Figur in einem Zug zeichnen? Wenn ja: Wo musst du anfangen?";
+}
+
+std::u32string Grade(const Diagnose& d) {
+    std::u32string text;
+    for (const Knotenbefund& k : d.Knoten) {
+        text +=
+            (text.empty() ? U"Grade: " : U", ") + Sichtbar(k.Name) + U' ' + detail::Zahl(k.Grad);
+    }
+    return text.empty() ? text : text + U'.';
+}
+
+std::u32string AntwortKreis() {
+    return U"Ja, und du kommst dort an, wo du angefangen hast: Alle Grade sind gerade, "
+           U"also kannst du bei jedem Knoten anfangen.";
+}
+
+std::u32string AntwortWeg(Buchstabe von, Buchstabe nach) {
+    return U"Ja, aber nur von " + Sichtbar(von) + U" nach " + Sichtbar(nach) +
+           U" oder umgekehrt: Genau diese beiden Knoten haben einen ungeraden Grad.";
+}
+
+std::u32string AntwortUngerade(const Diagnose& d) {
+    std::u32string namen;
+    const std::vector<Buchstabe> ungerade = d.UngeradeBuchstaben();
+    for (const Buchstabe b : ungerade) {
+        namen += (namen.empty() ? U"" : U", ") + Sichtbar(b);
+    }
+    return U"Nein: " + detail::Zahl(static_cast<int>(ungerade.size())) +
+           U" Knoten haben einen ungeraden Grad (" + namen +
+           U"), für einen Zug dürfen es höchstens zwei sein.";
+}
+
+std::u32string AntwortTeile(int teile) {
+    return U"Nein: Die Kanten zerfallen in " + detail::Zahl(teile) +
+           U" Teile, die nicht zusammenhängen.";
+}
+
+std::u32string AntwortLeer() {
+    return U"Die Figur hat keine Kanten: Es gibt nichts zu zeichnen.";
+}
+
+std::u32string EinWeg(const TWeg& weg) {
+    std::u32string text = U"Ein Weg: ";
+    for (int i = 0; i < SchritteImWeg(weg); ++i) {
+        text +=
+            (i == 0 ? Sichtbar(weg.Schritte[i].Von) : U"") + U"–" + Sichtbar(weg.Schritte[i].Nach);
+    }
+    return text + U'.';
+}
+
+std::u32string Anzahl(Buchstabe start, long long anzahl) {
+    return U"Von " + Sichtbar(start) + U" aus gibt es " +
+           (anzahl == 1 ? std::u32string(U"genau einen Weg.") : GrosseZahl(anzahl) + U" Wege.");
+}
+
+std::u32string Arbeitsblatt() {
+    return U"Arbeitsblatt: In einem Zug gezeichnet";
+}
+
+std::u32string NameUndDatum() {
+    return U"Name: ______________________   Datum: ____________";
+}
+
+std::u32string Aufgabennummer(int nummer, const std::u32string& titel) {
+    return U"Aufgabe " + detail::Zahl(nummer) + U": " + titel;
+}
+
+std::u32string Loesungen() {
+    return U"Lösungen";
 }
 
 }  // namespace eulerkreis::texte

@@ -3,16 +3,24 @@
 #include "ui/befehle.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "dokument/dateizugriff.h"
@@ -23,6 +31,7 @@
 #include "graph/diagnose.h"
 #include "graph/texte.h"
 #include "ui/texte.h"
+#include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -109,6 +118,13 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
                              Qt::WidgetShortcut)),
       AktionZuruecksetzen(
           Aktion(this, QStringLiteral("Zuruecksetzen"), texte::AnordnungZuruecksetzen())),
+      AktionMitTextzeile(Aktion(this, QStringLiteral("MitTextzeile"), texte::MitTextzeile())),
+      AktionDrucken(
+          Aktion(this, QStringLiteral("Drucken"), texte::Drucken(), {QKeySequence::Print})),
+      AktionArbeitsblatt(
+          Aktion(this, QStringLiteral("Arbeitsblatt"), texte::ArbeitsblattErstellen())),
+      AktionVollbild(
+          Aktion(this, QStringLiteral("Vollbild"), texte::Vollbild(), {QKeySequence(Qt::Key_F11)})),
       fenster_(fenster),
       dokument_(dokument),
       werkbank_(werkbank) {
@@ -122,6 +138,7 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
         frage.setDefaultButton(QMessageBox::Cancel);
         return frage.exec() == QMessageBox::Save;
     };
+    AktionMitTextzeile->setCheckable(true);
     // Window-wide, so that they work wherever the focus is, at the designed size too.
     fenster_.addActions({AktionNeu, AktionOeffnen, AktionSpeichern, AktionSpeichernUnter,
                          AktionRueckgaengig, AktionWiederholen});
@@ -135,6 +152,14 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
     connect(&verlauf, &QUndoStack::indexChanged, this, &Befehle::Auffrischen);
     connect(&verlauf, &QUndoStack::cleanChanged, this, &Befehle::Auffrischen);
     connect(AktionBildKopieren, &QAction::triggered, this, &Befehle::KopiereBild);
+    connect(AktionDrucken, &QAction::triggered, this, &Befehle::Drucke);
+    connect(AktionArbeitsblatt, &QAction::triggered, this, [this] { Arbeitsblatt(); });
+    AktionVollbild->setCheckable(true);
+    connect(AktionVollbild, &QAction::toggled, this, [this](bool an) {
+        QWidget* w = fenster_.window();
+        w->setWindowState(an ? w->windowState() | Qt::WindowFullScreen
+                             : w->windowState() & ~Qt::WindowFullScreen);
+    });
     connect(AktionEntfernen, &QAction::triggered, &werkbank_, &dokument::Werkbank::EntferneAuswahl);
     connect(AktionZuruecksetzen, &QAction::triggered, &werkbank_,
             &dokument::Werkbank::AnordnungZuruecksetzen);
@@ -154,6 +179,8 @@ void Befehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     zeichnung_ = zeichnung;
     zeichnung_->setToolTip(texte::ZeichnungMitDerMaus());
     zeichnung_->addActions({AktionEntfernen, AktionBildKopieren});
+    // Window-wide once the drawing is there: printing needs it.
+    fenster_.addActions({AktionDrucken, AktionVollbild});
     connect(zeichnung_, &zeichnung::GraphZeichnung::AuswahlGeaendert, this, &Befehle::Auffrischen);
     connect(zeichnung_, &zeichnung::GraphZeichnung::AblaufGeaendert, this, &Befehle::Auffrischen);
     Auffrischen();
@@ -256,6 +283,7 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
     menue->addActions({AktionNeu, AktionOeffnen, AktionSpeichern, AktionSpeichernUnter});
     menue->addSeparator();
     menue->addAction(AktionBildKopieren);
+    menue->addActions({AktionDrucken, AktionArbeitsblatt});
     QMenu* export_ = menue->addMenu(texte::BildExportieren());
     for (int skala : {1, 2, 4}) {
         connect(export_->addAction(texte::PngExport(skala)), &QAction::triggered, this,
@@ -265,6 +293,8 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
             [this] { ExportiereMitDialog(QStringLiteral("svg")); });
     connect(export_->addAction(texte::PdfExport()), &QAction::triggered, this,
             [this] { ExportiereMitDialog(QStringLiteral("pdf")); });
+    export_->addSeparator();
+    export_->addAction(AktionMitTextzeile);
     return menue;
 }
 
@@ -322,15 +352,90 @@ std::optional<QString> Befehle::SpeichereUnter(const QString& pfad) {
 
 void Befehle::KopiereBild() {
     if (zeichnung_) {
-        QGuiApplication::clipboard()->setImage(zeichnung::AlsBild(*zeichnung_));
+        QGuiApplication::clipboard()->setImage(zeichnung::AlsBild(*zeichnung_, 2, Bildwahl()));
     }
+}
+
+void Befehle::Drucke() {
+    if (!zeichnung_) {
+        return;
+    }
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setDocName(
+        QFileInfo(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))).baseName());
+    QPrintPreviewDialog vorschau(&drucker, &fenster_);
+    vorschau.setObjectName(QStringLiteral("Druckvorschau"));
+    vorschau.setWindowTitle(texte::Drucken());
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* d) {
+        QPainter maler(d);
+        zeichnung::MaleAusdruck(maler, *d, *zeichnung_);
+    });
+    vorschau.exec();
+}
+
+void Befehle::Arbeitsblatt(const QString& pfad) {
+    // The graph in the window first, then every example; the window's graph is ticked.
+    std::vector<zeichnung::Aufgabe> figuren{
+        {dokument_.Pfad().isEmpty()
+             ? texte::GraphImFenster().toStdU32String()
+             : QFileInfo(dokument_.Pfad()).completeBaseName().toStdU32String(),
+         dokument_.Inhalt()}};
+    for (const TBeispiel& b : Beispiele()) {
+        figuren.push_back({b.Titel, b.Inhalt});
+    }
+    QDialog dialog(&fenster_);
+    dialog.setObjectName(QStringLiteral("ArbeitsblattDialog"));
+    dialog.setWindowTitle(texte::ArbeitsblattErstellen());
+    auto* spalte = new QVBoxLayout(&dialog);
+    spalte->addWidget(new QLabel(texte::ArbeitsblattFrage(), &dialog));
+    std::vector<QCheckBox*> haken;
+    for (const zeichnung::Aufgabe& f : figuren) {
+        haken.push_back(new QCheckBox(QString::fromStdU32String(f.Titel), &dialog));
+        spalte->addWidget(haken.back());
+    }
+    haken.front()->setChecked(true);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(texte::Erstellen());
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(texte::Abbrechen());
+    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    spalte->addWidget(knoepfe);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    std::vector<zeichnung::Aufgabe> aufgaben;
+    for (std::size_t i = 0; i < figuren.size(); ++i) {
+        if (haken[i]->isChecked()) {
+            aufgaben.push_back(figuren[i]);
+        }
+    }
+    QString datei = pfad.isEmpty() ? QFileDialog::getSaveFileName(
+                                         &fenster_, texte::ArbeitsblattErstellen(),
+                                         dokument::Dateivorschlag(dokument_, QStringLiteral("pdf")),
+                                         texte::PdfFilter())
+                                   : pfad;
+    if (aufgaben.empty() || datei.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(datei).suffix().isEmpty()) {
+        datei += QStringLiteral(".pdf");
+    }
+    if (!zeichnung::SchreibeArbeitsblatt(aufgaben, datei)) {
+        ZeigeFehler(texte::NichtSchreibbar(QFileInfo(datei).fileName()));
+    }
+}
+
+zeichnung::Bildwahl Befehle::Bildwahl() const {
+    return {AktionMitTextzeile->isChecked()};
 }
 
 void Befehle::ExportiereMitDialog(const QString& art, double skala) {
     if (!zeichnung_) {
         return;
     }
-    QString datei = QFileDialog::getSaveFileName(&fenster_, texte::BildExportieren(), QString(),
+    QString datei = QFileDialog::getSaveFileName(&fenster_, texte::BildExportieren(),
+                                                 dokument::Dateivorschlag(dokument_, art),
                                                  texte::BildFilter(art));
     if (datei.isEmpty()) {
         return;
@@ -338,9 +443,10 @@ void Befehle::ExportiereMitDialog(const QString& art, double skala) {
     if (QFileInfo(datei).suffix().isEmpty()) {
         datei += u'.' + art;
     }
-    const bool ok = art == u"png"   ? zeichnung::SchreibePng(*zeichnung_, datei, skala)
-                    : art == u"svg" ? zeichnung::SchreibeSvg(*zeichnung_, datei)
-                                    : zeichnung::SchreibePdf(*zeichnung_, datei);
+    const zeichnung::Bildwahl wahl = Bildwahl();
+    const bool ok = art == u"png"   ? zeichnung::SchreibePng(*zeichnung_, datei, skala, wahl)
+                    : art == u"svg" ? zeichnung::SchreibeSvg(*zeichnung_, datei, wahl)
+                                    : zeichnung::SchreibePdf(*zeichnung_, datei, wahl);
     if (!ok) {
         ZeigeFehler(texte::NichtSchreibbar(QFileInfo(datei).fileName()));
     }

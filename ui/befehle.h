@@ -22,7 +22,8 @@ class Werkbank;
 }  // namespace eulerkreis::dokument
 namespace eulerkreis::zeichnung {
 class GraphZeichnung;
-}
+struct Bildwahl;
+}  // namespace eulerkreis::zeichnung
 
 namespace eulerkreis::ui {
 
@@ -44,6 +45,9 @@ public:
     bool Neu();
     bool LadeBeispiel(int nummer);
     void KopiereBild();
+    // The figures ticked in a small dialog (the graph in the window first) as tasks, then a
+    // PDF under a name asked for; `pfad` given, no dialog for the name.
+    void Arbeitsblatt(const QString& pfad = {});
 
     // True when the window may close: nothing to lose, saved, or discarded.
     bool DarfSchliessen();
@@ -69,11 +73,18 @@ public:
     QAction* const AktionBildKopieren;
     QAction* const AktionEntfernen;
     QAction* const AktionZuruecksetzen;
+    // Pictures for paper: with the text line below (off at first), and printed.
+    QAction* const AktionMitTextzeile;
+    QAction* const AktionDrucken;       // Ctrl+P, with a preview
+    QAction* const AktionArbeitsblatt;  // tasks and their solutions as a PDF
+    QAction* const AktionVollbild;      // F11: the window full screen, and back
 
 private:
     // Before the graph is replaced: nothing to lose, saved, or discarded.
     bool DarfErsetzen();
     void ExportiereMitDialog(const QString& art, double skala = 2);
+    void Drucke();
+    [[nodiscard]] zeichnung::Bildwahl Bildwahl() const;
     void ZeigeFehler(const std::optional<QString>& fehler);
     void Auffrischen();
 

@@ -100,6 +100,40 @@ QString Dateifilter() {
     return QStringLiteral("Eulerkreis-Graphen (*.euler)");
 }
 
+QString MitTextzeile() {
+    return QStringLiteral("Mit Textzeile darunter");
+}
+
+QString Drucken() {
+    return QStringLiteral("Drucken …");
+}
+
+QString Vollbild() {
+    return QStringLiteral("Vollbild");
+}
+
+QString ArbeitsblattErstellen() {
+    return QStringLiteral("Arbeitsblatt …");
+}
+
+QString PdfFilter() {
+    return QStringLiteral("PDF-Dokument (*.pdf)");
+}
+
+QString ArbeitsblattFrage() {
+    return QStringLiteral(
+        "Welche Figuren kommen auf das Arbeitsblatt? Jede wird eine Aufgabe, am Ende folgen die "
+        "Lösungen.");
+}
+
+QString Erstellen() {
+    return QStringLiteral("Erstellen");
+}
+
+QString GraphImFenster() {
+    return QStringLiteral("Der Graph im Fenster");
+}
+
 QString BildFilter(const QString& art) {
     return art.toUpper() + QStringLiteral("-Bild (*.") + art + u')';
 }

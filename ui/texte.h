@@ -35,10 +35,18 @@ QString BeispielLaden();
 QString PngExport(int skala);
 QString SvgExport();
 QString PdfExport();
+QString MitTextzeile();
+QString Drucken();
+QString Vollbild();
+QString ArbeitsblattErstellen();
 
 // Dialogs.
 QString Dateifilter();
 QString BildFilter(const QString& art);
+QString PdfFilter();
+QString ArbeitsblattFrage();
+QString GraphImFenster();
+QString Erstellen();
 QString GraphOeffnen();
 QString GraphSpeichern();
 QString NichtSchreibbar(const QString& name);

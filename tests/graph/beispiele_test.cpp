@@ -25,6 +25,11 @@ TEST(Beispiele, HaveTheirKnownAnswers) {
         {U"Schleife und parallele Kanten", true},
         {U"Vollständiger Graph mit 5 Knoten", true},
         {U"Sackgasse und Drehung", true},
+        {U"Der offene Briefumschlag", false},  // a path from A to B
+        {U"Der Stern", true},
+        {U"Das Doppelhaus", false},  // a path from A to C
+        {U"Die Sanduhr", true},
+        {U"Der geschlossene Briefumschlag", false},  // four odd corners
     };
     std::map<std::u32string, bool> gefunden;
     for (const TBeispiel& b : Beispiele()) {
@@ -38,8 +43,11 @@ TEST(Beispiele, HaveTheirKnownAnswers) {
 // The example made for "Suche zeigen" must make the search work: two dead ends, two
 // rotations.
 TEST(Beispiele, TheSearchMeetsDeadEndsAndRotates) {
-    const TBeispiel& b = Beispiele().back();
-    ASSERT_EQ(b.Titel, U"Sackgasse und Drehung");
+    const auto it = std::find_if(Beispiele().begin(), Beispiele().end(), [](const TBeispiel& b) {
+        return b.Titel == U"Sackgasse und Drehung";
+    });
+    ASSERT_NE(it, Beispiele().end());
+    const TBeispiel& b = *it;
     TGraph g;
     ASSERT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
     const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);

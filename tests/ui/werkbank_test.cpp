@@ -6,6 +6,7 @@
 // changes are lost, export.
 #include <sys/stat.h>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,7 +35,9 @@
 #include "dokument/werkbank.h"
 #include "graph/beispiele.h"
 #include "ui/befehle.h"
+#include "ui/texte.h"
 #include "ui/unit1.h"
+#include "zeichnung/malen/malen.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -292,6 +297,112 @@ private Q_SLOTS:
             Taste(z_, Qt::Key_Z, Qt::ControlModifier);
             Taste(z_, Qt::Key_Y, Qt::ControlModifier);
             QVERIFY2(Knoten() == knoten && Kanten() == kanten, fall.name);
+        }
+    }
+
+    // While dragging, the drawing shows what the drop would do: over empty room the node
+    // follows with a ghost where it was; over another node it goes back, the line snaps to
+    // the target and rings it; back on its own place after leaving it, a loop.
+    void aDragShowsWhatTheDropWillDo() {
+        using Art = eulerkreis::zeichnung::Ziehvorschau::Art;
+        const QPoint a = Mitte(u'A');
+        const QPoint f = Mitte(u'F');
+        QTest::mousePress(z_, Qt::LeftButton, {}, a);
+        QCOMPARE(z_->Inhalt().Ziehen.Was, Art::Keine);  // a click is no drag yet
+        QTest::mouseMove(z_, a + QPoint(20, 0));
+        QTest::mouseMove(z_, Frei());
+        auto v = z_->Inhalt().Ziehen;
+        QCOMPARE(v.Was, Art::Verschieben);
+        QCOMPARE(v.Von, Index(u'A'));
+        QCOMPARE(v.Ursprung.toPoint(), a);
+        QVERIFY(QLineF(Mitte(u'A'), Frei()).length() < 2);
+
+        QTest::mouseMove(z_, f + QPoint(3, 2));
+        v = z_->Inhalt().Ziehen;
+        QCOMPARE(v.Was, Art::Kante);
+        QCOMPARE(v.Nach, Index(u'F'));
+        QCOMPARE(Mitte(u'A'), a);  // it does not cover its target
+        const QImage bild = z_->grab().toImage();
+        const QPointF zwischen = (QPointF(a) + QPointF(f)) / 2;  // on the dashed line
+        int akzent = 0;
+        const QColor farbe = eulerkreis::zeichnung::Farben::Aus(z_->palette()).Akzent;
+        for (int dx = -3; dx <= 3; ++dx) {
+            for (int dy = -3; dy <= 3; ++dy) {
+                const QColor c = bild.pixelColor((zwischen + QPointF(dx, dy)).toPoint());
+                akzent += std::abs(c.red() - farbe.red()) + std::abs(c.blue() - farbe.blue()) < 60;
+            }
+        }
+        QVERIFY(akzent > 0);
+
+        QTest::mouseMove(z_, a + QPoint(60, 0));
+        QTest::mouseMove(z_, a + QPoint(2, 1));
+        QCOMPARE(z_->Inhalt().Ziehen.Was, Art::Schleife);
+        Taste(z_, Qt::Key_Escape);
+        QCOMPARE(z_->Inhalt().Ziehen.Was, Art::Keine);
+        QTest::mouseRelease(z_, Qt::LeftButton, {}, a);
+        QCOMPARE(Kanten(), kKanten);
+    }
+
+    // A node picked, then another Shift+clicked: the edge between them, no drag needed.
+    void shiftClickJoinsThePickedNodeToAnother() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QTest::mouseClick(z_, Qt::LeftButton, Qt::ShiftModifier, Mitte(u'F'));
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\n"));
+        QCOMPARE(form_->Befehle->AktionRueckgaengig->text().contains(u"A–F"), true);
+        // Without a node picked first, Shift+click only picks.
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Frei());
+        QTest::mouseClick(z_, Qt::LeftButton, Qt::ShiftModifier, Mitte(u'B'));
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\n"));
+    }
+
+    // With a node picked, Alt+arrow keys move it (Shift: further); all presses while Alt is
+    // held are one step, the next run another.
+    void altArrowsMoveTheFocusedNodeOneStepPerRun() {
+        auto drueckeMitAlt = [&](int taste, Qt::KeyboardModifiers mod) {
+            QKeyEvent druck(QEvent::KeyPress, taste, Qt::AltModifier | mod);
+            QKeyEvent los(QEvent::KeyRelease, taste, Qt::AltModifier | mod);
+            QApplication::sendEvent(z_, &druck);
+            QApplication::sendEvent(z_, &los);
+        };
+        auto altLos = [&] {
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QApplication::sendEvent(z_, &los);
+        };
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QVERIFY(z_->hasFocus());
+        const QPointF vorher = z_->Lage().ImRaum(z_->Lage().Knoten[Index(u'A')].Mitte);
+        for (int i = 0; i < 3; ++i) {
+            drueckeMitAlt(Qt::Key_Right, {});
+        }
+        drueckeMitAlt(Qt::Key_Down, Qt::ShiftModifier);
+        altLos();
+        const QPointF nachher = z_->Lage().ImRaum(z_->Lage().Knoten[Index(u'A')].Mitte);
+        QVERIFY(qAbs(nachher.x() - vorher.x() - 0.03) < 1e-3);
+        QVERIFY(qAbs(nachher.y() - vorher.y() - 0.05) < 1e-3);
+        QCOMPARE(z_->AktuelleAuswahl(), Auswahl::Knoten(Index(u'A')));
+        QCOMPARE(form_->Dokument->Verlauf().count(), 1);
+        drueckeMitAlt(Qt::Key_Left, {});  // a new run
+        altLos();
+        QCOMPARE(form_->Dokument->Verlauf().count(), 2);
+        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+        const QPointF zurueck = z_->Lage().ImRaum(z_->Lage().Knoten[Index(u'A')].Mitte);
+        QVERIFY(QLineF(zurueck, vorher).length() < 1e-3);
+        QCOMPARE(Kanten(), kKanten);
+    }
+
+    // Shift+F10 opens the menu at the focused node, not in the middle of the drawing.
+    void shiftF10OpensTheMenuAtTheFocusedNode() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'F'));
+        QPoint wo;
+        auto verbindung =
+            connect(form_->Werkbank, &eulerkreis::dokument::Werkbank::KontextmenueVerlangt, this,
+                    [&](QPoint, QPointF punkt) { wo = punkt.toPoint(); });
+        Taste(z_, Qt::Key_F10, Qt::ShiftModifier);
+        disconnect(verbindung);
+        QVERIFY(QLineF(wo, Mitte(u'F')).length() < 2 * z_->Lage().Radius);
+        for (QMenu* m : form_->findChildren<QMenu*>()) {
+            m->close();
         }
     }
 
@@ -958,7 +1069,7 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
         Taste(z_, Qt::Key_C, Qt::ControlModifier);
         const QImage bild = QGuiApplication::clipboard()->image();
-        QCOMPARE(bild.size(), z_->size() * 2);
+        QCOMPARE(bild.size(), (eulerkreis::zeichnung::Bildgroesse(*z_) * 2).toSize());
         // In a list Ctrl+C copies text, not the picture.
         QGuiApplication::clipboard()->clear();
         form_->M_Knoten->selectAll();
@@ -967,13 +1078,130 @@ private Q_SLOTS:
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
     }
 
-    void exportWritesAPngAnSvgAndAPdf() {
-        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));  // marks are exported too
+    // F11 shows the widened window full screen, and again as it was.
+    void f11ShowsTheWindowFullScreenAndBack() {
+        Taste(z_, Qt::Key_F11);
+        QVERIFY(form_->windowState() & Qt::WindowFullScreen);
+        Taste(z_, Qt::Key_F11);
+        QVERIFY(!(form_->windowState() & Qt::WindowFullScreen));
+    }
+
+    // Ctrl+P shows the print's preview: one page, the drawing and its solution.
+    void ctrlPShowsThePrintPreview() {
+        int seiten = -1;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (d) {
+                auto* vorschau = d->findChild<QPrintPreviewWidget*>();
+                seiten = vorschau ? vorschau->pageCount() : -2;
+                if (qEnvironmentVariableIsSet("EULERKREIS_VORSCHAU")) {
+                    d->resize(900, 1000);
+                    QTest::qWait(100);
+                    d->grab().save(qEnvironmentVariable("EULERKREIS_VORSCHAU"));
+                }
+                d->reject();
+            }
+        });
+        Taste(z_, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(seiten, 1);
+    }
+
+    // A worksheet of the window's graph and four ticked examples: the tasks two to a page,
+    // then the solutions three to a page.
+    void aWorksheetHasItsTasksThenItsSolutions() {
+        const QString pdf = ordner_->filePath(QStringLiteral("blatt.pdf"));
+        QStringList gezeigt;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = QApplication::activeModalWidget();
+            if (!d || d->objectName() != u"ArbeitsblattDialog") {
+                return;
+            }
+            const auto haken = d->findChildren<QCheckBox*>();
+            for (QCheckBox* h : haken) {
+                gezeigt.append(h->text());
+                for (const char* titel : {"Das Haus vom Nikolaus", "Der Stern", "Die Sanduhr",
+                                          "Der geschlossene Briefumschlag"}) {
+                    if (h->text() == QString::fromUtf8(titel)) {
+                        h->setChecked(true);
+                    }
+                }
+            }
+            qobject_cast<QDialog*>(d)->accept();
+        });
+        form_->Befehle->Arbeitsblatt(pdf);
+        QCOMPARE(gezeigt.value(0), eulerkreis::ui::texte::GraphImFenster());
+        QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()) + 1);
+        QFile p(pdf);
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        const QByteArray bytes = p.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        // Five tasks: three pages of tasks, two of solutions.
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(5));
+    }
+
+    // The export dialog offers a name from the document, beside its file; without a file
+    // "Unbenannt".
+    void exportSuggestsANameFromTheDocument() {
+        auto vorgeschlagen = [&](const QString& eintrag) {
+            QString name;
+            QTimer::singleShot(0, this, [&] {
+                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    name = d->selectedFiles().value(0);
+                    d->reject();
+                }
+            });
+            QMenu* menue = form_->Befehle->Kontextmenue(Frei());
+            for (QAction* a : menue->findChildren<QAction*>()) {
+                if (a->text() == eintrag) {
+                    a->trigger();
+                    break;
+                }
+            }
+            menue->deleteLater();
+            return name;
+        };
+        const QString png = eulerkreis::ui::texte::PngExport(2);
+        QCOMPARE(QFileInfo(vorgeschlagen(png)).fileName(), QStringLiteral("Unbenannt.png"));
+        const QString datei = Datei(QStringLiteral("haus.euler"), "[Knoten]\nA\n[Kanten]\nAA\n");
+        QVERIFY(!form_->Befehle->Oeffne(datei));
+        QCOMPARE(vorgeschlagen(png), ordner_->filePath(QStringLiteral("haus.png")));
+        QCOMPARE(vorgeschlagen(eulerkreis::ui::texte::SvgExport()),
+                 ordner_->filePath(QStringLiteral("haus.svg")));
+    }
+
+    // Every picture is for paper: the graph on white, no strip, no frame, 16 cm wide, lines
+    // of at least 1.5 pt, and the text line only when asked for.
+    void exportWritesAPngAnSvgAndAPdfForPaper() {
+        using eulerkreis::zeichnung::Bildwahl;
+        form_->Button1->click();  // the check's marks are exported too
+        const QSizeF groesse = eulerkreis::zeichnung::Bildgroesse(*z_);
+        QCOMPARE(qRound(groesse.width()), 454);  // 16 cm in points
         const QString png = ordner_->filePath(QStringLiteral("b.png"));
         QVERIFY(eulerkreis::zeichnung::SchreibePng(*z_, png, 2));
         const QImage bild(png);
-        QCOMPARE(bild.size(), z_->size() * 2);
-        QCOMPARE(eulerkreis::zeichnung::AlsBild(*z_, 1).size(), z_->size());
+        QCOMPARE(bild.size(), (groesse * 2).toSize());
+        QVERIFY(qAbs(bild.width() / double(bild.dotsPerMeterX()) - 0.16) < 0.001);
+        // The border all round is white: no window-grey strip, no frame.
+        for (int x = 0; x < bild.width(); ++x) {
+            for (const int y : {0, 1, bild.height() - 2, bild.height() - 1}) {
+                QCOMPARE(bild.pixelColor(x, y), QColor(Qt::white));
+            }
+        }
+        for (int y = 0; y < bild.height(); ++y) {
+            for (const int x : {0, 1, bild.width() - 2, bild.width() - 1}) {
+                QCOMPARE(bild.pixelColor(x, y), QColor(Qt::white));
+            }
+        }
+        // The text line is an option: below the drawing, dark letters on white.
+        const QImage mitText = eulerkreis::zeichnung::AlsBild(*z_, 1, Bildwahl{true});
+        QVERIFY(mitText.height() > qRound(groesse.height()) + 8);
+        int dunkel = 0;
+        for (int y = qRound(groesse.height()); y < mitText.height(); ++y) {
+            for (int x = 0; x < mitText.width(); ++x) {
+                dunkel += qGray(mitText.pixel(x, y)) < 100;
+            }
+        }
+        QVERIFY(dunkel > 50);
 
         const QString svg = ordner_->filePath(QStringLiteral("b.svg"));
         QVERIFY(eulerkreis::zeichnung::SchreibeSvg(*z_, svg));
@@ -981,11 +1209,31 @@ private Q_SLOTS:
         QVERIFY(s.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&s);
         int elemente = 0;
+        double duennste = 100;
+        double stiftbreite = -1;
         while (!xml.atEnd()) {
-            elemente += xml.readNext() == QXmlStreamReader::StartElement;
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            ++elemente;
+            const auto a = xml.attributes();
+            if (xml.name() == u"svg") {
+                const QString breite = a.value(QStringLiteral("width")).toString();
+                QVERIFY2(breite.endsWith(u"mm"), qPrintable(breite));
+                QVERIFY2(qAbs(breite.chopped(2).toDouble() - 160) < 1, qPrintable(breite));
+            }
+            // A group's pen draws the shapes in it (a text's pen is no line).
+            if (xml.name() == u"g") {
+                const QString strich = a.value(QStringLiteral("stroke")).toString();
+                const bool linie = !strich.isEmpty() && strich != u"none" && strich != u"#ffffff";
+                stiftbreite = linie ? a.value(QStringLiteral("stroke-width")).toDouble() : -1;
+            } else if (xml.name() != u"text" && stiftbreite >= 0) {
+                duennste = std::min(duennste, stiftbreite);
+            }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY(elemente > 20);
+        QVERIFY2(duennste >= 1.5, qPrintable(QString::number(duennste)));
 
         const QString pdf = ordner_->filePath(QStringLiteral("b.pdf"));
         QVERIFY(eulerkreis::zeichnung::SchreibePdf(*z_, pdf));

@@ -44,6 +44,27 @@ TEST(Kontrast, AColourIsMovedOnlyAsFarAsNeeded) {
     EXPECT_GE(Kontrast(gelb, Qt::white), 3);
 }
 
+// A copier keeps only the grey of each colour (its luma).
+QColor Grau(const QColor& farbe) {
+    const int g = qGray(farbe.rgb());
+    return {g, g, g};
+}
+
+// On paper every mark keeps 3:1 against the white, in colour and as grey, and the walked
+// edges stay apart from the unwalked ones on a greyscale copy.
+TEST(Papierfarben, EveryMarkReadsOnWhiteInColourAndInGrey) {
+    const zeichnung::Farben f = zeichnung::Farben::Papier();
+    EXPECT_EQ(f.Grund, QColor(Qt::white));
+    EXPECT_EQ(f.Rahmen, f.Grund) << "no frame on paper";
+    for (const QColor& c : {f.Kante, f.Blass, f.Akzent, f.Warnung, f.Text}) {
+        EXPECT_GE(Kontrast(c, f.Grund), 3.0) << c.name().toStdString();
+        EXPECT_GE(Kontrast(Grau(c), f.Grund), 3.0) << c.name().toStdString() << " as grey";
+    }
+    EXPECT_GE(Kontrast(Grau(f.Akzent), Grau(f.Blass)), 2.0);
+    EXPECT_GE(Kontrast(f.AufAkzent, f.Akzent), 4.5);
+    EXPECT_GE(Kontrast(f.AufWarnung, f.Warnung), 4.5);
+}
+
 QPalette Palette(QColor fenster, QColor grund, QColor text, QColor hervor, QColor aufHervor) {
     QPalette p;
     p.setColor(QPalette::Window, fenster);
@@ -67,6 +88,8 @@ TEST_P(Palettenfarben, WalkedEdgesAndMarksStandOutAndTheirNumbersRead) {
     EXPECT_EQ(f.Grund, GetParam().palette.color(QPalette::Base));
     EXPECT_GE(Kontrast(f.Akzent, f.Grund), 3.0) << f.Akzent.name().toStdString();
     EXPECT_GE(Kontrast(f.Warnung, f.Grund), 3.0) << f.Warnung.name().toStdString();
+    // The edges not yet walked are lines that carry meaning too, quieter but not gone.
+    EXPECT_GE(Kontrast(f.Blass, f.Grund), 3.0) << f.Blass.name().toStdString();
     EXPECT_GE(Kontrast(f.AufAkzent, f.Akzent), 4.5);
     EXPECT_GE(Kontrast(f.AufWarnung, f.Warnung), 4.5);
 }

@@ -211,7 +211,7 @@ TEST(Fokus, AClickOnEmptyRoomTakesTheKeysAndAFrameShowsIt) {
     z->SetzeListen(BeispielKnoten(), BeispielKanten());
     z->FolgeSofort();
     const QImage ohne = z->grab().toImage();
-    const QImage bildOhne = zeichnung::AlsBild(*z, 1);
+    const QImage bildOhne = zeichnung::Bildschirmbild(*z, 1);
 
     const QPoint leer(z->width() - 4, 4);  // a corner of the canvas, far from every node
     ASSERT_TRUE(zeichnung::TrefferBei(z->Lage(), leer).Leer());
@@ -225,7 +225,7 @@ TEST(Fokus, AClickOnEmptyRoomTakesTheKeysAndAFrameShowsIt) {
                   zeichnung::MindestKontrast)
             << "the frame at " << p.x() << "," << p.y();
     }
-    EXPECT_EQ(zeichnung::AlsBild(*z, 1), bildOhne) << "no frame in the picture";
+    EXPECT_EQ(zeichnung::Bildschirmbild(*z, 1), bildOhne) << "no frame in the picture";
     EXPECT_EQ(z->AktuelleAuswahl(), zeichnung::Auswahl{}) << "the click picked nothing";
 }
 
@@ -433,7 +433,7 @@ TEST_P(Gemalt, UnreadableListsFadeTheLastGraphAsOnePicture) {
     auto bilder = [&] {
         std::vector<QImage> b;
         for (const double skala : skalen) {
-            b.push_back(zeichnung::AlsBild(w, skala));
+            b.push_back(zeichnung::Bildschirmbild(w, skala));
         }
         return b;
     };

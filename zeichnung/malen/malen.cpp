@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 #include "zeichnung/malen/kontrast.h"
 
@@ -115,9 +116,71 @@ public:
             }
         }
         Wanderer();
+        if (inhalt_.Ziehen.Was != Ziehvorschau::Art::Keine) {
+            Vorschau();
+        }
     }
 
 private:
+    bool Knotenindex(int i) const { return i >= 0 && i < static_cast<int>(lage_.Knoten.size()); }
+
+    // What the drop would do, dashed in the accent, over everything else.
+    void Vorschau() {
+        const Ziehvorschau& v = inhalt_.Ziehen;
+        if (!Knotenindex(v.Von)) {
+            return;
+        }
+        const double r = lage_.Radius;
+        const QPointF von = lage_.Knoten[v.Von].Mitte;
+        const QPen strich = Gestrichelt(f_.Akzent, 1.6 * lage_.Strich, 3, 2);
+        p_.setBrush(Qt::NoBrush);
+        switch (v.Was) {
+            case Ziehvorschau::Art::Verschieben: {
+                // A ghost where the node was, and the way it has come.
+                p_.setPen(Gestrichelt(f_.Blass, lage_.Strich, 3, 2));
+                p_.drawEllipse(v.Ursprung, r, r);
+                const QLineF weg(v.Ursprung, von);
+                if (weg.length() > 2 * r) {
+                    const QPointF schritt = (weg.p2() - weg.p1()) / weg.length() * r;
+                    p_.drawLine(weg.p1() + schritt, weg.p2() - schritt);
+                }
+                break;
+            }
+            case Ziehvorschau::Art::Kante: {
+                if (!Knotenindex(v.Nach)) {
+                    return;
+                }
+                const QPointF nach = lage_.Knoten[v.Nach].Mitte;
+                const QLineF linie(von, nach);
+                if (linie.length() > 2 * r) {
+                    const QPointF schritt = (nach - von) / linie.length() * r;
+                    p_.setPen(strich);
+                    p_.drawLine(von + schritt, nach - schritt);
+                }
+                const double ring = r + 2.6 * lage_.Strich;
+                p_.setPen(Linie(f_.Akzent, 2.5 * lage_.Strich));
+                p_.drawEllipse(nach, ring, ring);
+                break;
+            }
+            case Ziehvorschau::Art::Schleife: {
+                const QPointF aussen = lage_.Knoten[v.Von].Aussen;
+                const double winkel = std::atan2(aussen.y(), aussen.x());
+                auto richtung = [winkel](double grad) {
+                    const double w = winkel + grad * 3.14159265358979 / 180;
+                    return QPointF(std::cos(w), std::sin(w));
+                };
+                QPainterPath schleife(von + richtung(-30) * r);
+                schleife.cubicTo(von + richtung(-38) * (3 * r), von + richtung(38) * (3 * r),
+                                 von + richtung(30) * r);
+                p_.setPen(strich);
+                p_.drawPath(schleife);
+                break;
+            }
+            case Ziehvorschau::Art::Keine:
+                break;
+        }
+    }
+
     int GewaehlteKante() const {
         const Auswahl& a = inhalt_.Gewaehlt;
         const bool gueltig = a.Index >= 0 && a.Index < static_cast<int>(lage_.Kanten.size());
@@ -392,7 +455,9 @@ Farben Farben::Aus(const QPalette& palette) {
     f.Text = palette.color(QPalette::Text);
     f.Rahmen = Mische(f.Grund, f.Text, 0.2);
     f.Kante = Mische(f.Grund, f.Text, 0.55);
-    f.Blass = Mische(f.Grund, f.Text, 0.2);
+    // The edges not yet walked are quieter, yet still lines: on a projector or a copy a
+    // fainter grey vanishes.
+    f.Blass = MitKontrast(Mische(f.Grund, f.Text, 0.2), f.Grund, MindestKontrast);
     f.Fuellung = Mische(f.Grund, f.Text, 0.04);
     // The walked edges and the marks are what the drawing is about: they must stand out
     // from the ground, whatever the palette's highlight.
@@ -402,6 +467,21 @@ Farben Farben::Aus(const QPalette& palette) {
     f.Warnung = MitKontrast(dunkel ? QColor(0xff, 0x8a, 0x70) : QColor(0xc4, 0x2b, 0x1c), f.Grund,
                             MindestKontrast);
     f.AufWarnung = Lesbar(f.Grund, f.Warnung);
+    return f;
+}
+
+Farben Farben::Papier() {
+    Farben f;
+    f.Grund = Qt::white;
+    f.Rahmen = Qt::white;
+    f.Text = Qt::black;
+    f.Kante = Mische(f.Grund, f.Text, 0.75);
+    f.Blass = QColor(0x8a, 0x8a, 0x8a);  // 3.4:1 on white, in grey as in colour
+    f.Fuellung = Mische(f.Grund, f.Text, 0.04);
+    f.Akzent = QColor(0x1f, 0x4e, 0x9a);
+    f.AufAkzent = Qt::white;
+    f.Warnung = QColor(0xb3, 0x26, 0x1e);
+    f.AufWarnung = Qt::white;
     return f;
 }
 

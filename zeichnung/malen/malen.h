@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -24,6 +25,22 @@ struct Farben {
     QColor Grund, Rahmen, Text, Kante, Blass, Fuellung, Akzent, AufAkzent, Warnung, AufWarnung;
 
     static Farben Aus(const QPalette& palette);
+    // For paper, in colour and on a greyscale copy: white ground, no frame, dark lines;
+    // the walked edges a dark blue that stays apart from the unwalked grey without colour.
+    static Farben Papier();
+};
+
+// What a drag from a node would do if dropped now: move the node (it follows the pointer,
+// a ghost stays where it was), join it to another node (the line snaps to that node, which
+// is ringed, and the dragged node stays put), or give it a loop.
+struct Ziehvorschau {
+    enum class Art { Keine, Verschieben, Kante, Schleife };
+    Art Was = Art::Keine;
+    int Von = -1;      // the dragged node
+    int Nach = -1;     // Kante: the node the drop would join
+    QPointF Ursprung;  // Verschieben: where the node was, on the canvas
+
+    bool operator==(const Ziehvorschau&) const = default;
 };
 
 struct Bildinhalt {
@@ -43,6 +60,7 @@ struct Bildinhalt {
 
     bool Verblasst = false;  // the lists cannot be read: show the last graph faded
     Auswahl Gewaehlt;        // ringed (a node) or haloed (an edge)
+    Ziehvorschau Ziehen;
 };
 
 void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,

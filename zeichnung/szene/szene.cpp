@@ -102,6 +102,7 @@ void Szene::Uebernehmen() {
     if (stand_.Lies(wartendeKnoten_, wartendeKanten_)) {
         Lege();
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
+        ziehvorschau_ = {};
         VerlasseUebung();
         gefundeneWege_.clear();
         wiedergabe_.Leeren();
@@ -224,6 +225,18 @@ void Szene::Lege() {
     Q_EMIT BildGeaendert();
 }
 
+void Szene::SetzeZiehvorschau(const Ziehvorschau& vorschau) {
+    if (vorschau != ziehvorschau_) {
+        ziehvorschau_ = vorschau;
+        Q_EMIT BildGeaendert();
+    }
+}
+
+Zeichnungslage Szene::LageIn(const QRectF& leinwand) const {
+    const Grapheingabe& eingabe = stand_.Eingabe();
+    return LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand, festeLagen_);
+}
+
 double Szene::Fortschritt() const {
     if (uebung_ || wiedergabe_.Was() == Wiedergabe::Art::Suche || wiedergabe_.Leer()) {
         return static_cast<double>(anzeige_.Weg.Schritte());
@@ -240,6 +253,7 @@ Bildinhalt Szene::Inhalt() const {
                              : -1;
     Bildinhalt inhalt = InhaltFuer(stand_, anzeige_, Fortschritt(), markiert);
     inhalt.Gewaehlt = auswahl_;
+    inhalt.Ziehen = ziehvorschau_;
     return inhalt;
 }
 

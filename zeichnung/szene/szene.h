@@ -59,6 +59,8 @@ public:
     // LegeZeichnung); the layout follows at once.
     void SetzeFesteLagen(FesteLagen lagen);
     [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }
+    // The same graph and places laid out in another canvas (a picture for paper).
+    [[nodiscard]] Zeichnungslage LageIn(const QRectF& leinwand) const;
     [[nodiscard]] const Listenstand& Stand() const { return stand_; }
     // What the next paint shows, the walk as far as it is played.
     [[nodiscard]] Bildinhalt Inhalt() const;
@@ -66,6 +68,8 @@ public:
     // The one node or edge picked, by mouse or keyboard; editing, the practice walk and
     // screen readers all act on it. It is cleared when the lists change.
     void SetzeAuswahl(Auswahl auswahl);
+    // What a drag would do if dropped now; drawn over the picture until set back to none.
+    void SetzeZiehvorschau(const Ziehvorschau& vorschau);
     [[nodiscard]] Auswahl AktuelleAuswahl() const { return auswahl_; }
 
     // What the drawing is doing: showing the lists (where they may be edited with the
@@ -141,6 +145,7 @@ private:
     QRectF leinwand_;
     Zeichnungslage lage_;
     Auswahl auswahl_;
+    Ziehvorschau ziehvorschau_;
     Wiedergabe wiedergabe_;
     std::optional<Uebungsleitung> uebung_;
     GefundeneWege gefundeneWege_;  // the own walk's ways, until the lists change

@@ -44,6 +44,7 @@ public:
     [[nodiscard]] Bildinhalt Inhalt() const { return szene_->Inhalt(); }
 
     void SetzeAuswahl(Auswahl auswahl) { szene_->SetzeAuswahl(auswahl); }
+    void SetzeZiehvorschau(const Ziehvorschau& v) { szene_->SetzeZiehvorschau(v); }
     [[nodiscard]] Auswahl AktuelleAuswahl() const { return szene_->AktuelleAuswahl(); }
 
     using Betrieb = zeichnung::Szene::Betrieb;

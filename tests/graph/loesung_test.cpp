@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The worksheet's solutions: the answer with its reason, one walk that draws every edge
+// once, and the count of such walks from its start, checked against the known figures.
+#include "graph/loesung.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "graph/beispiele.h"
+#include "graph_test_support.h"
+
+namespace eulerkreis::testing {
+namespace {
+
+TGraph Beispiel(const std::u32string& titel) {
+    for (const TBeispiel& b : Beispiele()) {
+        if (b.Titel == titel) {
+            TGraph g;
+            EXPECT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
+            return g;
+        }
+    }
+    ADD_FAILURE() << "no example";
+    return {};
+}
+
+bool BeginntMit(const std::u32string& text, const std::u32string& anfang) {
+    return text.starts_with(anfang);
+}
+
+// A walk in one stroke takes every edge once, each step from where the last one ended.
+void PruefeZug(const TGraph& g, const TWeg& w) {
+    ASSERT_EQ(w.Anzahl, g.AnzKanten);
+    std::vector<bool> genommen(static_cast<std::size_t>(g.AnzKanten), false);
+    for (int i = 0; i < w.Anzahl; ++i) {
+        const int k = w.KanteJeSchritt[i];
+        ASSERT_FALSE(genommen[k]) << "step " << i;
+        genommen[k] = true;
+        if (i > 0) {
+            EXPECT_EQ(w.Schritte[i].Von, w.Schritte[i - 1].Nach);
+        }
+    }
+}
+
+TEST(Loesung, AnswersCountsAndWalksOfTheKnownFigures) {
+    struct Fall {
+        std::u32string titel;
+        std::u32string antwort;
+        std::optional<long long> anzahl;  // from the walk's start
+    };
+    // The house from a bottom corner: the 44 ways every child counts.
+    for (const Fall& f :
+         {Fall{U"Das Haus vom Nikolaus", U"Ja, aber nur von A nach B", 44},
+          Fall{U"Ein Dreieck", U"Ja, und du kommst", 2},
+          Fall{U"Der Stern", U"Ja, und du kommst", 2},
+          Fall{U"Die sieben Brücken von Königsberg", U"Nein: 4 Knoten", {}},
+          Fall{U"Der geschlossene Briefumschlag", U"Nein: 4 Knoten", {}},
+          Fall{U"Zwei getrennte Dreiecke", U"Nein: Die Kanten zerfallen in 2", {}}}) {
+        SCOPED_TRACE(std::string(f.titel.begin(), f.titel.end()));
+        const TGraph g = Beispiel(f.titel);
+        const TLoesung l = Loese(g);
+        EXPECT_TRUE(BeginntMit(l.Antwort, f.antwort));
+        EXPECT_EQ(l.Anzahl, f.anzahl);
+        if (f.anzahl) {
+            PruefeZug(g, l.Weg);
+        } else {
+            EXPECT_EQ(l.Weg.Anzahl, 0);
+        }
+    }
+    EXPECT_EQ(Loese(Beispiel(U"Das Haus vom Nikolaus")).Grade, U"Grade: A 3, B 3, C 4, D 4, E 2.");
+}
+
+TEST(Loesung, ACountTooLongForTheSearchIsLeftOut) {
+    const TGraph k5 = Beispiel(U"Vollständiger Graph mit 5 Knoten");
+    EXPECT_EQ(Loese(k5).Anzahl, 528);  // its 264 circuits, each either way
+    EXPECT_EQ(Loese(k5, 10).Anzahl, std::nullopt);
+}
+
+}  // namespace
+}  // namespace eulerkreis::testing

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// Worksheets for a class and the print of the drawing, on paged devices (a PDF file, a
+// printer): each figure as a task drawn plain with room to work, two to a page, then the
+// solutions (degrees, the answer with its reason, one walk numbered in the picture, and
+// the number of walks where it is known).
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "graph/datei.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace eulerkreis::zeichnung {
+
+class GraphZeichnung;
+
+struct Aufgabe {
+    std::u32string Titel;
+    TDateiInhalt Inhalt;  // the lists and the places
+};
+
+// Paints the tasks, then the solutions, with `maler` begun on `geraet`.
+void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
+                      const std::vector<Aufgabe>& aufgaben);
+// An A4 PDF; false when the file cannot be written.
+bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad);
+
+// One page: the drawing as it is now, marks included, 16 cm wide, and the graph's
+// solution below it.
+void MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZeichnung& zeichnung);
+
+}  // namespace eulerkreis::zeichnung
