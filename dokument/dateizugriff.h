@@ -15,4 +15,10 @@ class Dokument;
 [[nodiscard]] std::optional<QString> Oeffne(Dokument& dokument, const QString& pfad);
 [[nodiscard]] std::optional<QString> Speichere(Dokument& dokument, const QString& pfad);
 
+// The file type of a graph on disk, as shared-mime-info names it.
+inline constexpr const char* GraphDateityp = "application/x-eulerkreis";
+// True for a file the desktop types as a graph (by its name, else by its content), and
+// for any other text file that reads as one: a graph kept as .txt opens too.
+[[nodiscard]] bool IstGraphDatei(const QString& pfad);
+
 }  // namespace eulerkreis::dokument

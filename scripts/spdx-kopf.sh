@@ -20,7 +20,7 @@ kommentar() {
         *.cpp | *.h | *.h.in) echo '// %s' ;;
         CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.supp | .ci/run | .gitignore | \
             .clang-format | *.desktop | *.desktop.in | paket/lintian-akzeptiert) echo '# %s' ;;
-        *.ui | *.svg | *.xml | *.xml.in | *.qrc) echo '<!-- %s -->' ;;
+        *.ui | *.svg | *.xml | *.xml.in | *.qrc | *.html) echo '<!-- %s -->' ;;
         *.1 | *.1.in) echo '.\\" %s' ;;
         *) echo '' ;;
     esac

@@ -12,6 +12,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -22,6 +25,7 @@
 #include "graph/beispiele.h"
 #include "graph/diagnose.h"
 #include "graph/texte.h"
+#include "kennung.h"
 #include "ui/texte.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -45,19 +49,20 @@ QString Zeichen(Buchstabe b) {
     return QString::fromStdU32String(Sichtbar(b));
 }
 
-// The .euler file a drag carries, if it carries one.
-QString EulerDatei(const QMimeData* daten) {
+// The one local file a drag carries, if it carries one.
+QString LokaleDatei(const QMimeData* daten) {
     if (daten && daten->hasUrls() && daten->urls().size() == 1) {
         const QUrl url = daten->urls().front();
-        if (url.isLocalFile() && url.toLocalFile().endsWith(u".euler", Qt::CaseInsensitive)) {
+        if (url.isLocalFile()) {
             return url.toLocalFile();
         }
     }
     return {};
 }
 
-// A .euler file dropped onto the window opens. Over a list it would paste its path as
-// text; every other drop the list takes as before.
+// A graph file dropped onto the window opens: a .euler file, or a text file that reads as
+// one. Over a list it would paste its path as text; every other drop the list takes as
+// before.
 class DateiAblage : public QObject {
 public:
     DateiAblage(QObject* eltern, std::function<void(const QString&)> oeffne)
@@ -70,8 +75,13 @@ protected:
             return QObject::eventFilter(objekt, ereignis);
         }
         auto* e = static_cast<QDropEvent*>(ereignis);
-        const QString datei = EulerDatei(e->mimeData());
-        if (datei.isEmpty()) {
+        const QString datei = LokaleDatei(e->mimeData());
+        // Judged once per drag: a move over the window reads no file.
+        if (art == QEvent::DragEnter || datei != gesehen_) {
+            gesehen_ = datei;
+            istGraph_ = !datei.isEmpty() && dokument::IstGraphDatei(datei);
+        }
+        if (!istGraph_) {
             return false;
         }
         e->acceptProposedAction();
@@ -83,6 +93,8 @@ protected:
 
 private:
     std::function<void(const QString&)> oeffne_;
+    QString gesehen_;
+    bool istGraph_ = false;
 };
 
 }  // namespace
@@ -109,13 +121,28 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
                              Qt::WidgetShortcut)),
       AktionZuruecksetzen(
           Aktion(this, QStringLiteral("Zuruecksetzen"), texte::AnordnungZuruecksetzen())),
+      AktionSchliessen(Aktion(this, QStringLiteral("Schliessen"), texte::Schliessen(),
+                              QKeySequence::keyBindings(QKeySequence::Close))),
+      AktionBeenden(Aktion(this, QStringLiteral("Beenden"), texte::Beenden(),
+                           QKeySequence::keyBindings(QKeySequence::Quit))),
+      AktionZeichnungZeigen(Aktion(this, QStringLiteral("ZeichnungZeigen"),
+                                   texte::ZeichnungZeigen(), {QKeySequence(Qt::Key_F9)})),
+      AktionHilfe(Aktion(this, QStringLiteral("Hilfe"), texte::Hilfe(),
+                         QKeySequence::keyBindings(QKeySequence::HelpContents))),
+      AktionUeber(Aktion(this, QStringLiteral("Ueber"), texte::UeberEulerkreis())),
       fenster_(fenster),
       dokument_(dokument),
       werkbank_(werkbank) {
     Frage = [this] { return FrageUngespeichert(fenster_); };
     // Window-wide, so that they work wherever the focus is, at the designed size too.
     fenster_.addActions({AktionNeu, AktionOeffnen, AktionSpeichern, AktionSpeichernUnter,
-                         AktionRueckgaengig, AktionWiederholen});
+                         AktionRueckgaengig, AktionWiederholen, AktionSchliessen, AktionBeenden,
+                         AktionZeichnungZeigen, AktionHilfe});
+    AktionZeichnungZeigen->setCheckable(true);
+    connect(AktionSchliessen, &QAction::triggered, &fenster_, &QWidget::close);
+    connect(AktionBeenden, &QAction::triggered, &fenster_, &QWidget::close);
+    connect(AktionHilfe, &QAction::triggered, this, &Befehle::ZeigeHilfe);
+    connect(AktionUeber, &QAction::triggered, this, &Befehle::ZeigeUeber);
     connect(AktionNeu, &QAction::triggered, this, [this] { Neu(); });
     connect(AktionOeffnen, &QAction::triggered, this, [this] { Oeffne(); });
     connect(AktionSpeichern, &QAction::triggered, this, [this] { Speichere(); });
@@ -259,6 +286,59 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
     return menue;
 }
 
+QMenu* Befehle::Formmenue() {
+    auto* menue = new QMenu(&fenster_);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->setObjectName(QStringLiteral("Formmenue"));
+    menue->addActions({AktionNeu, AktionOeffnen, AktionSpeichern, AktionSpeichernUnter});
+    menue->addSeparator();
+    // Printing joins here, beside the drawing it prints.
+    menue->addAction(AktionZeichnungZeigen);
+    menue->addSeparator();
+    menue->addActions({AktionHilfe, AktionUeber});
+    menue->addSeparator();
+    menue->addActions({AktionSchliessen, AktionBeenden});
+    return menue;
+}
+
+QString Befehle::StartOrdner() const {
+    if (!dokument_.Pfad().isEmpty()) {
+        return QFileInfo(dokument_.Pfad()).absolutePath();
+    }
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return dokumente.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+                               : dokumente;
+}
+
+QWidget* Befehle::ZeigeHilfe() {
+    if (!hilfe_) {
+        auto* browser = new QTextBrowser(&fenster_);
+        browser->setWindowFlag(Qt::Window);
+        browser->setObjectName(QStringLiteral("Hilfe"));
+        browser->setWindowTitle(texte::HilfeTitel());
+        browser->setOpenExternalLinks(true);
+        browser->setSource(QUrl(QStringLiteral("qrc:/hilfe/hilfe.html")));
+        browser->resize(560, 640);
+        // Its own keys: Escape and Ctrl+W close it.
+        auto* zu = new QAction(browser);
+        zu->setShortcuts(QKeySequence::keyBindings(QKeySequence::Close)
+                         << QKeySequence(Qt::Key_Escape));
+        connect(zu, &QAction::triggered, browser, &QWidget::close);
+        browser->addAction(zu);
+        hilfe_ = browser;
+    }
+    hilfe_->show();
+    hilfe_->raise();
+    hilfe_->activateWindow();
+    return hilfe_;
+}
+
+void Befehle::ZeigeUeber() {
+    QMessageBox::about(
+        &fenster_, texte::UeberEulerkreis(),
+        texte::UeberText(QStringLiteral(EULERKREIS_VERSION), QStringLiteral(EULERKREIS_HOMEPAGE)));
+}
+
 void Befehle::ZeigeFehler(const std::optional<QString>& fehler) {
     if (fehler && !fehler->isEmpty()) {
         QMessageBox::warning(&fenster_, dokument::texte::Programm(), *fehler);
@@ -269,16 +349,23 @@ std::optional<QString> Befehle::Oeffne(const QString& pfad) {
     if (!DarfErsetzen()) {
         return QString();
     }
-    const QString datei =
-        pfad.isEmpty()
-            ? QFileDialog::getOpenFileName(&fenster_, texte::GraphOeffnen(),
-                                           QFileInfo(dokument_.Pfad()).path(), texte::Dateifilter())
-            : pfad;
+    const QString datei = pfad.isEmpty()
+                              ? QFileDialog::getOpenFileName(&fenster_, texte::GraphOeffnen(),
+                                                             StartOrdner(), texte::Dateifilter())
+                              : pfad;
     if (datei.isEmpty()) {
         return QString();  // the dialog was cancelled
     }
     auto fehler = dokument::Oeffne(dokument_, datei);
     ZeigeFehler(fehler);
+    return fehler;
+}
+
+std::optional<QString> Befehle::OeffneBeimStart(const QString& pfad) {
+    auto fehler = dokument::Oeffne(dokument_, pfad);
+    if (fehler) {
+        QTimer::singleShot(0, this, [this, fehler] { ZeigeFehler(fehler); });
+    }
     return fehler;
 }
 
@@ -293,8 +380,10 @@ std::optional<QString> Befehle::Speichere() {
 
 std::optional<QString> Befehle::SpeichereUnter(const QString& pfad) {
     QString datei = pfad.isEmpty()
-                        ? QFileDialog::getSaveFileName(&fenster_, texte::GraphSpeichern(),
-                                                       dokument_.Pfad(), texte::Dateifilter())
+                        ? QFileDialog::getSaveFileName(
+                              &fenster_, texte::GraphSpeichern(),
+                              dokument_.Pfad().isEmpty() ? StartOrdner() : dokument_.Pfad(),
+                              texte::Dateifilter())
                         : pfad;
     if (datei.isEmpty()) {
         return QString();
@@ -317,7 +406,7 @@ void Befehle::ExportiereMitDialog(const QString& art, double skala) {
     if (!zeichnung_) {
         return;
     }
-    QString datei = QFileDialog::getSaveFileName(&fenster_, texte::BildExportieren(), QString(),
+    QString datei = QFileDialog::getSaveFileName(&fenster_, texte::BildExportieren(), StartOrdner(),
                                                  texte::BildFilter(art));
     if (datei.isEmpty()) {
         return;

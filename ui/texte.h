@@ -35,6 +35,23 @@ QString BeispielLaden();
 QString PngExport(int skala);
 QString SvgExport();
 QString PdfExport();
+QString Schliessen();
+QString Beenden();
+QString ZeichnungZeigen();
+QString Hilfe();
+QString UeberEulerkreis();
+
+// The help window and the about box.
+QString HilfeTitel();
+QString UeberText(const QString& version, const QString& homepage);
+
+// The command line: what --help and --version print, and a refused command line in one
+// line for stderr.
+QString Aufruf(const QString& programm);
+QString VersionZeile(const QString& programm, const QString& version);
+QString UnbekannteOption(const QString& programm, const QString& option);
+QString NurEineDatei(const QString& programm);
+QString WertFehlt(const QString& programm, const QString& option);
 
 // Dialogs.
 QString Dateifilter();

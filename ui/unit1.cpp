@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -72,6 +74,9 @@ constexpr int EntworfeneBreite = 268;
 // Below this much extra room a drawing would be too small to read.
 constexpr int MindestbreiteZeichnung = 120;
 constexpr int Rand = 16;
+// The room F9 gives the drawing right of the form, and the least height it then has.
+constexpr int BreiteZeichnung = 480;
+constexpr int HoeheMitZeichnung = 420;
 
 }  // namespace
 
@@ -87,6 +92,7 @@ TForm1::TForm1(QWidget* parent)
     const QFont schrift = Formschrift();
     QApplication::setFont(schrift);
     ui_->setupUi(this);
+    Entworfen = size();
     move(192, 114);  // where the window was designed to open
     M_Knoten = ui_->M_Knoten;
     Label1 = ui_->Label1;
@@ -129,6 +135,7 @@ TForm1::TForm1(QWidget* parent)
         });
     }
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
+    connect(Befehle->AktionZeichnungZeigen, &QAction::triggered, this, &TForm1::ZeigeZeichnung);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
     ZeigeTitel();
@@ -148,6 +155,31 @@ void TForm1::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    // Labels and buttons pass theirs on; only the form's own room shows the menu.
+    if (childAt(event->pos())) {
+        event->ignore();
+        return;
+    }
+    Befehle->Formmenue()->popup(event->globalPos());
+    event->accept();
+}
+
+void TForm1::ZeigeZeichnung(bool zeigen) {
+    if (zeigen) {
+        if (!Zeichnung || !Zeichnung->isVisible()) {
+            resize(EntworfeneBreite + BreiteZeichnung, qMax(height(), HoeheMitZeichnung));
+        }
+    } else {
+        resize(Entworfen);
+    }
+}
+
+void TForm1::OeffneBeimStart(const QString& pfad) {
+    ZeigeZeichnung(true);
+    Befehle->OeffneBeimStart(pfad);
 }
 
 void TForm1::Button1Click() {
@@ -286,6 +318,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         Leiste->setVisible(sichtbar);
     }
     setToolTip(sichtbar ? QString() : texte::FensterBreiterZiehen());
+    if (Befehle) {
+        Befehle->AktionZeichnungZeigen->setChecked(sichtbar);
+    }
 }
 
 // Starts level with the lists and leaves the controls their designed margin; the buttons
