@@ -5,13 +5,14 @@
 # Debian's own build flags, then checks it with lintian. Fails on any lintian error or
 # warning, except the tags accepted in paket/lintian-akzeptiert (each with its reason;
 # README.md lists them too). Usage: scripts/paket.sh [build dir], default build/paket.
-# Exits 77 (skipped, to ctest) when lintian is not installed.
+# Exits 77 (skipped, to ctest) when lintian is not installed, 1 when CI is set.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$(realpath -m "${1:-$source_dir/build/paket}")
 
 if ! command -v lintian >/dev/null; then
     echo "lintian is not installed: the package is not checked (scripts/deps.sh installs it)"
+    [[ -n "${CI:-}" ]] && exit 1
     exit 77
 fi
 

@@ -5,6 +5,7 @@
 # copyright) it lacks, in that file's comment syntax: after a #! line or an XML
 # declaration, otherwise at the top. With --pruefen it changes nothing and lists the files
 # that lack them, failing when there is one (the build's target spdx_pruefen runs that).
+# Outside a git checkout it exits 77, or 1 when CI is set.
 # Data, pictures, JSON, Markdown and the Debian copyright file itself are left alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,13 @@ kommentar() {
         *) echo '' ;;
     esac
 }
+
+# The tracked files are git's; without a checkout there is nothing to go by.
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "not a git checkout: the licence lines are not checked"
+    [[ -n "${CI:-}" ]] && exit 1
+    exit 77
+fi
 
 fehlt=0
 while IFS= read -r datei; do

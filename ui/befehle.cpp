@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,6 +44,16 @@ QAction* Aktion(QObject* besitzer, const QString& name, const QString& text,
     a->setShortcutContext(wo);
     a->setShortcutVisibleInContextMenu(true);
     return a;
+}
+
+// The platform's keys for a standard command, and `taste` among them, where the platform's
+// scheme has none (Windows has no key to quit).
+QList<QKeySequence> Standard(QKeySequence::StandardKey art, const QKeySequence& taste) {
+    QList<QKeySequence> tasten = QKeySequence::keyBindings(art);
+    if (!tasten.contains(taste)) {
+        tasten.append(taste);
+    }
+    return tasten;
 }
 
 QString Zeichen(Buchstabe b) {
@@ -122,13 +133,13 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
       AktionZuruecksetzen(
           Aktion(this, QStringLiteral("Zuruecksetzen"), texte::AnordnungZuruecksetzen())),
       AktionSchliessen(Aktion(this, QStringLiteral("Schliessen"), texte::Schliessen(),
-                              QKeySequence::keyBindings(QKeySequence::Close))),
+                              Standard(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)))),
       AktionBeenden(Aktion(this, QStringLiteral("Beenden"), texte::Beenden(),
-                           QKeySequence::keyBindings(QKeySequence::Quit))),
+                           Standard(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)))),
       AktionZeichnungZeigen(Aktion(this, QStringLiteral("ZeichnungZeigen"),
                                    texte::ZeichnungZeigen(), {QKeySequence(Qt::Key_F9)})),
       AktionHilfe(Aktion(this, QStringLiteral("Hilfe"), texte::Hilfe(),
-                         QKeySequence::keyBindings(QKeySequence::HelpContents))),
+                         Standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)))),
       AktionUeber(Aktion(this, QStringLiteral("Ueber"), texte::UeberEulerkreis())),
       fenster_(fenster),
       dokument_(dokument),
@@ -305,9 +316,11 @@ QString Befehle::StartOrdner() const {
     if (!dokument_.Pfad().isEmpty()) {
         return QFileInfo(dokument_.Pfad()).absolutePath();
     }
+    // Where the user keeps documents, if there is such a folder; else the home folder.
     const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return dokumente.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
-                               : dokumente;
+    return !dokumente.isEmpty() && QDir(dokumente).exists()
+               ? dokumente
+               : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 QWidget* Befehle::ZeigeHilfe() {
