@@ -18,9 +18,11 @@ PACKAGES=(
     xclip
     # the window on Wayland, and its tests on a headless Weston
     qt6-wayland weston
-    # the desktop files, the Debian package and their checks; rsvg-convert renders the icons
-    desktop-file-utils appstream appstream-compose shared-mime-info lintian dpkg-dev fakeroot
-    file librsvg2-bin
+    # the desktop files, the Debian package (built by dpkg-buildpackage with debhelper; every
+    # Build-Depends of debian/control is in this list) and their checks; rsvg-convert
+    # renders the icons
+    desktop-file-utils appstream appstream-compose shared-mime-info lintian dpkg-dev debhelper
+    fakeroot file librsvg2-bin
 )
 
 missing=()
