@@ -10,8 +10,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -36,12 +38,15 @@ constexpr int KantenZeilen = eulerkreis::MaxKanten + 1;
 
 // The window is drawn for an 8-point "MS Sans Serif". Where that font is missing, Liberation
 // Sans has the width that keeps every caption inside its control. Only a face that is there
-// is named: a missing one costs a search for fallbacks at start-up.
+// is named: a missing one costs a search for fallbacks at start-up. The faces are looked up
+// in the list of families the first font fills anyway; QFontDatabase::hasFamily would ask
+// fontconfig to resolve each name as an alias first (1.7 M instructions at start-up).
 QFont Formschrift() {
     QFont schrift = QApplication::font();
+    const QStringList da = QFontDatabase::families();
     for (const auto& familie :
          {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
-        if (QFontDatabase::hasFamily(familie)) {
+        if (da.contains(familie, Qt::CaseInsensitive)) {
             schrift.setFamily(familie);
             break;
         }
@@ -54,16 +59,46 @@ QFont Formschrift() {
     return schrift;
 }
 
-// Read as PNG straight away: letting Qt detect the format loads every image plugin.
-QIcon Fenstersymbol() {
-    QIcon symbol;
-    for (const char* datei : {":/icons/eulerkreis-32.png", ":/icons/eulerkreis-64.png"}) {
-        QImageReader leser(QString::fromLatin1(datei), "png");
-        leser.setAutoDetectImageFormat(false);
-        symbol.addPixmap(QPixmap::fromImage(leser.read()));
+// The window icon, decoded only when a platform asks for a picture of it: X11 does when the
+// window is made, the offscreen platform never, so that no PNG is decoded before the first
+// paint there. Read as PNG straight away: letting Qt detect the format loads every image
+// plugin.
+class Fenstersymbol : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
+        const bool gross = groesse.width() > 32 || groesse.height() > 32;
+        QPixmap& bild = gross ? gross_ : klein_;
+        if (bild.isNull()) {
+            QImageReader leser(gross ? QStringLiteral(":/icons/eulerkreis-64.png")
+                                     : QStringLiteral(":/icons/eulerkreis-32.png"),
+                               "png");
+            leser.setAutoDetectImageFormat(false);
+            bild = QPixmap::fromImage(leser.read());
+        }
+        (void)modus;
+        (void)zustand;
+        return bild.size() == groesse
+                   ? bild
+                   : bild.scaled(groesse, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    return symbol;
-}
+    void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus,
+               QIcon::State zustand) override {
+        maler->drawPixmap(rechteck, pixmap(rechteck.size(), modus, zustand));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(32, 32), QSize(64, 64)};
+    }
+    QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+        return groesse.boundedTo(QSize(64, 64));
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new Fenstersymbol(*this); }
+    QString key() const override { return QStringLiteral("Eulerkreis"); }
+
+private:
+    QPixmap klein_;
+    QPixmap gross_;
+};
 
 QString AlsText(const std::u32string& text) {
     return QString::fromStdU32String(text);
@@ -84,13 +119,21 @@ namespace eulerkreis::ui {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      Dokument(new dokument::Dokument(this)),
+      // The form's font is the program's before anything lays out text: the document's
+      // lists are laid out as they are made, and in the default font they would load a
+      // second font.
+      Dokument([this] {
+          QApplication::setFont(Formschrift());
+          return new dokument::Dokument(this);
+      }()),
       Werkbank(new dokument::Werkbank(*Dokument, this)),
       ui_(std::make_unique<Ui::TForm1>()) {
-    // The one window's font is the program's: tooltips and menus match it, and the lists
-    // are laid out in it from the start instead of first in a second font.
-    const QFont schrift = Formschrift();
-    QApplication::setFont(schrift);
+    // The one window's font is the program's (set above): tooltips and menus match it, and
+    // the lists are laid out in it from the start instead of first in a second font.
+    const QFont schrift = QApplication::font();
+    // The form was made before that font was chosen: it takes it now, so that the controls
+    // made inside it lay out their text in it at once.
+    setFont(schrift);
     ui_->setupUi(this);
     Entworfen = size();
     move(192, 114);  // where the window was designed to open
@@ -118,7 +161,7 @@ TForm1::TForm1(QWidget* parent)
     Label1->adjustSize();
     Label2->adjustSize();
 
-    setWindowIcon(Fenstersymbol());
+    setWindowIcon(QIcon(new Fenstersymbol));
     T_Ausgabe->setAccessibleName(QStringLiteral("Ausgabe"));
 
     setToolTip(texte::FensterBreiterZiehen());
