@@ -117,8 +117,9 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
           Aktion(this, QStringLiteral("Oeffnen"), texte::Oeffnen(), {QKeySequence::Open})),
       AktionSpeichern(
           Aktion(this, QStringLiteral("Speichern"), texte::Speichern(), {QKeySequence::Save})),
-      AktionSpeichernUnter(Aktion(this, QStringLiteral("SpeichernUnter"), texte::SpeichernUnter(),
-                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)})),
+      AktionSpeichernUnter(
+          Aktion(this, QStringLiteral("SpeichernUnter"), texte::SpeichernUnter(),
+                 Standard(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)))),
       AktionRueckgaengig(Aktion(this, QStringLiteral("Rueckgaengig"),
                                 dokument::texte::Rueckgaengig({}), {QKeySequence::Undo})),
       AktionWiederholen(Aktion(

@@ -185,7 +185,11 @@ TForm1::TForm1(QWidget* parent)
     M_Knoten->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The document goes with the form's children, after this class is gone; its last
+    // signals (the history cleared) must not reach the form's slots any more.
+    disconnect(Dokument, nullptr, this, nullptr);
+}
 
 void TForm1::ZeigeTitel() {
     setWindowTitle(Dokument->Titel());
