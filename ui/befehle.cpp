@@ -365,7 +365,7 @@ std::optional<QString> Befehle::Oeffne(const QString& pfad) {
     }
     const QString datei = pfad.isEmpty()
                               ? QFileDialog::getOpenFileName(&fenster_, texte::GraphOeffnen(),
-                                                             StartOrdner(), texte::Dateifilter())
+                                                             StartOrdner(), texte::OeffnenFilter())
                               : pfad;
     if (datei.isEmpty()) {
         return QString();  // the dialog was cancelled

@@ -169,6 +169,10 @@ QString Dateifilter() {
     return QStringLiteral("Eulerkreis-Graphen (*.euler)");
 }
 
+QString OeffnenFilter() {
+    return Dateifilter() + QStringLiteral(";;Textdateien (*.txt);;Alle Dateien (*)");
+}
+
 QString BildFilter(const QString& art) {
     return art.toUpper() + QStringLiteral("-Bild (*.") + art + u')';
 }

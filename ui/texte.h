@@ -55,6 +55,8 @@ QString WertFehlt(const QString& programm, const QString& option);
 
 // Dialogs.
 QString Dateifilter();
+// Opening also offers text files and any file: a graph kept as .txt opens too.
+QString OeffnenFilter();
 QString BildFilter(const QString& art);
 QString GraphOeffnen();
 QString GraphSpeichern();

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<QTemporaryDir> ordner_;
     int gefragt_ = 0;
+    QStringList filter_;  // the name filters of the last file dialog
 
     QString Datei(const QString& name, const QByteArray& inhalt) {
         const QString pfad = ordner_->filePath(name);
@@ -344,6 +345,7 @@ private Q_SLOTS:
             }
             BeimDialog<QFileDialog>(tun, [&](QFileDialog& d) {
                 gesehen = d.directory().absolutePath();
+                filter_ = d.nameFilters();
                 d.reject();
             });
             return gesehen;
@@ -353,6 +355,10 @@ private Q_SLOTS:
             Taste(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         };
         QCOMPARE(ordner(oeffnen), QDir(dokumente).absolutePath());
+        // Opening offers text files too, since a graph kept as .txt opens.
+        QCOMPARE(filter_, (QStringList{QStringLiteral("Eulerkreis-Graphen (*.euler)"),
+                                       QStringLiteral("Textdateien (*.txt)"),
+                                       QStringLiteral("Alle Dateien (*)")}));
         QCOMPARE(ordner(speichernUnter), QDir(dokumente).absolutePath());
         QVERIFY(!form_->Befehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
         QCOMPARE(ordner(oeffnen), QDir(ordner_->path()).absolutePath());
