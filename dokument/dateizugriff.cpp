@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -103,6 +104,33 @@ Gelesen LiesBytes(const QString& pfad) {
 }
 
 }  // namespace
+
+bool IstGraphDatei(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.isFile()) {
+        // Never looked into (a FIFO would block the window); by its name it is one, and
+        // opening says at once why it cannot be taken.
+        return !info.isDir() && info.suffix().compare(u"euler", Qt::CaseInsensitive) == 0;
+    }
+    const QMimeType art = QMimeDatabase().mimeTypeForFile(info);
+    // Where the type is not installed (a build not installed yet), the name still says it.
+    if (art.inherits(QString::fromLatin1(GraphDateityp)) ||
+        info.suffix().compare(u"euler", Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    if (!art.inherits(QStringLiteral("text/plain")) ||
+        info.size() > static_cast<qint64>(MaxDateigroesse)) {
+        return false;
+    }
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = datei.read(static_cast<qint64>(MaxDateigroesse) + 1);
+    return bytes.size() <= static_cast<qsizetype>(MaxDateigroesse) &&
+           std::holds_alternative<TDateiInhalt>(
+               LiesDatei(std::string_view(bytes.constData(), bytes.size())));
+}
 
 std::optional<QString> Oeffne(Dokument& dokument, const QString& pfad) {
     const Gelesen g = LiesBytes(pfad);

@@ -25,5 +25,11 @@ struct Dateistand;
 // The name a picture or worksheet of the document is offered under: beside its file with
 // the file's name ("…/haus.euler" gives "…/haus.png"), else "Unbenannt.png".
 [[nodiscard]] QString Dateivorschlag(const Dokument& dokument, const QString& endung);
+// The file type of a graph on disk, as shared-mime-info names it.
+inline constexpr const char* GraphDateityp = "application/x-eulerkreis";
+// True for a file the desktop types as a graph (by its name, else by its content), and
+// for any other text file that reads as one: a graph kept as .txt opens too. Something
+// else named .euler (a FIFO, a device) counts too, and opening it says why it cannot.
+[[nodiscard]] bool IstGraphDatei(const QString& pfad);
 
 }  // namespace eulerkreis::dokument

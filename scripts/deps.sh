@@ -12,14 +12,19 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core
     # the core: letters read composed (NFC)
     libicu-dev
+    # Qt's own texts in German: context menus, file dialogs, key names
+    qt6-translations-l10n
     # tests and benchmarks
     libgtest-dev libbenchmark-dev liblemon-dev xvfb xauth time
     # the window tests' pastes from another program that owns the X clipboard
     xclip
     # the window on Wayland, and its tests on a headless Weston
     qt6-wayland weston
-    # the desktop files, the Debian package and their checks; rsvg-convert renders the icons
-    desktop-file-utils appstream lintian dpkg-dev fakeroot file librsvg2-bin
+    # the desktop files, the Debian package (built by dpkg-buildpackage with debhelper; every
+    # Build-Depends of debian/control is in this list) and their checks; rsvg-convert
+    # renders the icons
+    desktop-file-utils appstream appstream-compose shared-mime-info lintian dpkg-dev debhelper
+    fakeroot file librsvg2-bin
 )
 
 missing=()

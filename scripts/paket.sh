@@ -1,48 +1,105 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-# Builds the Debian package in a release build of the program alone (no tests) with
-# Debian's own build flags, then checks it with lintian. Fails on any lintian error or
-# warning, except the tags accepted in paket/lintian-akzeptiert (each with its reason;
-# README.md lists them too). Usage: scripts/paket.sh [build dir], default build/paket.
-# Exits 77 (skipped, to ctest) when lintian is not installed.
+# Builds the Debian packages the Debian way, `dpkg-buildpackage -us -uc -b` on a copy of
+# the tracked source tree (debian/ holds the packaging), then checks them with lintian
+# --pedantic: any error, warning, info or pedantic note fails, except the tags accepted in
+# debian/lintian-akzeptiert (each with its reason; README.md lists them too). With
+# --zweimal it builds a second copy in another folder and fails unless both give the same
+# bytes. Usage: scripts/paket.sh [--zweimal] [build dir], default build/paket.
+# Exits 77 (skipped, to ctest) when the Debian tools are not installed, 1 when CI is set.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+zweimal=false
+if [[ "${1:-}" == --zweimal ]]; then
+    zweimal=true
+    shift
+fi
 build_dir=$(realpath -m "${1:-$source_dir/build/paket}")
 
-if ! command -v lintian >/dev/null; then
-    echo "lintian is not installed: the package is not checked (scripts/deps.sh installs it)"
-    exit 77
+for tool in dpkg-buildpackage dh lintian; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed: the package is not built (scripts/deps.sh installs it)"
+        [[ -n "${CI:-}" ]] && exit 1
+        exit 77
+    fi
+done
+
+version=$(cd "$source_dir" && dpkg-parsechangelog -S Version)
+# The changelog is the one place of the version and the release day; CMake must agree.
+cmake_version=$(sed -n 's/^project(Eulerkreis VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+cmake_day=$(sed -n 's/^set(EULERKREIS_RELEASE_DATE \([0-9-]*\))/\1/p' "$source_dir/CMakeLists.txt")
+changelog_day=$(date -u -d "$(cd "$source_dir" && dpkg-parsechangelog -S Date)" +%F)
+if [[ "$version" != "$cmake_version" || "$changelog_day" != "$cmake_day" ]]; then
+    echo "debian/changelog ($version, $changelog_day) and CMakeLists.txt ($cmake_version, $cmake_day) disagree"
+    exit 1
 fi
 
-# Hardening and reproducibility flags as a Debian build would set them; CMake reads them
-# on the first configure of the build dir.
-eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
-cmake -S "$source_dir" -B "$build_dir" --preset paket >/dev/null
-cmake --build "$build_dir" -j "${JOBS:-8}"
-rm -f "$build_dir"/eulerkreis_*.deb
-(cd "$build_dir" && cpack -G DEB >/dev/null)
-deb=$(ls "$build_dir"/eulerkreis_*.deb)
-echo "Package: $deb"
+# The tracked files only: what a source package of this tree would hold.
+copy_tree() {
+    local into=$1
+    rm -rf "$into"
+    mkdir -p "$into"
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$source_dir" ls-files -z | (cd "$source_dir" && xargs -0 tar cf - --) | tar xf - -C "$into"
+    else
+        tar cf - -C "$source_dir" --exclude=./build --exclude=./.git . | tar xf - -C "$into"
+    fi
+}
+
+build_once() {
+    local where=$1
+    copy_tree "$where/eulerkreis-$version"
+    (cd "$where/eulerkreis-$version" &&
+        DEB_BUILD_OPTIONS="parallel=${JOBS:-8}" dpkg-buildpackage -us -uc -b >"$where/bau.log" 2>&1) || {
+        tail -n 40 "$where/bau.log"
+        echo "dpkg-buildpackage failed; the whole log: $where/bau.log"
+        exit 1
+    }
+}
+
+rm -rf "$build_dir"
+mkdir -p "$build_dir/eins"
+build_once "$build_dir/eins"
+changes=$(ls "$build_dir"/eins/eulerkreis_"$version"_*.changes)
+echo "Packages:"
+ls "$build_dir"/eins/*.deb
+deb=$(ls "$build_dir"/eins/eulerkreis_"$version"_*.deb)
 dpkg-deb --field "$deb" Package Version Section Priority Depends Recommends
 
+if $zweimal; then
+    # Another folder and another time: neither may show in the packages.
+    mkdir -p "$build_dir/zwei"
+    build_once "$build_dir/zwei"
+    bad=0
+    for first in "$build_dir"/eins/*.deb; do
+        second="$build_dir/zwei/$(basename "$first")"
+        if ! cmp -s "$first" "$second"; then
+            echo "not reproducible: $(basename "$first") differs between two builds"
+            bad=1
+        fi
+    done
+    [[ $bad -eq 0 ]] || exit 1
+    echo "reproducible: two builds gave the same bytes"
+fi
+
 # Accepted tags: the first word of each line that is neither empty nor a comment.
-accepted=$(sed -n 's/^\([a-z0-9][a-z0-9+.-]*\).*/\1/p' "$source_dir/paket/lintian-akzeptiert")
+accepted=$(sed -n 's/^\([a-z0-9][a-z0-9+.-]*\).*/\1/p' "$source_dir/debian/lintian-akzeptiert")
 # lintian exits 1 when it found errors (judged below with the rest), 2 when it broke.
 status=0
-report=$(lintian --no-cfg --display-level '>=warning' --tag-display-limit 0 "$deb" \
+report=$(lintian --no-cfg --pedantic --display-info --tag-display-limit 0 "$changes" \
     2>"$build_dir/lintian.err") || status=$?
 if [[ $status -gt 1 ]]; then
     echo "lintian did not run through (exit $status):"
     cat "$build_dir/lintian.err"
     exit 1
 fi
-echo "lintian:"
+echo "lintian --pedantic:"
 echo "${report:-  (nothing)}"
 bad=0
 while read -r level _ tag _; do
-    [[ -n "$level" ]] || continue
-    if [[ "$level" == W: ]] && grep -qxF "$tag" <<<"$accepted"; then
+    [[ "$level" == [EWIPX]: ]] || continue
+    if grep -qxF "$tag" <<<"$accepted"; then
         echo "accepted: $tag"
     else
         echo "not accepted: $level $tag"

@@ -17,6 +17,7 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 expected=(
     bin/eulerkreis
     "share/applications/$id.desktop"
+    "share/mime/packages/$id.xml"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/32x32/apps/$id.png"
     "share/icons/hicolor/48x48/apps/$id.png"
@@ -38,7 +39,9 @@ done
 [[ -x "$prefix/bin/eulerkreis" ]] || { echo "not executable: bin/eulerkreis"; missing=1; }
 # The menu entry names the icon and the program that the install put in place.
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || { echo "desktop file names another icon"; missing=1; }
-grep -qx "Exec=eulerkreis" "$prefix/share/applications/$id.desktop" || { echo "desktop file starts another program"; missing=1; }
+grep -qx "Exec=eulerkreis %f" "$prefix/share/applications/$id.desktop" || { echo "desktop file starts another program"; missing=1; }
+# It opens the file type the install adds.
+grep -qx "MimeType=application/x-eulerkreis;" "$prefix/share/applications/$id.desktop" || { echo "desktop file opens no .euler files"; missing=1; }
 [[ $missing -eq 0 ]] || exit 1
 
 # The metainfo together with what it points to: the desktop file it launches, its icon.

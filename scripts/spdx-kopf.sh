@@ -5,6 +5,7 @@
 # copyright) it lacks, in that file's comment syntax: after a #! line or an XML
 # declaration, otherwise at the top. With --pruefen it changes nothing and lists the files
 # that lack them, failing when there is one (the build's target spdx_pruefen runs that).
+# Outside a git checkout it exits 77, or 1 when CI is set.
 # Data, pictures, JSON, Markdown and the Debian copyright file itself are left alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,12 +20,19 @@ kommentar() {
     case "$1" in
         *.cpp | *.h | *.h.in) echo '// %s' ;;
         CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.supp | .ci/run | .gitignore | \
-            .clang-format | *.desktop | *.desktop.in | paket/lintian-akzeptiert) echo '# %s' ;;
-        *.ui | *.svg | *.xml | *.xml.in | *.qrc) echo '<!-- %s -->' ;;
+            .clang-format | *.desktop | *.desktop.in | debian/lintian-akzeptiert | debian/rules) echo '# %s' ;;
+        *.ui | *.svg | *.xml | *.xml.in | *.qrc | *.html) echo '<!-- %s -->' ;;
         *.1 | *.1.in) echo '.\\" %s' ;;
         *) echo '' ;;
     esac
 }
+
+# The tracked files are git's; without a checkout there is nothing to go by.
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "not a git checkout: the licence lines are not checked"
+    [[ -n "${CI:-}" ]] && exit 1
+    exit 77
+fi
 
 fehlt=0
 while IFS= read -r datei; do

@@ -4,11 +4,12 @@
 # Runs one command as a Wayland client of a headless Weston of its own, with a private
 # runtime dir, then stops Weston. Qt programs started from it use the Wayland platform.
 # Usage: scripts/wayland.sh <command> [arguments]. Exits 77 (skipped, to ctest) when
-# Weston is missing or does not come up.
+# Weston is missing (1 when CI is set) or does not come up.
 set -euo pipefail
 
 if ! command -v weston >/dev/null; then
     echo "weston is not installed: nothing runs under Wayland (scripts/deps.sh installs it)"
+    [[ -n "${CI:-}" ]] && exit 1
     exit 77
 fi
 

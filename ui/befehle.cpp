@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +20,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -30,6 +34,7 @@
 #include "graph/beispiele.h"
 #include "graph/diagnose.h"
 #include "graph/texte.h"
+#include "kennung.h"
 #include "ui/texte.h"
 #include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/export.h"
@@ -50,23 +55,34 @@ QAction* Aktion(QObject* besitzer, const QString& name, const QString& text,
     return a;
 }
 
+// The platform's keys for a standard command, and `taste` among them, where the platform's
+// scheme has none (Windows has no key to quit).
+QList<QKeySequence> Standard(QKeySequence::StandardKey art, const QKeySequence& taste) {
+    QList<QKeySequence> tasten = QKeySequence::keyBindings(art);
+    if (!tasten.contains(taste)) {
+        tasten.append(taste);
+    }
+    return tasten;
+}
+
 QString Zeichen(Buchstabe b) {
     return QString::fromStdU32String(Sichtbar(b));
 }
 
-// The .euler file a drag carries, if it carries one.
-QString EulerDatei(const QMimeData* daten) {
+// The one local file a drag carries, if it carries one.
+QString LokaleDatei(const QMimeData* daten) {
     if (daten && daten->hasUrls() && daten->urls().size() == 1) {
         const QUrl url = daten->urls().front();
-        if (url.isLocalFile() && url.toLocalFile().endsWith(u".euler", Qt::CaseInsensitive)) {
+        if (url.isLocalFile()) {
             return url.toLocalFile();
         }
     }
     return {};
 }
 
-// A .euler file dropped onto the window opens. Over a list it would paste its path as
-// text; every other drop the list takes as before.
+// A graph file dropped onto the window opens: a .euler file, or a text file that reads as
+// one. Over a list it would paste its path as text; every other drop the list takes as
+// before.
 class DateiAblage : public QObject {
 public:
     DateiAblage(QObject* eltern, std::function<void(const QString&)> oeffne)
@@ -79,8 +95,13 @@ protected:
             return QObject::eventFilter(objekt, ereignis);
         }
         auto* e = static_cast<QDropEvent*>(ereignis);
-        const QString datei = EulerDatei(e->mimeData());
-        if (datei.isEmpty()) {
+        const QString datei = LokaleDatei(e->mimeData());
+        // Judged once per drag: a move over the window reads no file.
+        if (art == QEvent::DragEnter || datei != gesehen_) {
+            gesehen_ = datei;
+            istGraph_ = !datei.isEmpty() && dokument::IstGraphDatei(datei);
+        }
+        if (!istGraph_) {
             return false;
         }
         e->acceptProposedAction();
@@ -92,6 +113,8 @@ protected:
 
 private:
     std::function<void(const QString&)> oeffne_;
+    QString gesehen_;
+    bool istGraph_ = false;
 };
 
 }  // namespace
@@ -103,8 +126,9 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
           Aktion(this, QStringLiteral("Oeffnen"), texte::Oeffnen(), {QKeySequence::Open})),
       AktionSpeichern(
           Aktion(this, QStringLiteral("Speichern"), texte::Speichern(), {QKeySequence::Save})),
-      AktionSpeichernUnter(Aktion(this, QStringLiteral("SpeichernUnter"), texte::SpeichernUnter(),
-                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)})),
+      AktionSpeichernUnter(
+          Aktion(this, QStringLiteral("SpeichernUnter"), texte::SpeichernUnter(),
+                 Standard(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)))),
       AktionRueckgaengig(Aktion(this, QStringLiteral("Rueckgaengig"),
                                 dokument::texte::Rueckgaengig({}), {QKeySequence::Undo})),
       AktionWiederholen(Aktion(
@@ -125,6 +149,15 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
           Aktion(this, QStringLiteral("Arbeitsblatt"), texte::ArbeitsblattErstellen())),
       AktionVollbild(
           Aktion(this, QStringLiteral("Vollbild"), texte::Vollbild(), {QKeySequence(Qt::Key_F11)})),
+      AktionSchliessen(Aktion(this, QStringLiteral("Schliessen"), texte::Schliessen(),
+                              Standard(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)))),
+      AktionBeenden(Aktion(this, QStringLiteral("Beenden"), texte::Beenden(),
+                           Standard(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)))),
+      AktionZeichnungZeigen(Aktion(this, QStringLiteral("ZeichnungZeigen"),
+                                   texte::ZeichnungZeigen(), {QKeySequence(Qt::Key_F9)})),
+      AktionHilfe(Aktion(this, QStringLiteral("Hilfe"), texte::Hilfe(),
+                         Standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)))),
+      AktionUeber(Aktion(this, QStringLiteral("Ueber"), texte::UeberEulerkreis())),
       fenster_(fenster),
       dokument_(dokument),
       werkbank_(werkbank) {
@@ -141,7 +174,13 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
     AktionMitTextzeile->setCheckable(true);
     // Window-wide, so that they work wherever the focus is, at the designed size too.
     fenster_.addActions({AktionNeu, AktionOeffnen, AktionSpeichern, AktionSpeichernUnter,
-                         AktionRueckgaengig, AktionWiederholen});
+                         AktionRueckgaengig, AktionWiederholen, AktionSchliessen, AktionBeenden,
+                         AktionZeichnungZeigen, AktionHilfe});
+    AktionZeichnungZeigen->setCheckable(true);
+    connect(AktionSchliessen, &QAction::triggered, &fenster_, &QWidget::close);
+    connect(AktionBeenden, &QAction::triggered, &fenster_, &QWidget::close);
+    connect(AktionHilfe, &QAction::triggered, this, &Befehle::ZeigeHilfe);
+    connect(AktionUeber, &QAction::triggered, this, &Befehle::ZeigeUeber);
     connect(AktionNeu, &QAction::triggered, this, [this] { Neu(); });
     connect(AktionOeffnen, &QAction::triggered, this, [this] { Oeffne(); });
     connect(AktionSpeichern, &QAction::triggered, this, [this] { Speichere(); });
@@ -298,6 +337,61 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
     return menue;
 }
 
+QMenu* Befehle::Formmenue() {
+    auto* menue = new QMenu(&fenster_);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->setObjectName(QStringLiteral("Formmenue"));
+    menue->addActions({AktionNeu, AktionOeffnen, AktionSpeichern, AktionSpeichernUnter});
+    menue->addSeparator();
+    // Printing joins here, beside the drawing it prints.
+    menue->addAction(AktionZeichnungZeigen);
+    menue->addSeparator();
+    menue->addActions({AktionHilfe, AktionUeber});
+    menue->addSeparator();
+    menue->addActions({AktionSchliessen, AktionBeenden});
+    return menue;
+}
+
+QString Befehle::StartOrdner() const {
+    if (!dokument_.Pfad().isEmpty()) {
+        return QFileInfo(dokument_.Pfad()).absolutePath();
+    }
+    // Where the user keeps documents, if there is such a folder; else the home folder.
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QDir(dokumente).exists()
+               ? dokumente
+               : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+QWidget* Befehle::ZeigeHilfe() {
+    if (!hilfe_) {
+        auto* browser = new QTextBrowser(&fenster_);
+        browser->setWindowFlag(Qt::Window);
+        browser->setObjectName(QStringLiteral("Hilfe"));
+        browser->setWindowTitle(texte::HilfeTitel());
+        browser->setOpenExternalLinks(true);
+        browser->setSource(QUrl(QStringLiteral("qrc:/hilfe/hilfe.html")));
+        browser->resize(560, 640);
+        // Its own keys: Escape and Ctrl+W close it.
+        auto* zu = new QAction(browser);
+        zu->setShortcuts(QKeySequence::keyBindings(QKeySequence::Close)
+                         << QKeySequence(Qt::Key_Escape));
+        connect(zu, &QAction::triggered, browser, &QWidget::close);
+        browser->addAction(zu);
+        hilfe_ = browser;
+    }
+    hilfe_->show();
+    hilfe_->raise();
+    hilfe_->activateWindow();
+    return hilfe_;
+}
+
+void Befehle::ZeigeUeber() {
+    QMessageBox::about(
+        &fenster_, texte::UeberEulerkreis(),
+        texte::UeberText(QStringLiteral(EULERKREIS_VERSION), QStringLiteral(EULERKREIS_HOMEPAGE)));
+}
+
 void Befehle::ZeigeFehler(const std::optional<QString>& fehler) {
     if (fehler && !fehler->isEmpty()) {
         QMessageBox::warning(&fenster_, dokument::texte::Programm(), *fehler);
@@ -308,16 +402,23 @@ std::optional<QString> Befehle::Oeffne(const QString& pfad) {
     if (!DarfErsetzen()) {
         return QString();
     }
-    const QString datei =
-        pfad.isEmpty()
-            ? QFileDialog::getOpenFileName(&fenster_, texte::GraphOeffnen(),
-                                           QFileInfo(dokument_.Pfad()).path(), texte::Dateifilter())
-            : pfad;
+    const QString datei = pfad.isEmpty()
+                              ? QFileDialog::getOpenFileName(&fenster_, texte::GraphOeffnen(),
+                                                             StartOrdner(), texte::OeffnenFilter())
+                              : pfad;
     if (datei.isEmpty()) {
         return QString();  // the dialog was cancelled
     }
     auto fehler = dokument::Oeffne(dokument_, datei);
     ZeigeFehler(fehler);
+    return fehler;
+}
+
+std::optional<QString> Befehle::OeffneBeimStart(const QString& pfad) {
+    auto fehler = dokument::Oeffne(dokument_, pfad);
+    if (fehler) {
+        QTimer::singleShot(0, this, [this, fehler] { ZeigeFehler(fehler); });
+    }
     return fehler;
 }
 
@@ -336,8 +437,10 @@ std::optional<QString> Befehle::Speichere() {
 
 std::optional<QString> Befehle::SpeichereUnter(const QString& pfad) {
     QString datei = pfad.isEmpty()
-                        ? QFileDialog::getSaveFileName(&fenster_, texte::GraphSpeichern(),
-                                                       dokument_.Pfad(), texte::Dateifilter())
+                        ? QFileDialog::getSaveFileName(
+                              &fenster_, texte::GraphSpeichern(),
+                              dokument_.Pfad().isEmpty() ? StartOrdner() : dokument_.Pfad(),
+                              texte::Dateifilter())
                         : pfad;
     if (datei.isEmpty()) {
         return QString();
@@ -410,11 +513,14 @@ void Befehle::Arbeitsblatt(const QString& pfad) {
             aufgaben.push_back(figuren[i]);
         }
     }
-    QString datei = pfad.isEmpty() ? QFileDialog::getSaveFileName(
-                                         &fenster_, texte::ArbeitsblattErstellen(),
-                                         dokument::Dateivorschlag(dokument_, QStringLiteral("pdf")),
-                                         texte::PdfFilter())
-                                   : pfad;
+    QString datei =
+        pfad.isEmpty()
+            ? QFileDialog::getSaveFileName(
+                  &fenster_, texte::ArbeitsblattErstellen(),
+                  QDir(StartOrdner())
+                      .filePath(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))),
+                  texte::PdfFilter())
+            : pfad;
     if (aufgaben.empty() || datei.isEmpty()) {
         return;
     }
@@ -434,9 +540,10 @@ void Befehle::ExportiereMitDialog(const QString& art, double skala) {
     if (!zeichnung_) {
         return;
     }
-    QString datei = QFileDialog::getSaveFileName(&fenster_, texte::BildExportieren(),
-                                                 dokument::Dateivorschlag(dokument_, art),
-                                                 texte::BildFilter(art));
+    QString datei = QFileDialog::getSaveFileName(
+        &fenster_, texte::BildExportieren(),
+        QDir(StartOrdner()).filePath(dokument::Dateivorschlag(dokument_, art)),
+        texte::BildFilter(art));
     if (datei.isEmpty()) {
         return;
     }

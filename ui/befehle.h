@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The window's commands: new, open and save (window-wide shortcuts, dialogs, dropped
 // files), undo and redo of the document's one history, the examples, the drawing's edits,
-// the export of the picture, the context menu, and the question before changes not saved
-// are lost.
+// the export of the picture, the context menus, closing, help and about, and the question
+// before changes not saved are lost.
 #pragma once
 
 #include <QMessageBox>
@@ -39,6 +39,9 @@ public:
     // Each returns the German sentence it showed, or nothing when it worked; an empty
     // sentence when the user cancelled. With an empty path they ask for one.
     std::optional<QString> Oeffne(const QString& pfad = {});
+    // The file named on the command line, before the window shows: a refusal is shown as
+    // Oeffne shows it, once the window is up.
+    std::optional<QString> OeffneBeimStart(const QString& pfad);
     std::optional<QString> Speichere();
     std::optional<QString> SpeichereUnter(const QString& pfad = {});
     // A new document: empty lists, or an example. Both ask first, as Oeffne does.
@@ -52,8 +55,16 @@ public:
     // True when the window may close: nothing to lose, saved, or discarded.
     bool DarfSchliessen();
 
-    // The context menu, as right-click and the Menu key show it.
+    // The drawing's context menu, as right-click and the Menu key show it.
     [[nodiscard]] QMenu* Kontextmenue(QPointF punkt);
+    // The form's own, on its free room: the commands that need no drawing.
+    [[nodiscard]] QMenu* Formmenue();
+
+    // Where the file dialogs start: the open file's folder, else the documents folder.
+    [[nodiscard]] QString StartOrdner() const;
+    // The help (F1), made on first use; a window of its own.
+    QWidget* ZeigeHilfe();
+    void ZeigeUeber();
 
     // Asked before changes not saved would be lost; returns Save, Discard or Cancel.
     // Replaceable for tests.
@@ -78,6 +89,13 @@ public:
     QAction* const AktionDrucken;       // Ctrl+P, with a preview
     QAction* const AktionArbeitsblatt;  // tasks and their solutions as a PDF
     QAction* const AktionVollbild;      // F11: the window full screen, and back
+    // Closing asks as closing the window does; Ctrl+Q ends the program, which is the window.
+    QAction* const AktionSchliessen;
+    QAction* const AktionBeenden;
+    // Checked while the drawing shows; the window connects it to its widening.
+    QAction* const AktionZeichnungZeigen;
+    QAction* const AktionHilfe;
+    QAction* const AktionUeber;
 
 private:
     // Before the graph is replaced: nothing to lose, saved, or discarded.
@@ -92,6 +110,7 @@ private:
     dokument::Dokument& dokument_;
     dokument::Werkbank& werkbank_;
     zeichnung::GraphZeichnung* zeichnung_ = nullptr;
+    QWidget* hilfe_ = nullptr;
 };
 
 }  // namespace eulerkreis::ui

@@ -96,6 +96,75 @@ QString PdfExport() {
     return QStringLiteral("PDF …");
 }
 
+QString Schliessen() {
+    return QStringLiteral("Schließen");
+}
+
+QString Beenden() {
+    return QStringLiteral("Beenden");
+}
+
+QString ZeichnungZeigen() {
+    return QStringLiteral("Zeichnung zeigen");
+}
+
+QString Hilfe() {
+    return QStringLiteral("Hilfe");
+}
+
+QString UeberEulerkreis() {
+    return QStringLiteral("Über Eulerkreis");
+}
+
+QString HilfeTitel() {
+    return QStringLiteral("Hilfe – Eulerkreis");
+}
+
+QString UeberText(const QString& version, const QString& homepage) {
+    return QStringLiteral(
+               "<h3>Eulerkreis %1</h3>"
+               "<p>Prüft, ob ein kleiner Graph einen Eulerkreis hat, und findet ihn."
+               "</p><p>Freie Software unter der GNU General Public License, "
+               "Version 3 oder später (GPL-3.0-or-later).</p>"
+               "<p><a href=\"%2\">%2</a></p>")
+        .arg(version.toHtmlEscaped(), homepage.toHtmlEscaped());
+}
+
+QString Aufruf(const QString& programm) {
+    return QStringLiteral(
+               "Aufruf: %1 [DATEI]\n"
+               "Prüft, ob ein kleiner Graph einen Eulerkreis hat, und findet ihn.\n"
+               "\n"
+               "Mit einer DATEI (ein Graph im Format .euler) öffnet sich das Fenster mit dieser\n"
+               "Datei und zeigt die Zeichnung. Ohne DATEI zeigt es den Beispielgraphen.\n"
+               "\n"
+               "Optionen:\n"
+               "  -h, --help     zeigt diese Hilfe und endet\n"
+               "  -v, --version  zeigt die Version und endet\n"
+               "\n"
+               "Dazu nimmt das Programm Qts eigene Optionen, etwa -platform offscreen.\n")
+        .arg(programm);
+}
+
+QString VersionZeile(const QString& programm, const QString& version) {
+    return QStringLiteral("%1 %2\n").arg(programm, version);
+}
+
+QString UnbekannteOption(const QString& programm, const QString& option) {
+    return QStringLiteral("%1: Die Option „%2“ gibt es nicht. „%1 --help“ zeigt, welche es gibt.\n")
+        .arg(programm, option);
+}
+
+QString NurEineDatei(const QString& programm) {
+    return QStringLiteral("%1: Gib höchstens eine Datei an. „%1 --help“ zeigt den Aufruf.\n")
+        .arg(programm);
+}
+
+QString WertFehlt(const QString& programm, const QString& option) {
+    return QStringLiteral("%1: Nach „%2“ fehlt ein Wert. „%1 --help“ zeigt den Aufruf.\n")
+        .arg(programm, option);
+}
+
 QString Dateifilter() {
     return QStringLiteral("Eulerkreis-Graphen (*.euler)");
 }
@@ -132,6 +201,10 @@ QString Erstellen() {
 
 QString GraphImFenster() {
     return QStringLiteral("Der Graph im Fenster");
+}
+
+QString OeffnenFilter() {
+    return Dateifilter() + QStringLiteral(";;Textdateien (*.txt);;Alle Dateien (*)");
 }
 
 QString BildFilter(const QString& art) {

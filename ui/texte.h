@@ -39,9 +39,28 @@ QString MitTextzeile();
 QString Drucken();
 QString Vollbild();
 QString ArbeitsblattErstellen();
+QString Schliessen();
+QString Beenden();
+QString ZeichnungZeigen();
+QString Hilfe();
+QString UeberEulerkreis();
+
+// The help window and the about box.
+QString HilfeTitel();
+QString UeberText(const QString& version, const QString& homepage);
+
+// The command line: what --help and --version print, and a refused command line in one
+// line for stderr.
+QString Aufruf(const QString& programm);
+QString VersionZeile(const QString& programm, const QString& version);
+QString UnbekannteOption(const QString& programm, const QString& option);
+QString NurEineDatei(const QString& programm);
+QString WertFehlt(const QString& programm, const QString& option);
 
 // Dialogs.
 QString Dateifilter();
+// Opening also offers text files and any file: a graph kept as .txt opens too.
+QString OeffnenFilter();
 QString BildFilter(const QString& art);
 QString PdfFilter();
 QString ArbeitsblattFrage();

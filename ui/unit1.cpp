@@ -6,10 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -34,12 +38,15 @@ constexpr int KantenZeilen = eulerkreis::MaxKanten + 1;
 
 // The window is drawn for an 8-point "MS Sans Serif". Where that font is missing, Liberation
 // Sans has the width that keeps every caption inside its control. Only a face that is there
-// is named: a missing one costs a search for fallbacks at start-up.
+// is named: a missing one costs a search for fallbacks at start-up. The faces are looked up
+// in the list of families the first font fills anyway; QFontDatabase::hasFamily would ask
+// fontconfig to resolve each name as an alias first (1.7 M instructions at start-up).
 QFont Formschrift() {
     QFont schrift = QApplication::font();
+    const QStringList da = QFontDatabase::families();
     for (const auto& familie :
          {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
-        if (QFontDatabase::hasFamily(familie)) {
+        if (da.contains(familie, Qt::CaseInsensitive)) {
             schrift.setFamily(familie);
             break;
         }
@@ -52,16 +59,46 @@ QFont Formschrift() {
     return schrift;
 }
 
-// Read as PNG straight away: letting Qt detect the format loads every image plugin.
-QIcon Fenstersymbol() {
-    QIcon symbol;
-    for (const char* datei : {":/icons/eulerkreis-32.png", ":/icons/eulerkreis-64.png"}) {
-        QImageReader leser(QString::fromLatin1(datei), "png");
-        leser.setAutoDetectImageFormat(false);
-        symbol.addPixmap(QPixmap::fromImage(leser.read()));
+// The window icon, decoded only when a platform asks for a picture of it: X11 does when the
+// window is made, the offscreen platform never, so that no PNG is decoded before the first
+// paint there. Read as PNG straight away: letting Qt detect the format loads every image
+// plugin.
+class Fenstersymbol : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override {
+        const bool gross = groesse.width() > 32 || groesse.height() > 32;
+        QPixmap& bild = gross ? gross_ : klein_;
+        if (bild.isNull()) {
+            QImageReader leser(gross ? QStringLiteral(":/icons/eulerkreis-64.png")
+                                     : QStringLiteral(":/icons/eulerkreis-32.png"),
+                               "png");
+            leser.setAutoDetectImageFormat(false);
+            bild = QPixmap::fromImage(leser.read());
+        }
+        (void)modus;
+        (void)zustand;
+        return bild.size() == groesse
+                   ? bild
+                   : bild.scaled(groesse, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    return symbol;
-}
+    void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus,
+               QIcon::State zustand) override {
+        maler->drawPixmap(rechteck, pixmap(rechteck.size(), modus, zustand));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(32, 32), QSize(64, 64)};
+    }
+    QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+        return groesse.boundedTo(QSize(64, 64));
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new Fenstersymbol(*this); }
+    QString key() const override { return QStringLiteral("Eulerkreis"); }
+
+private:
+    QPixmap klein_;
+    QPixmap gross_;
+};
 
 QString AlsText(const std::u32string& text) {
     return QString::fromStdU32String(text);
@@ -72,6 +109,9 @@ constexpr int EntworfeneBreite = 268;
 // Below this much extra room a drawing would be too small to read.
 constexpr int MindestbreiteZeichnung = 120;
 constexpr int Rand = 16;
+// The room F9 gives the drawing right of the form, and the least height it then has.
+constexpr int BreiteZeichnung = 480;
+constexpr int HoeheMitZeichnung = 420;
 
 }  // namespace
 
@@ -79,14 +119,23 @@ namespace eulerkreis::ui {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      Dokument(new dokument::Dokument(this)),
+      // The form's font is the program's before anything lays out text: the document's
+      // lists are laid out as they are made, and in the default font they would load a
+      // second font.
+      Dokument([this] {
+          QApplication::setFont(Formschrift());
+          return new dokument::Dokument(this);
+      }()),
       Werkbank(new dokument::Werkbank(*Dokument, this)),
       ui_(std::make_unique<Ui::TForm1>()) {
-    // The one window's font is the program's: tooltips and menus match it, and the lists
-    // are laid out in it from the start instead of first in a second font.
-    const QFont schrift = Formschrift();
-    QApplication::setFont(schrift);
+    // The one window's font is the program's (set above): tooltips and menus match it, and
+    // the lists are laid out in it from the start instead of first in a second font.
+    const QFont schrift = QApplication::font();
+    // The form was made before that font was chosen: it takes it now, so that the controls
+    // made inside it lay out their text in it at once.
+    setFont(schrift);
     ui_->setupUi(this);
+    Entworfen = size();
     move(192, 114);  // where the window was designed to open
     M_Knoten = ui_->M_Knoten;
     Label1 = ui_->Label1;
@@ -112,7 +161,7 @@ TForm1::TForm1(QWidget* parent)
     Label1->adjustSize();
     Label2->adjustSize();
 
-    setWindowIcon(Fenstersymbol());
+    setWindowIcon(QIcon(new Fenstersymbol));
     T_Ausgabe->setAccessibleName(QStringLiteral("Ausgabe"));
 
     setToolTip(texte::FensterBreiterZiehen());
@@ -129,6 +178,7 @@ TForm1::TForm1(QWidget* parent)
         });
     }
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
+    connect(Befehle->AktionZeichnungZeigen, &QAction::triggered, this, &TForm1::ZeigeZeichnung);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
     ZeigeTitel();
@@ -159,6 +209,31 @@ void TForm1::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    // Labels and buttons pass theirs on; only the form's own room shows the menu.
+    if (childAt(event->pos())) {
+        event->ignore();
+        return;
+    }
+    Befehle->Formmenue()->popup(event->globalPos());
+    event->accept();
+}
+
+void TForm1::ZeigeZeichnung(bool zeigen) {
+    if (zeigen) {
+        if (!Zeichnung || !Zeichnung->isVisible()) {
+            resize(EntworfeneBreite + BreiteZeichnung, qMax(height(), HoeheMitZeichnung));
+        }
+    } else {
+        resize(Entworfen);
+    }
+}
+
+void TForm1::OeffneBeimStart(const QString& pfad) {
+    ZeigeZeichnung(true);
+    Befehle->OeffneBeimStart(pfad);
 }
 
 void TForm1::Button1Click() {
@@ -297,6 +372,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         Leiste->setVisible(sichtbar);
     }
     setToolTip(sichtbar ? QString() : texte::FensterBreiterZiehen());
+    if (Befehle) {
+        Befehle->AktionZeichnungZeigen->setChecked(sichtbar);
+    }
 }
 
 // Starts level with the lists and leaves the controls their designed margin; the buttons

@@ -6,6 +6,7 @@
 // commands around it are in Befehle.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -56,6 +57,12 @@ public:
     dokument::Werkbank* const Werkbank;
     ui::Befehle* Befehle = nullptr;
 
+    // The file named on the command line, opened in the widened window.
+    void OeffneBeimStart(const QString& pfad);
+    // Widens the window so that the drawing shows (F9), or brings it back to its designed
+    // size.
+    void ZeigeZeichnung(bool zeigen);
+
 public Q_SLOTS:
     void B_SucheWegClick();
     void Button1Click();
@@ -66,6 +73,8 @@ protected:
     // A new palette (the desktop switched to dark) dims a stale answer in its own colours.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Right-click on the form's free room: the window's commands, at the designed size too.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ListenGeaendert();
@@ -84,6 +93,7 @@ private:
     void ZeigeErklaerung(const QString& erklaerung);
 
     std::unique_ptr<Ui::TForm1> ui_;
+    QSize Entworfen;  // the size the form was designed for
     // Not part of the form: it has no room at the designed size, and is made when it has.
     zeichnung::GraphZeichnung* Zeichnung = nullptr;
     // Its buttons below it, made with it.

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-# Installs the program with what the desktop looks for: menu entry, icons (freedesktop
-# hicolor theme), AppStream metainfo and man pages, all named by the application id.
+# Installs the program with what the desktop looks for: menu entry, file type
+# (shared-mime-info), icons (freedesktop hicolor theme), AppStream metainfo and man pages,
+# all named by the application id.
 # Included from app/CMakeLists.txt once the target exists; needs GNUInstallDirs.
 
 set(_id ${EULERKREIS_APP_ID})
@@ -15,6 +16,10 @@ install(FILES ${_out}/${_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applic
 configure_file(${CMAKE_CURRENT_LIST_DIR}/eulerkreis.metainfo.xml.in ${_out}/${_id}.metainfo.xml
                @ONLY)
 install(FILES ${_out}/${_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The file type of a graph, so that the desktop names .euler files and opens them here.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/eulerkreis.mime.xml.in ${_out}/${_id}.xml @ONLY)
+install(FILES ${_out}/${_id}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 set(_icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/eulerkreis.svg DESTINATION ${_icons}/scalable/apps

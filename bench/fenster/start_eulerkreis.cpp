@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Start-up of the program's window: exactly what the program's main does, ended right
-// after the first paint.
+// after the first paint. A file given as argument opens as in the program.
 #include <QApplication>
 
 #include "erstes_bild.h"
@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     eulerkreis::ui::LadeDeutscheUebersetzung(application);
     TForm1 Form1;
+    if (argc > 1) {
+        Form1.OeffneBeimStart(QString::fromLocal8Bit(argv[1]));
+    }
     eulerkreis::bench::NachErstemBildBeenden beenden(Form1);
     Form1.show();
     return QApplication::exec();

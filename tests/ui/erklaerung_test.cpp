@@ -321,6 +321,10 @@ private Q_SLOTS:
     void qtsOwnMenusSpeakGerman() {
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                            QStringLiteral("/qtbase_de.qm"))) {
+            // In CI the translation is part of the set-up (scripts/deps.sh): its lack is a fault.
+            if (qEnvironmentVariableIsSet("CI")) {
+                QFAIL("Qt's German translation is not installed (qt6-translations-l10n)");
+            }
             QSKIP("Qt's German translation is not installed");
         }
         QVERIFY(uebersetzt_);

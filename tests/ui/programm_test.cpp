@@ -1,0 +1,432 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The window as a desktop program: the command line, the standard commands at the designed
+// size (close, quit, help, about, showing the drawing), the form's own context menu, where
+// the file dialogs start, and the file type of a graph with the drops it lets in.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include "dokument/dokument.h"
+#include "ui/befehle.h"
+#include "ui/befehlszeile.h"
+#include "ui/unit1.h"
+#include "zeichnung/widgets/graphzeichnung.h"
+
+using eulerkreis::ui::Befehlszeile;
+using eulerkreis::ui::TForm1;
+using eulerkreis::zeichnung::GraphZeichnung;
+
+Q_DECLARE_METATYPE(Befehlszeile::Art)
+
+namespace {
+
+const QByteArray kHaus = "[Knoten]\nA\nB\nC\nD\nE\n[Kanten]\nAB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\n";
+const QString kHausKanten = QStringLiteral("AB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\n");
+
+// Runs `tun` and answers the modal dialog it opens with `antwort`; false when none opened.
+template <typename Dialog>
+bool BeimDialog(const std::function<void()>& tun, const std::function<void(Dialog&)>& antwort) {
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            gesehen = true;
+            antwort(*d);
+        }
+    });
+    tun();
+    return gesehen;
+}
+
+}  // namespace
+
+class ProgrammTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<QTemporaryDir> ordner_;
+    int gefragt_ = 0;
+    QStringList filter_;  // the name filters of the last file dialog
+
+    QString Datei(const QString& name, const QByteArray& inhalt) {
+        const QString pfad = ordner_->filePath(name);
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+        return pfad;
+    }
+    void Taste(int taste, Qt::KeyboardModifiers mod = {}) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus ? fokus : form_->M_Knoten, Qt::Key(taste), mod);
+    }
+    void ZeigeUndAktiviere(TForm1& form) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) {
+            QSKIP("The platform gives the window no keyboard focus");
+        }
+    }
+    // A point of the form's own room, covered by none of its controls.
+    QPoint FreierPlatz() const {
+        for (int y = 2; y < form_->height(); y += 3) {
+            for (int x = 2; x < form_->width(); x += 3) {
+                if (!form_->childAt(QPoint(x, y))) {
+                    return {x, y};
+                }
+            }
+        }
+        return {};
+    }
+    QStringList Formmenue(QPoint wo, QWidget* empfaenger = nullptr) {
+        empfaenger = empfaenger ? empfaenger : form_.get();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, empfaenger->mapFrom(form_.get(), wo),
+                            form_->mapToGlobal(wo));
+        QApplication::sendEvent(empfaenger, &e);
+        QStringList eintraege;
+        auto* menue = form_->findChild<QMenu*>(QStringLiteral("Formmenue"));
+        if (menue) {
+            for (const QAction* a : menue->actions()) {
+                if (!a->isSeparator()) {
+                    eintraege.append(a->text());
+                }
+            }
+            menue->close();
+            delete menue;
+        }
+        return eintraege;
+    }
+
+private Q_SLOTS:
+    void init() {
+        ordner_ = std::make_unique<QTemporaryDir>();
+        form_ = std::make_unique<TForm1>();
+        gefragt_ = 0;
+        form_->Befehle->Frage = [this] {
+            ++gefragt_;
+            return QMessageBox::Cancel;
+        };
+        ZeigeUndAktiviere(*form_);
+    }
+    void cleanup() { form_.reset(); }
+
+    void theCommandLineIsRead_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<Befehlszeile::Art>("was");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("meldung");
+        using A = Befehlszeile::Art;
+        const QString e = QStringLiteral("eulerkreis");
+        QTest::newRow("nothing") << QStringList{e} << A::Fenster << QString() << QString();
+        QTest::newRow("a file") << QStringList{e, QStringLiteral("haus.euler")} << A::Fenster
+                                << QStringLiteral("haus.euler") << QString();
+        QTest::newRow("Qt's options pass")
+            << QStringList{e, QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("haus.euler"), QStringLiteral("--reverse")}
+            << A::Fenster << QStringLiteral("haus.euler") << QString();
+        QTest::newRow("a file named like an option")
+            << QStringList{e, QStringLiteral("--"), QStringLiteral("-h.euler")} << A::Fenster
+            << QStringLiteral("-h.euler") << QString();
+        for (const char* hilfe : {"-h", "--help"}) {
+            QTest::newRow(hilfe) << QStringList{e, QString::fromLatin1(hilfe),
+                                                QStringLiteral("haus.euler")}
+                                 << A::Hilfe << QString() << QString();
+        }
+        for (const char* version : {"-v", "--version"}) {
+            QTest::newRow(version) << QStringList{e, QString::fromLatin1(version)} << A::Version
+                                   << QString() << QString();
+        }
+        QTest::newRow("unknown") << QStringList{e, QStringLiteral("--gibts=1")} << A::Fehler
+                                 << QString() << QStringLiteral("„--gibts“");
+        QTest::newRow("unknown short") << QStringList{e, QStringLiteral("-x")} << A::Fehler
+                                       << QString() << QStringLiteral("„-x“");
+        QTest::newRow("two files")
+            << QStringList{e, QStringLiteral("a.euler"), QStringLiteral("b.euler")} << A::Fehler
+            << QString() << QStringLiteral("höchstens eine Datei");
+        QTest::newRow("a value missing") << QStringList{e, QStringLiteral("-platform")} << A::Fehler
+                                         << QString() << QStringLiteral("Wert");
+    }
+    void theCommandLineIsRead() {
+        QFETCH(QStringList, argumente);
+        QFETCH(Befehlszeile::Art, was);
+        QFETCH(QString, datei);
+        QFETCH(QString, meldung);
+        const Befehlszeile gelesen = eulerkreis::ui::LiesBefehlszeile(argumente);
+        QCOMPARE(gelesen.Was, was);
+        QCOMPARE(gelesen.Datei, datei);
+        QVERIFY2(gelesen.Meldung.contains(meldung), qPrintable(gelesen.Meldung));
+        // A refusal is one line, for stderr.
+        if (was == Befehlszeile::Art::Fehler) {
+            QVERIFY(gelesen.Meldung.startsWith(QStringLiteral("eulerkreis: ")));
+            QCOMPARE(gelesen.Meldung.count(u'\n'), 1);
+            QVERIFY(gelesen.Meldung.endsWith(u'\n'));
+        }
+    }
+
+    // A file on the command line opens in the widened window, so that the graph shows.
+    void aFileOnTheCommandLineOpensWidened() {
+        TForm1 form;
+        form.OeffneBeimStart(Datei(QStringLiteral("haus.euler"), kHaus));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.M_Kanten->toPlainText(), kHausKanten);
+        QCOMPARE(form.windowTitle(), QStringLiteral("haus.euler[*] – Eulerkreis"));
+        auto* zeichnung = form.findChild<GraphZeichnung*>();
+        QVERIFY(zeichnung && zeichnung->isVisible());
+        zeichnung->FolgeSofort();
+        QTRY_COMPARE(zeichnung->Lage().Knoten.size(), std::size_t(5));
+    }
+
+    // One that cannot be opened leaves the sample and says why, once the window is up.
+    void aBadFileOnTheCommandLineIsSaidInTheWindow() {
+        TForm1 form;
+        const QString kanten = form.M_Kanten->toPlainText();
+        form.OeffneBeimStart(ordner_->filePath(QStringLiteral("fehlt.euler")));
+        QVERIFY(!QApplication::activeModalWidget());
+        form.show();
+        QString gesagt;
+        bool fensterDa = false;
+        QTimer antwort;
+        connect(&antwort, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                gesagt = box->text();
+                fensterDa = form.isVisible();
+                box->accept();
+            }
+        });
+        antwort.start(10);
+        QTRY_VERIFY(!gesagt.isEmpty());
+        QVERIFY(fensterDa);
+        QVERIFY2(gesagt.startsWith(QStringLiteral("„fehlt.euler“")), qPrintable(gesagt));
+        QCOMPARE(form.M_Kanten->toPlainText(), kanten);
+    }
+
+    // Ctrl+W and Ctrl+Q close at the designed size, asking first as closing does.
+    void closeAndQuitAskAsClosingDoes_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+    }
+    void closeAndQuitAskAsClosingDoes() {
+        QFETCH(int, taste);
+        QCOMPARE(form_->size(), QSize(268, 327));
+        // Changed and not saved: the question comes, and "Abbrechen" keeps the window.
+        QVERIFY(!form_->Befehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
+        form_->M_Kanten->setFocus();
+        QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("AE"));
+        Taste(taste, Qt::ControlModifier);
+        QCOMPARE(gefragt_, 1);
+        QVERIFY(form_->isVisible());
+        form_->Befehle->Frage = [this] {
+            ++gefragt_;
+            return QMessageBox::Discard;
+        };
+        Taste(taste, Qt::ControlModifier);
+        QCOMPARE(gefragt_, 2);
+        QVERIFY(!form_->isVisible());
+    }
+
+    // F1 shows the bundled help with its pictures, at the designed size too.
+    void f1ShowsTheHelp() {
+        Taste(Qt::Key_F1);
+        auto* hilfe = form_->findChild<QTextBrowser*>(QStringLiteral("Hilfe"));
+        QVERIFY(hilfe);
+        QVERIFY(hilfe->isWindow());
+        QTRY_VERIFY(hilfe->isVisible());
+        const QString text = hilfe->toPlainText();
+        for (const char* teil : {"Die zwei Listen", "Liste der Kanten", "Warum?", "Die Zeichnung",
+                                 "Selbst versuchen", "Dateien", "F9"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(teil)), teil);
+        }
+        // Every picture it names is bundled.
+        int bilder = 0;
+        for (QTextBlock b = hilfe->document()->begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextImageFormat bild = it.fragment().charFormat().toImageFormat();
+                if (bild.isValid()) {
+                    ++bilder;
+                    const QVariant daten =
+                        hilfe->loadResource(QTextDocument::ImageResource, QUrl(bild.name()));
+                    QVERIFY2(!daten.isNull(), qPrintable(bild.name()));
+                }
+            }
+        }
+        QVERIFY(bilder >= 3);
+        // A second F1 shows the same window; Escape closes it.
+        Taste(Qt::Key_F1);
+        QCOMPARE(form_->findChildren<QTextBrowser*>().size(), 1);
+        hilfe->activateWindow();
+        QTRY_VERIFY(hilfe->isActiveWindow());
+        QTest::keyClick(hilfe, Qt::Key_Escape);
+        QVERIFY(!hilfe->isVisible());
+    }
+
+    // F9 widens the window so that the drawing shows, and brings it back to its design.
+    void f9ShowsTheDrawingAndBack() {
+        QVERIFY(!form_->Befehle->AktionZeichnungZeigen->isChecked());
+        Taste(Qt::Key_F9);
+        QTRY_VERIFY(form_->width() > 268 + 120);
+        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        QVERIFY(zeichnung && zeichnung->isVisible());
+        QVERIFY(form_->Befehle->AktionZeichnungZeigen->isChecked());
+        QVERIFY(form_->toolTip().isEmpty());
+        Taste(Qt::Key_F9);
+        QTRY_COMPARE(form_->size(), QSize(268, 327));
+        QVERIFY(!zeichnung->isVisible());
+        QVERIFY(!form_->Befehle->AktionZeichnungZeigen->isChecked());
+        QVERIFY(!form_->toolTip().isEmpty());
+    }
+
+    // Right-click on the form's free room: the window's commands; on a control, none.
+    void theFormsOwnContextMenu() {
+        const QPoint frei = FreierPlatz();
+        QVERIFY(!frei.isNull());
+        const QStringList eintraege = Formmenue(frei);
+        for (const char* wort :
+             {"Neu", "Öffnen …", "Speichern", "Speichern unter …", "Zeichnung zeigen", "Hilfe",
+              "Über Eulerkreis", "Schließen", "Beenden"}) {
+            QVERIFY2(eintraege.contains(QString::fromUtf8(wort)), qPrintable(eintraege.join(u',')));
+        }
+        // The keys show beside them.
+        QCOMPARE(form_->Befehle->AktionHilfe->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(form_->Befehle->AktionZeichnungZeigen->isShortcutVisibleInContextMenu());
+        const QPoint knopf = form_->Button1->geometry().center();
+        QVERIFY(Formmenue(knopf, form_->Button1).isEmpty());
+        const QPoint beschriftung = form_->Label1->geometry().center();
+        QVERIFY(Formmenue(beschriftung, form_->Label1).isEmpty());
+    }
+
+    void aboutNamesVersionLicenceAndHomepage() {
+        QString text;
+        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Befehle->AktionUeber->trigger(); },
+                                        [&](QMessageBox& b) {
+                                            text = b.windowTitle() + u'\n' + b.text();
+                                            b.accept();
+                                        }));
+        for (const QString& teil :
+             {QStringLiteral("Über Eulerkreis\n"), QStringLiteral("Eulerkreis " EULERKREIS_VERSION),
+              QStringLiteral("GPL-3.0-or-later"), QStringLiteral(EULERKREIS_HOMEPAGE)}) {
+            QVERIFY2(text.contains(teil), qPrintable(text));
+        }
+    }
+
+    // The dialogs start in the open file's folder, else in the documents folder, never in
+    // the folder the program was started from.
+    void fileDialogsStartBesideTheFile() {
+        QTemporaryDir gestartet;
+        const QString vorher = QDir::currentPath();
+        QDir::setCurrent(gestartet.path());
+        QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(dokumente).exists()) {
+            dokumente = QDir::homePath();
+        }
+        const auto ordner = [&](const std::function<void()>& tun) {
+            QString gesehen;
+            // The keys reach the window again once the last dialog has handed it back.
+            form_->activateWindow();
+            if (!QTest::qWaitForWindowActive(form_.get())) {
+                return QStringLiteral("(no keyboard focus)");
+            }
+            BeimDialog<QFileDialog>(tun, [&](QFileDialog& d) {
+                gesehen = d.directory().absolutePath();
+                filter_ = d.nameFilters();
+                d.reject();
+            });
+            return gesehen;
+        };
+        const auto oeffnen = [&] { Taste(Qt::Key_O, Qt::ControlModifier); };
+        const auto speichernUnter = [&] {
+            Taste(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        };
+        QCOMPARE(ordner(oeffnen), QDir(dokumente).absolutePath());
+        // Opening offers text files too, since a graph kept as .txt opens.
+        QCOMPARE(filter_, (QStringList{QStringLiteral("Eulerkreis-Graphen (*.euler)"),
+                                       QStringLiteral("Textdateien (*.txt)"),
+                                       QStringLiteral("Alle Dateien (*)")}));
+        QCOMPARE(ordner(speichernUnter), QDir(dokumente).absolutePath());
+        QVERIFY(!form_->Befehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
+        QCOMPARE(ordner(oeffnen), QDir(ordner_->path()).absolutePath());
+        QCOMPARE(ordner(speichernUnter), QDir(ordner_->path()).absolutePath());
+        QDir::setCurrent(vorher);
+    }
+
+    // The type as the install adds it: .euler files are "Eulerkreis-Graph", text, with the
+    // program's icon.
+    void theFileTypeIsKnown() {
+        const QMimeType art = QMimeDatabase().mimeTypeForFile(
+            Datei(QStringLiteral("haus.euler"), kHaus), QMimeDatabase::MatchExtension);
+        QCOMPARE(art.name(), QStringLiteral("application/x-eulerkreis"));
+        QVERIFY(art.inherits(QStringLiteral("text/plain")));
+        QCOMPARE(art.iconName(), QStringLiteral("io.github.eulerkreis.Eulerkreis"));
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(art.comment(), QStringLiteral("Eulerkreis-Graph"));
+        QLocale::setDefault(QLocale(QLocale::English));
+        QCOMPARE(art.comment(), QStringLiteral("Eulerkreis graph"));
+        QLocale::setDefault(vorher);
+    }
+
+    // A dropped file opens when it is a graph: by its type, or a text file that reads as
+    // one; any other file is left to the list as before.
+    void dropsAreJudgedByTypeAndContent_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("oeffnet");
+        QTest::newRow(".euler") << QStringLiteral("haus.euler") << kHaus << true;
+        QTest::newRow("a graph in .txt") << QStringLiteral("haus.txt") << kHaus << true;
+        QTest::newRow("a graph without a suffix") << QStringLiteral("haus") << kHaus << true;
+        QTest::newRow("prose in .txt")
+            << QStringLiteral("brief.txt") << QByteArray("Liebe Oma,\nwie geht es dir?\n") << false;
+        QTest::newRow("a picture") << QStringLiteral("bild.png")
+                                   << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false;
+    }
+    void dropsAreJudgedByTypeAndContent() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, oeffnet);
+        const QString kanten = form_->M_Kanten->toPlainText();
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(Datei(name, inhalt))});
+        const QPoint wo = FreierPlatz();
+        QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &hinein);
+        QCOMPARE(hinein.isAccepted(), oeffnet);
+        QDropEvent fallen(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &fallen);
+        QCOMPARE(form_->M_Kanten->toPlainText(), oeffnet ? kHausKanten : kanten);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // The file type as the install puts it, where QMimeDatabase looks for it: a data dir of
+    // its own before the system's.
+    QTemporaryDir daten;
+    QDir(daten.path()).mkpath(QStringLiteral("mime/packages"));
+    QFile::copy(QStringLiteral(EULERKREIS_MIME_XML),
+                daten.filePath(QStringLiteral("mime/packages/eulerkreis.xml")));
+    const QByteArray system = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS",
+            daten.path().toLocal8Bit() + ':' +
+                (system.isEmpty() ? QByteArray("/usr/local/share:/usr/share") : system));
+    QApplication app(argc, argv);
+    ProgrammTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "programm_test.moc"

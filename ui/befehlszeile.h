@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The program's command line: at most one file to open, --help and --version. Read before
+// the application object exists, so that --help and --version need no display; Qt's own
+// options (-platform offscreen, -style …) pass through to the application object.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace eulerkreis::ui {
+
+struct Befehlszeile {
+    enum class Art { Fenster, Hilfe, Version, Fehler };
+    Art Was = Art::Fenster;
+    QString Datei;    // Fenster: the file to open, empty for none
+    QString Meldung;  // Fehler: the one line for stderr
+};
+
+// `argumente` as main() gets them, the program's name first.
+[[nodiscard]] Befehlszeile LiesBefehlszeile(const QStringList& argumente);
+
+}  // namespace eulerkreis::ui
