@@ -39,6 +39,11 @@ QString KanteHinzufuegen(Buchstabe a, Buchstabe b) {
     return QStringLiteral("Kante %1–%2 hinzufügen").arg(Zeichen(a), Zeichen(b));
 }
 
+QString KantenHinzufuegen(int anzahl) {
+    return anzahl == 1 ? QStringLiteral("1 Kante hinzufügen")
+                       : QStringLiteral("%1 Kanten hinzufügen").arg(anzahl);
+}
+
 QString KanteEntfernen(const QString& zeile) {
     return QStringLiteral("Kante %1 entfernen").arg(zeile);
 }

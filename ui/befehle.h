@@ -11,6 +11,8 @@
 #include <QPointF>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -44,6 +46,9 @@ public:
     bool Neu();
     bool LadeBeispiel(int nummer);
     void KopiereBild();
+    // Appends the edge lines of an answer to "Wie wird er eulersch?" as one step; false
+    // (with the sentence in the drawing) when the list has no room for them.
+    bool FuegeKantenHinzu(const std::vector<std::pair<char32_t, char32_t>>& kanten);
 
     // True when the window may close: nothing to lose, saved, or discarded.
     bool DarfSchliessen();

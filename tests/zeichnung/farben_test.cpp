@@ -67,6 +67,9 @@ TEST_P(Palettenfarben, WalkedEdgesAndMarksStandOutAndTheirNumbersRead) {
     EXPECT_EQ(f.Grund, GetParam().palette.color(QPalette::Base));
     EXPECT_GE(Kontrast(f.Akzent, f.Grund), 3.0) << f.Akzent.name().toStdString();
     EXPECT_GE(Kontrast(f.Warnung, f.Grund), 3.0) << f.Warnung.name().toStdString();
+    EXPECT_GE(Kontrast(f.Zweimal, f.Grund), 3.0) << f.Zweimal.name().toStdString();
+    EXPECT_GE(Kontrast(f.Neu, f.Grund), 3.0) << f.Neu.name().toStdString();
+    EXPECT_NE(f.Zweimal, f.Neu);
     EXPECT_GE(Kontrast(f.AufAkzent, f.Akzent), 4.5);
     EXPECT_GE(Kontrast(f.AufWarnung, f.Warnung), 4.5);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "graph/diagnose.h"
+#include "graph/eulersch.h"
 #include "graph/hinweise.h"
 #include "graph/texte.h"
 #include "zeichnung/geometrie/tastatur.h"
@@ -103,6 +104,7 @@ void Szene::Uebernehmen() {
         Lege();
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
         VerlasseUebung();
+        VergissAntworten();
         gefundeneWege_.clear();
         wiedergabe_.Leeren();
         anzeige_.Weg = {};
@@ -133,7 +135,11 @@ void Szene::MarkierePruefung() {
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(befund));
         anzeige_.Weg = wiedergabe_.Weg();
     }
+    VergissAntworten();
     Markiere(Markierung::Pruefung, befund);
+    befundtext_ = grundtext_;
+    antwortenMoeglich_ =
+        stand_.Lesbar() && stand_.Graph().AnzKanten > 0 && !stand_.Befund().HatEulerkreis();
     Q_EMIT AblaufGeaendert();
 }
 
@@ -141,6 +147,7 @@ void Szene::MarkiereKreis() {
     Uebernehmen();
     if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
         VerlasseUebung();
+        VergissAntworten();
         const std::u32string text = Kreistext(weg);
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(text));
         anzeige_.Weg = wiedergabe_.Weg();
@@ -155,6 +162,7 @@ void Szene::MarkiereKreis() {
 void Szene::ZeigeSuche() {
     Uebernehmen();
     VerlasseUebung();
+    VergissAntworten();
     wiedergabe_.Leeren();
     anzeige_.Weg = {};
     std::vector<Suchzug> zuege;
@@ -346,6 +354,53 @@ void Szene::BildGewechselt() {
     Q_EMIT AblaufGeaendert();
 }
 
+// ---- How the graph becomes Eulerian -------------------------------------------------------
+
+void Szene::ZeigeAntwort(Antwort antwort) {
+    if (!antwortenMoeglich_ || antwort == antwort_) {
+        return;
+    }
+    antwort_ = antwort;
+    anzeige_.Zweimal.clear();
+    anzeige_.Neu.clear();
+    vorgeschlagen_.clear();
+    const TGraph& g = stand_.Graph();
+    const Diagnose& d = stand_.Befund();
+    std::u32string satz;
+    if (antwort == Antwort::DoppeltGehen) {
+        const TDoppeltGehen kreis = DoppeltGehen(g, Ziel::Eulerkreis);
+        satz = DoppeltGehenText(g, kreis, DoppeltGehen(g, Ziel::Eulerweg), d.AnzTeile);
+        for (const int k : kreis.Kanten) {
+            anzeige_.Zweimal.push_back(k);
+            vorgeschlagen_.emplace_back(g.Kanten[k].Anfang, g.Kanten[k].Ende);
+        }
+    } else if (antwort == Antwort::Ergaenzen) {
+        const std::vector<TKante> kreis = Ergaenzen(g, Ziel::Eulerkreis);
+        satz = ErgaenzenText(kreis, Ergaenzen(g, Ziel::Eulerweg));
+        for (const TKante& k : kreis) {
+            anzeige_.Neu.emplace_back(d.IndexVon(k.Anfang), d.IndexVon(k.Ende));
+            vorgeschlagen_.emplace_back(k.Anfang, k.Ende);
+        }
+    }
+    ZeigeText(satz.empty() ? befundtext_ : befundtext_ + u' ' + AlsText(satz));
+    Q_EMIT AblaufGeaendert();
+}
+
+void Szene::UebernimmAntwort() {
+    if (antwortenMoeglich_ && !vorgeschlagen_.empty()) {
+        const Kantenpaare kanten = vorgeschlagen_;  // the lists' change ends the offer
+        Q_EMIT AntwortUebernehmen(kanten);
+    }
+}
+
+void Szene::VergissAntworten() {
+    antwortenMoeglich_ = false;
+    antwort_ = Antwort::Keine;
+    anzeige_.Zweimal.clear();
+    anzeige_.Neu.clear();
+    vorgeschlagen_.clear();
+}
+
 // ---- The user's own walk -------------------------------------------------------------------
 
 void Szene::BeginneUebung() {
@@ -357,6 +412,7 @@ void Szene::BeginneUebung() {
         Q_EMIT AblaufGeaendert();
         return;
     }
+    VergissAntworten();
     uebung_.emplace(stand_.Graph(), stand_.Befund(), gefundeneWege_);
     anzeige_.Weg = {};
     anzeige_.Art = Markierung::Kreis;

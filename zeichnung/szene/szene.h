@@ -13,6 +13,8 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "zeichnung/geometrie/auswahl.h"
 #include "zeichnung/geometrie/lage.h"
@@ -26,6 +28,9 @@ class QTimer;
 class QVariantAnimation;
 
 namespace eulerkreis::zeichnung {
+
+// Edges as pairs of letters, for the edge lines an answer appends.
+using Kantenpaare = std::vector<std::pair<Buchstabe, Buchstabe>>;
 
 class Szene : public QObject {
     Q_OBJECT
@@ -96,6 +101,19 @@ public:
     [[nodiscard]] const Uebungsleitung* Uebungsstand() const {
         return uebung_ ? &*uebung_ : nullptr;
     }
+    // "Wie wird er eulersch?": after the check on a graph without an Euler circuit the two
+    // answers may be asked for. Each is computed only when asked, drawn dashed in its own
+    // colour and said in the text line; Keiner hides it again. The lists changing, the
+    // circuit, the search and practice mode end the offer.
+    enum class Antwort { Keine, DoppeltGehen, Ergaenzen };
+    [[nodiscard]] bool AntwortenMoeglich() const { return antwortenMoeglich_; }
+    [[nodiscard]] Antwort GezeigteAntwort() const { return antwort_; }
+    void ZeigeAntwort(Antwort antwort);
+    // The edges the answer shown would append for the round trip, as letter pairs.
+    [[nodiscard]] const Kantenpaare& VorgeschlageneKanten() const { return vorgeschlagen_; }
+    // Hands them on with AntwortUebernehmen, for the window to append as one step.
+    void UebernimmAntwort();
+
     // A pick as a practice move; nothing outside practice mode.
     void Waehle(Auswahl auswahl);
     // The item a key moves the pick to from the current one: in practice mode only what can
@@ -113,6 +131,8 @@ Q_SIGNALS:
     void TextGeaendert();
     // Inhalt() or Lage() changed: the picture is to be painted anew.
     void BildGeaendert();
+    // "Übernehmen": these edge lines are to be appended to the lists, as one step.
+    void AntwortUebernehmen(const eulerkreis::zeichnung::Kantenpaare& kanten);
 
 private:
     void Uebernehmen();
@@ -128,6 +148,7 @@ private:
     // the pick goes with it.
     void VerlasseUebung();
     void ZeigeText(const QString& text);
+    void VergissAntworten();
     [[nodiscard]] bool NummernFehlen() const;
     // Steps walked so far: for a circuit or path the frame, or the dot while it plays; for
     // the search and the practice walk the whole trail of the moment.
@@ -145,6 +166,10 @@ private:
     std::optional<Uebungsleitung> uebung_;
     GefundeneWege gefundeneWege_;  // the own walk's ways, until the lists change
     QString grundtext_;            // the text line without the hint about missing numbers
+    bool antwortenMoeglich_ = false;
+    Antwort antwort_ = Antwort::Keine;
+    QString befundtext_;  // the check's text line, before an answer's sentence
+    Kantenpaare vorgeschlagen_;
 
     QTimer* verzoegerung_;
     QVariantAnimation* animation_;

@@ -104,12 +104,34 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     }
     uebungszeile->addStretch();
 
+    antworten_ = new QWidget(this);
+    doppeltGehen_ =
+        Taste(antworten_, QStringLiteral("Doppelt gehen"), QStringLiteral("DoppeltGehen"));
+    doppeltGehen_->setToolTip(
+        QStringLiteral("Zeigt, welche Kanten ein Rundweg ein zweites Mal ablaufen muss."));
+    ergaenzen_ = Taste(antworten_, QStringLiteral("Ergänzen"), QStringLiteral("Ergaenzen"));
+    ergaenzen_->setToolTip(
+        QStringLiteral("Zeigt, welche neuen Kanten fehlen, damit es einen Eulerkreis gibt."));
+    for (QPushButton* t : {doppeltGehen_, ergaenzen_}) {
+        t->setCheckable(true);  // pressed while its answer is shown
+    }
+    uebernehmen_ = Taste(antworten_, QStringLiteral("Übernehmen"), QStringLiteral("Uebernehmen"));
+    uebernehmen_->setToolTip(QStringLiteral(
+        "Fügt die gestrichelten Kanten zur Liste der Kanten hinzu. Dann findet „Finde "
+        "Eulerkreis“ den Rundweg."));
+    QHBoxLayout* antwortzeile = Zeile(antworten_);
+    for (QPushButton* t : {doppeltGehen_, ergaenzen_, uebernehmen_}) {
+        antwortzeile->addWidget(t);
+    }
+    antwortzeile->addStretch();
+
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
     spalte->addWidget(wiedergabe_);
     spalte->addWidget(normal_);
     spalte->addWidget(uebung_);
+    spalte->addWidget(antworten_);
 
     connect(anfang_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumAnfang);
     connect(zurueck_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Zurueck);
@@ -132,6 +154,16 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
         zeichnung_->BeendeUebung();
         selbstVersuchen_->setFocus(Qt::OtherFocusReason);  // where the walk was begun
     });
+    using Antwort = GraphZeichnung::Antwort;
+    const auto zeige = [this](Antwort antwort, bool an) {
+        zeichnung_->ZeigeAntwort(an ? antwort : Antwort::Keine);
+        Auffrischen();  // also when nothing changed, so the buttons show what is shown
+    };
+    connect(doppeltGehen_, &QPushButton::clicked, this,
+            [zeige](bool an) { zeige(Antwort::DoppeltGehen, an); });
+    connect(ergaenzen_, &QPushButton::clicked, this,
+            [zeige](bool an) { zeige(Antwort::Ergaenzen, an); });
+    connect(uebernehmen_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebernimmAntwort);
     connect(zeichnung_, &GraphZeichnung::AblaufGeaendert, this, &Ablaufleiste::Auffrischen);
     Auffrischen();
 }
@@ -140,7 +172,9 @@ void Ablaufleiste::Auffrischen() {
     const Ablauf& ablauf = zeichnung_->Wiedergegeben().Ablauf();
     const bool ueben = zeichnung_->ImUebungsmodus();
     const bool abspielbar = !ueben && ablauf.AnzBilder() > 1;
-    const bool geaendert = wiedergabe_->isHidden() == abspielbar || uebung_->isHidden() == ueben;
+    const bool antworten = !ueben && zeichnung_->AntwortenMoeglich();
+    const bool geaendert = wiedergabe_->isHidden() == abspielbar || uebung_->isHidden() == ueben ||
+                           antworten_->isHidden() == antworten;
 
     anfang_->setEnabled(!ablauf.AmAnfang());
     zurueck_->setEnabled(!ablauf.AmAnfang());
@@ -163,9 +197,15 @@ void Ablaufleiste::Auffrischen() {
     uebungZurueck_->setEnabled(ueben &&
                                zeichnung_->Uebungsstand()->Stand().Zustand() != Stand::OhneStart);
 
+    const GraphZeichnung::Antwort antwort = zeichnung_->GezeigteAntwort();
+    doppeltGehen_->setChecked(antwort == GraphZeichnung::Antwort::DoppeltGehen);
+    ergaenzen_->setChecked(antwort == GraphZeichnung::Antwort::Ergaenzen);
+    uebernehmen_->setEnabled(!zeichnung_->VorgeschlageneKanten().empty());
+
     wiedergabe_->setVisible(abspielbar);
     normal_->setVisible(!ueben);
     uebung_->setVisible(ueben);
+    antworten_->setVisible(antworten);
     if (geaendert) {
         Q_EMIT HoeheGeaendert();
     }

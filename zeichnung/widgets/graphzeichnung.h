@@ -66,6 +66,15 @@ public:
     [[nodiscard]] QString UebungsKette() const { return szene_->UebungsKette(); }
     [[nodiscard]] const Uebungsleitung* Uebungsstand() const { return szene_->Uebungsstand(); }
     void Waehle(Auswahl auswahl) { szene_->Waehle(auswahl); }
+
+    using Antwort = zeichnung::Szene::Antwort;
+    [[nodiscard]] bool AntwortenMoeglich() const { return szene_->AntwortenMoeglich(); }
+    [[nodiscard]] Antwort GezeigteAntwort() const { return szene_->GezeigteAntwort(); }
+    void ZeigeAntwort(Antwort antwort) { szene_->ZeigeAntwort(antwort); }
+    [[nodiscard]] const Kantenpaare& VorgeschlageneKanten() const {
+        return szene_->VorgeschlageneKanten();
+    }
+    void UebernimmAntwort() { szene_->UebernimmAntwort(); }
     void FolgeSofort() { szene_->FolgeSofort(); }
     void Melde(const QString& satz) { szene_->Melde(satz); }
 
@@ -77,6 +86,7 @@ Q_SIGNALS:
     void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
     void AblaufGeaendert();
     void ListenGelesen();
+    void AntwortUebernehmen(const eulerkreis::zeichnung::Kantenpaare& kanten);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
