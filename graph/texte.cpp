@@ -375,6 +375,17 @@ std::u32string Wegfundtext(std::uint64_t nummer, const TWegzahl& zahl, int gefun
                        : U" Du hast jetzt " + Zahl(gefunden) + U" verschiedene Wege gefunden.");
 }
 
+std::u32string Wegzahltext(Buchstabe start, std::uint64_t nummer, const TWegzahl& zahl) {
+    const std::u32string ab = U" ab " + Sichtbar(start);
+    if (!zahl.Genau) {
+        return U"Mehr als " + Zahl64(zahl.Anzahl) + U" Wege" + ab;
+    }
+    if (nummer == 0) {
+        return Zahl64(zahl.Anzahl) + (zahl.Anzahl == 1 ? U" Weg" : U" Wege") + ab;
+    }
+    return U"Weg " + Zahl64(nummer) + U" von " + Zahl64(zahl.Anzahl) + ab;
+}
+
 std::u32string Schritttext(const TWeg& w, int bild) {
     const int anzahl = std::clamp<int>(w.Anzahl, 0, MaxSchritte);
     if (anzahl == 0) {

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
+#include <set>
+#include <vector>
 
 #include "dokument/dokument.h"
 #include "ui/befehle.h"
@@ -153,6 +155,61 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), QStringLiteral("AB\nBC\nCA\nDE\nEF\nFD\nAD\nDA\n"));
         Klick(form_->B_SucheWeg);
         QVERIFY2(IstKette(form_->T_Ausgabe->text(), 8), qPrintable(form_->T_Ausgabe->text()));
+    }
+
+    // Das Haus vom Nikolaus: 44 ways from A, stepped through in their order, each a new walk.
+    void theWaysOfTheHouseAreCountedAndSteppedThrough() {
+        Setze(QStringLiteral("A\nB\nC\nD\nE\n"),
+              QStringLiteral("AB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\n"));
+        QVERIFY(!Taste("WieVieleWege")->isVisible());
+        Klick(form_->Button1);  // two odd nodes: the Euler path from A is played
+        Klick(Taste("WieVieleWege"));
+        auto* zahl = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"));
+        auto* vor = form_->findChild<QToolButton*>(QStringLiteral("NaechsterWeg"));
+        auto* zurueck = form_->findChild<QToolButton*>(QStringLiteral("VorigerWeg"));
+        QVERIFY(zahl && vor && zurueck);
+        QVERIFY(!Taste("WieVieleWege")->isVisible());
+        const QRegularExpression muster(QStringLiteral("^Weg (\\d+) von 44 ab A$"));
+        QRegularExpressionMatch treffer = muster.match(zahl->text());
+        QVERIFY2(treffer.hasMatch(), qPrintable(zahl->text()));
+        int nummer = treffer.captured(1).toInt();
+        std::set<std::vector<int>> gesehen{z_->Inhalt().KanteJeSchritt};
+        // Back to way 1, then on to way 44: every one a different walk through all 8 edges.
+        while (zurueck->isEnabled()) {
+            Klick(zurueck);
+            --nummer;
+        }
+        QCOMPARE(nummer, 1);
+        QCOMPARE(zahl->text(), QStringLiteral("Weg 1 von 44 ab A"));
+        gesehen = {z_->Inhalt().KanteJeSchritt};
+        while (vor->isEnabled()) {
+            Klick(vor);
+            gesehen.insert(z_->Inhalt().KanteJeSchritt);
+            QCOMPARE(static_cast<int>(z_->Inhalt().KanteJeSchritt.size()), 8);
+        }
+        QCOMPARE(zahl->text(), QStringLiteral("Weg 44 von 44 ab A"));
+        QCOMPARE(static_cast<int>(gesehen.size()), 44);
+        QVERIFY(z_->Textzeile().startsWith(QStringLiteral("Weg 44 von 44 ab A.")));
+    }
+
+    // The largest lists: past the budget the bar says "Mehr als N" and offers no steps.
+    void pastTheBudgetTheCountIsALowerBound() {
+        QString kanten;
+        for (int mal = 0; mal < 10; ++mal) {
+            kanten += QStringLiteral("AB\nBC\nCD\nDE\nEF\nFG\nGH\nHI\nIJ\nJA\n");
+        }
+        Setze(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n"), kanten);
+        Klick(form_->B_SucheWeg);
+        Klick(Taste("WieVieleWege"));
+        const QString text = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"))->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Mehr als ")) && text.endsWith(u" Wege ab A"),
+                 qPrintable(text));
+        QVERIFY(!form_->findChild<QToolButton*>(QStringLiteral("NaechsterWeg"))->isEnabled());
+        // A change of the lists ends the count.
+        Setze(QStringLiteral("A\nB\nC\n"), QStringLiteral("AB\nBC\nCA\n"));
+        QVERIFY(!Taste("WieVieleWege")->isVisible());
+        Klick(form_->B_SucheWeg);
+        QVERIFY(Taste("WieVieleWege")->isVisible());
     }
 };
 

@@ -104,7 +104,7 @@ void Szene::Uebernehmen() {
         Lege();
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
         VerlasseUebung();
-        VergissAntworten();
+        VergissFragen();
         gefundeneWege_.clear();
         wiedergabe_.Leeren();
         anzeige_.Weg = {};
@@ -135,7 +135,7 @@ void Szene::MarkierePruefung() {
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(befund));
         anzeige_.Weg = wiedergabe_.Weg();
     }
-    VergissAntworten();
+    VergissFragen();
     Markiere(Markierung::Pruefung, befund);
     befundtext_ = grundtext_;
     antwortenMoeglich_ =
@@ -147,7 +147,7 @@ void Szene::MarkiereKreis() {
     Uebernehmen();
     if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
         VerlasseUebung();
-        VergissAntworten();
+        VergissFragen();
         const std::u32string text = Kreistext(weg);
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(text));
         anzeige_.Weg = wiedergabe_.Weg();
@@ -162,7 +162,7 @@ void Szene::MarkiereKreis() {
 void Szene::ZeigeSuche() {
     Uebernehmen();
     VerlasseUebung();
-    VergissAntworten();
+    VergissFragen();
     wiedergabe_.Leeren();
     anzeige_.Weg = {};
     std::vector<Suchzug> zuege;
@@ -393,12 +393,60 @@ void Szene::UebernimmAntwort() {
     }
 }
 
-void Szene::VergissAntworten() {
+void Szene::VergissFragen() {
+    wegzaehler_.reset();
+    wegNummer_ = 0;
     antwortenMoeglich_ = false;
     antwort_ = Antwort::Keine;
     anzeige_.Zweimal.clear();
     anzeige_.Neu.clear();
     vorgeschlagen_.clear();
+}
+
+// ---- How many ways -------------------------------------------------------------------------
+
+bool Szene::WegeZaehlbar() const {
+    return !uebung_ && wiedergabe_.Was() == Wiedergabe::Art::Weg && wiedergabe_.Weg().Start >= 0;
+}
+
+void Szene::ZaehleWege() {
+    if (!WegeZaehlbar() || wegzaehler_) {
+        return;
+    }
+    const GezeichneterWeg weg = wiedergabe_.Weg();
+    wegStart_ = stand_.Befund().Knoten[static_cast<std::size_t>(weg.Start)].Name;
+    wegzaehler_.emplace(stand_.Graph());
+    wegZahl_ = wegzaehler_->Zaehle(wegStart_);
+    wegNummer_ = wegzaehler_->Nummer(wegStart_, weg.KanteJeSchritt);
+    Q_EMIT AblaufGeaendert();
+}
+
+QString Szene::Wegzahl() const {
+    return wegzaehler_ ? AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_)) : QString();
+}
+
+bool Szene::HatNachbarweg(bool vor) const {
+    if (!wegzaehler_ || !wegZahl_.Genau || wegNummer_ == 0) {
+        return false;
+    }
+    return vor ? wegNummer_ < wegZahl_.Anzahl : wegNummer_ > 1;
+}
+
+void Szene::ZeigeNachbarweg(bool vor) {
+    if (!HatNachbarweg(vor)) {
+        return;
+    }
+    TWeg weg;
+    const std::uint64_t nummer = vor ? wegNummer_ + 1 : wegNummer_ - 1;
+    if (!wegzaehler_->Weg(wegStart_, nummer, weg)) {
+        return;
+    }
+    wegNummer_ = nummer;
+    wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg,
+                         AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_)) + u'.');
+    anzeige_.Weg = wiedergabe_.Weg();
+    Abspielen();
+    Q_EMIT AblaufGeaendert();
 }
 
 // ---- The user's own walk -------------------------------------------------------------------
@@ -412,7 +460,7 @@ void Szene::BeginneUebung() {
         Q_EMIT AblaufGeaendert();
         return;
     }
-    VergissAntworten();
+    VergissFragen();
     uebung_.emplace(stand_.Graph(), stand_.Befund(), gefundeneWege_);
     anzeige_.Weg = {};
     anzeige_.Art = Markierung::Kreis;

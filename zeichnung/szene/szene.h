@@ -11,11 +11,13 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "graph/wegzahl.h"
 #include "zeichnung/geometrie/auswahl.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/malen.h"
@@ -114,6 +116,18 @@ public:
     // Hands them on with AntwortUebernehmen, for the window to append as one step.
     void UebernimmAntwort();
 
+    // "Wie viele Wege?": the walks through all edges from the start of the circuit or Euler
+    // path played, counted when asked within the counter's budget (under one frame), and
+    // stepped through in their fixed order (see Wegzaehler), each played like the first.
+    [[nodiscard]] bool WegeZaehlbar() const;
+    void ZaehleWege();
+    [[nodiscard]] bool WegeGezaehlt() const { return wegzaehler_.has_value(); }
+    // "Weg 17 von 44 ab A", or "Mehr als 4000 Wege ab A".
+    [[nodiscard]] QString Wegzahl() const;
+    // Way n-1 or n+1 in the fixed order; nothing past either end or without an exact count.
+    [[nodiscard]] bool HatNachbarweg(bool vor) const;
+    void ZeigeNachbarweg(bool vor);
+
     // A pick as a practice move; nothing outside practice mode.
     void Waehle(Auswahl auswahl);
     // The item a key moves the pick to from the current one: in practice mode only what can
@@ -148,7 +162,8 @@ private:
     // the pick goes with it.
     void VerlasseUebung();
     void ZeigeText(const QString& text);
-    void VergissAntworten();
+    // Ends the answers and the count of ways: the lists, the walk or the mode changed.
+    void VergissFragen();
     [[nodiscard]] bool NummernFehlen() const;
     // Steps walked so far: for a circuit or path the frame, or the dot while it plays; for
     // the search and the practice walk the whole trail of the moment.
@@ -170,6 +185,10 @@ private:
     Antwort antwort_ = Antwort::Keine;
     QString befundtext_;  // the check's text line, before an answer's sentence
     Kantenpaare vorgeschlagen_;
+    std::optional<Wegzaehler> wegzaehler_;
+    Buchstabe wegStart_ = KeinBuchstabe;
+    TWegzahl wegZahl_;
+    std::uint64_t wegNummer_ = 0;  // 0: the walk played has no number (count not exact)
 
     QTimer* verzoegerung_;
     QVariantAnimation* animation_;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -125,6 +126,23 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     }
     antwortzeile->addStretch();
 
+    wege_ = new QWidget(this);
+    wieVieleWege_ = Taste(wege_, QStringLiteral("Wie viele Wege?"), QStringLiteral("WieVieleWege"));
+    wieVieleWege_->setToolTip(
+        QStringLiteral("Zählt die verschiedenen Wege durch alle Kanten ab diesem Start."));
+    vorigerWeg_ = Knopf(wege_, QStyle::SP_ArrowBack, QStringLiteral("Voriger Weg"),
+                        QStringLiteral("VorigerWeg"));
+    wegzahl_ = new QLabel(wege_);
+    wegzahl_->setObjectName(QStringLiteral("Wegzahl"));
+    naechsterWeg_ = Knopf(wege_, QStyle::SP_ArrowForward, QStringLiteral("Nächster Weg"),
+                          QStringLiteral("NaechsterWeg"));
+    QHBoxLayout* wegezeile = Zeile(wege_);
+    for (QWidget* w : {static_cast<QWidget*>(wieVieleWege_), static_cast<QWidget*>(vorigerWeg_),
+                       static_cast<QWidget*>(wegzahl_), static_cast<QWidget*>(naechsterWeg_)}) {
+        wegezeile->addWidget(w);
+    }
+    wegezeile->addStretch();
+
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
@@ -132,6 +150,7 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     spalte->addWidget(normal_);
     spalte->addWidget(uebung_);
     spalte->addWidget(antworten_);
+    spalte->addWidget(wege_);
 
     connect(anfang_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumAnfang);
     connect(zurueck_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Zurueck);
@@ -164,6 +183,14 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     connect(ergaenzen_, &QPushButton::clicked, this,
             [zeige](bool an) { zeige(Antwort::Ergaenzen, an); });
     connect(uebernehmen_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebernimmAntwort);
+    connect(wieVieleWege_, &QPushButton::clicked, this, [this] {
+        zeichnung_->ZaehleWege();
+        (naechsterWeg_->isEnabled() ? naechsterWeg_ : vorigerWeg_)->setFocus(Qt::OtherFocusReason);
+    });
+    connect(vorigerWeg_, &QToolButton::clicked, this,
+            [this] { zeichnung_->ZeigeNachbarweg(false); });
+    connect(naechsterWeg_, &QToolButton::clicked, this,
+            [this] { zeichnung_->ZeigeNachbarweg(true); });
     connect(zeichnung_, &GraphZeichnung::AblaufGeaendert, this, &Ablaufleiste::Auffrischen);
     Auffrischen();
 }
@@ -173,8 +200,9 @@ void Ablaufleiste::Auffrischen() {
     const bool ueben = zeichnung_->ImUebungsmodus();
     const bool abspielbar = !ueben && ablauf.AnzBilder() > 1;
     const bool antworten = !ueben && zeichnung_->AntwortenMoeglich();
+    const bool wege = zeichnung_->WegeZaehlbar();
     const bool geaendert = wiedergabe_->isHidden() == abspielbar || uebung_->isHidden() == ueben ||
-                           antworten_->isHidden() == antworten;
+                           antworten_->isHidden() == antworten || wege_->isHidden() == wege;
 
     anfang_->setEnabled(!ablauf.AmAnfang());
     zurueck_->setEnabled(!ablauf.AmAnfang());
@@ -202,10 +230,21 @@ void Ablaufleiste::Auffrischen() {
     ergaenzen_->setChecked(antwort == GraphZeichnung::Antwort::Ergaenzen);
     uebernehmen_->setEnabled(!zeichnung_->VorgeschlageneKanten().empty());
 
+    const bool gezaehlt = zeichnung_->WegeGezaehlt();
+    wieVieleWege_->setVisible(!gezaehlt);
+    for (QWidget* w : {static_cast<QWidget*>(vorigerWeg_), static_cast<QWidget*>(wegzahl_),
+                       static_cast<QWidget*>(naechsterWeg_)}) {
+        w->setVisible(gezaehlt);
+    }
+    wegzahl_->setText(zeichnung_->Wegzahl());
+    vorigerWeg_->setEnabled(zeichnung_->HatNachbarweg(false));
+    naechsterWeg_->setEnabled(zeichnung_->HatNachbarweg(true));
+
     wiedergabe_->setVisible(abspielbar);
     normal_->setVisible(!ueben);
     uebung_->setVisible(ueben);
     antworten_->setVisible(antworten);
+    wege_->setVisible(wege);
     if (geaendert) {
         Q_EMIT HoeheGeaendert();
     }

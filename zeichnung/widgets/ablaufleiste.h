@@ -3,12 +3,14 @@
 // The buttons under the drawing: the playback of a walk (to the start, a step back, play or
 // pause, a step on, to the end, and the pace), "Suche zeigen" and "Selbst versuchen", and in
 // practice mode its own buttons. After the check on a graph without an Euler circuit, the
-// two answers to "Wie wird er eulersch?" and "Übernehmen". It only calls the drawing and
+// two answers to "Wie wird er eulersch?" and "Übernehmen"; with a circuit or an Euler path,
+// "Wie viele Wege?" and the steps through the ways. It only calls the drawing and
 // shows its state.
 #pragma once
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QSlider;
 class QToolButton;
@@ -51,6 +53,11 @@ private:
     QPushButton* doppeltGehen_;
     QPushButton* ergaenzen_;
     QPushButton* uebernehmen_;
+    QWidget* wege_;  // the row of "Wie viele Wege?"
+    QPushButton* wieVieleWege_;
+    QToolButton* vorigerWeg_;
+    QLabel* wegzahl_;
+    QToolButton* naechsterWeg_;
 };
 
 }  // namespace eulerkreis::zeichnung

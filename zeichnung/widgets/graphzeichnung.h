@@ -75,6 +75,13 @@ public:
         return szene_->VorgeschlageneKanten();
     }
     void UebernimmAntwort() { szene_->UebernimmAntwort(); }
+
+    [[nodiscard]] bool WegeZaehlbar() const { return szene_->WegeZaehlbar(); }
+    void ZaehleWege() { szene_->ZaehleWege(); }
+    [[nodiscard]] bool WegeGezaehlt() const { return szene_->WegeGezaehlt(); }
+    [[nodiscard]] QString Wegzahl() const { return szene_->Wegzahl(); }
+    [[nodiscard]] bool HatNachbarweg(bool vor) const { return szene_->HatNachbarweg(vor); }
+    void ZeigeNachbarweg(bool vor) { szene_->ZeigeNachbarweg(vor); }
     void FolgeSofort() { szene_->FolgeSofort(); }
     void Melde(const QString& satz) { szene_->Melde(satz); }
 
