@@ -76,8 +76,8 @@ QString NichtLesbar() {
 
 QString NichtSpeichern(const QString& name) {
     return QStringLiteral(
-               "„%1“ lässt sich nicht speichern; eine Datei, die dort schon war, bleibt, "
-               "wie sie war.")
+               "„%1“ lässt sich nicht speichern. Eine Datei, die dort schon war, ist "
+               "unverändert.")
         .arg(name);
 }
 

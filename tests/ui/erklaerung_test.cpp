@@ -301,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(form_->T_Ausgabe->palette().color(QPalette::Active, QPalette::Text), blass);
         QCOMPARE(form_->T_Ausgabe->palette().color(QPalette::Inactive, QPalette::Text), blass);
         QCOMPARE(Tooltip(), erklaerung + u'\n' +
-                                QStringLiteral("Die Listen wurden seit diesem Klick geändert."));
+                                QStringLiteral("Du hast die Listen seit diesem Klick geändert."));
         // It is shown so: the darkest ink inside the field is now the dimmed colour.
         QVERIFY(qAbs(DunkelsteTinte(*form_->T_Ausgabe) - blass.lightness()) <= 8);
 
@@ -363,7 +363,7 @@ private Q_SLOTS:
     void theStaleNoticeReachesScreenReaders() {
         QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(form_->T_Ausgabe);
         QVERIFY(feld);
-        const QString veraltet = QStringLiteral("Die Listen wurden seit diesem Klick geändert.");
+        const QString veraltet = QStringLiteral("Du hast die Listen seit diesem Klick geändert.");
         Pruefe();
         QVERIFY(!feld->text(QAccessible::Description).contains(veraltet));
         Meldungen.clear();

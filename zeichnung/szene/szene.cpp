@@ -21,7 +21,8 @@ namespace {
 constexpr int Bedenkzeit = 150;  // ms after the last edit before unreadable lists are shown
 
 QString NummernHinweis() {
-    return QStringLiteral("Nicht alle Nummern haben Platz; ein größeres Fenster zeigt sie.");
+    return QStringLiteral(
+        "Nicht alle Nummern haben Platz. Zieh das Fenster größer, dann siehst du sie.");
 }
 
 QString AlsText(const std::u32string& text) {

@@ -52,11 +52,11 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     anfang_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipBackward, QStringLiteral("Zum Anfang"),
                     QStringLiteral("ZumAnfang"));
     zurueck_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekBackward,
-                     QStringLiteral("Ein Schritt zurück"), QStringLiteral("SchrittZurueck"));
+                     QStringLiteral("Einen Schritt zurück"), QStringLiteral("SchrittZurueck"));
     spielen_ = Knopf(wiedergabe_, QStyle::SP_MediaPlay, QStringLiteral("Abspielen"),
                      QStringLiteral("Abspielen"));
-    weiter_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekForward, QStringLiteral("Ein Schritt weiter"),
-                    QStringLiteral("SchrittWeiter"));
+    weiter_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekForward,
+                    QStringLiteral("Einen Schritt weiter"), QStringLiteral("SchrittWeiter"));
     ende_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipForward, QStringLiteral("Zum Ende"),
                   QStringLiteral("ZumEnde"));
     tempo_ = new QSlider(Qt::Horizontal, wiedergabe_);
