@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graph/graph.h"
+#include "graph/kantenindex.h"
 #include "graph/zeichen.h"
 
 namespace eulerkreis {
@@ -23,8 +24,10 @@ LeseErgebnis Fehler(Lesefehler fehler, Liste liste, std::size_t zeilenIndex) {
     return {fehler, liste, static_cast<int>(zeilenIndex) + 1};
 }
 
-LeseErgebnis LiesKnoten(const Zeilen& zeilen, TGraph& g) {
-    g.AnzKnoten = 0;
+// The lists are checked first and written into the graph only once both read, so that a
+// failed reading leaves the caller's graph as it was without a copy of the record.
+LeseErgebnis PruefeKnoten(const Zeilen& zeilen) {
+    int anzahl = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::u32string& zeile = zeilen[i];
         if (zeile.empty()) {
@@ -33,16 +36,16 @@ LeseErgebnis LiesKnoten(const Zeilen& zeilen, TGraph& g) {
         if (IstUnsichtbar(zeile[0]) || HatTabulator(zeile)) {
             return Fehler(Lesefehler::Steuerzeichen, Liste::Knoten, i);
         }
-        if (g.AnzKnoten == MaxKnoten) {
+        if (anzahl == MaxKnoten) {
             return Fehler(Lesefehler::ZuVieleKnoten, Liste::Knoten, i);
         }
-        g.Knoten[g.AnzKnoten++] = zeile[0];
+        ++anzahl;
     }
     return {};
 }
 
-LeseErgebnis LiesKanten(const Zeilen& zeilen, TGraph& g) {
-    g.AnzKanten = 0;
+LeseErgebnis PruefeKanten(const Zeilen& zeilen) {
+    int anzahl = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::u32string& zeile = zeilen[i];
         if (zeile.empty()) {
@@ -57,25 +60,40 @@ LeseErgebnis LiesKanten(const Zeilen& zeilen, TGraph& g) {
         if (IstUnsichtbar(zeile[0]) || IstUnsichtbar(zeile[1]) || HatTabulator(zeile)) {
             return Fehler(Lesefehler::Steuerzeichen, Liste::Kanten, i);
         }
-        if (g.AnzKanten == MaxKanten) {
+        if (anzahl == MaxKanten) {
             return Fehler(Lesefehler::ZuVieleKanten, Liste::Kanten, i);
         }
-        g.Kanten[g.AnzKanten++] = {zeile[0], zeile[1]};
+        ++anzahl;
     }
     return {};
+}
+
+// Lists that passed the checks: every non-empty line gives a node or an edge.
+void Schreibe(const Zeilen& knoten, const Zeilen& kanten, TGraph& g) {
+    g.AnzKnoten = 0;
+    for (const std::u32string& zeile : knoten) {
+        if (!zeile.empty()) {
+            g.Knoten[g.AnzKnoten++] = zeile[0];
+        }
+    }
+    g.AnzKanten = 0;
+    for (const std::u32string& zeile : kanten) {
+        if (!zeile.empty()) {
+            g.Kanten[g.AnzKanten++] = {zeile[0], zeile[1]};
+        }
+    }
 }
 
 }  // namespace
 
 LeseErgebnis LiesGraph(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen, TGraph& graph) {
-    // Read into a copy so that a failed reading leaves the caller's graph as it was.
-    TGraph neu = graph;
-    LeseErgebnis ergebnis = LiesKnoten(knotenZeilen, neu);
+    LeseErgebnis ergebnis = PruefeKnoten(knotenZeilen);
     if (ergebnis.Ok()) {
-        ergebnis = LiesKanten(kantenZeilen, neu);
+        ergebnis = PruefeKanten(kantenZeilen);
     }
     if (ergebnis.Ok()) {
-        graph = neu;
+        Schreibe(knotenZeilen, kantenZeilen, graph);
+        detail::VergissKantenindex();
     }
     return ergebnis;
 }
