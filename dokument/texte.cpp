@@ -41,6 +41,11 @@ QString KanteHinzufuegen(Buchstabe a, Buchstabe b) {
     return QStringLiteral("Kante %1–%2 hinzufügen").arg(Zeichen(a), Zeichen(b));
 }
 
+QString KantenHinzufuegen(int anzahl) {
+    return anzahl == 1 ? QStringLiteral("1 Kante hinzufügen")
+                       : QStringLiteral("%1 Kanten hinzufügen").arg(anzahl);
+}
+
 QString KanteEntfernen(const QString& zeile) {
     return QStringLiteral("Kante %1 entfernen").arg(zeile);
 }
@@ -73,8 +78,8 @@ QString NichtOeffnen(const QString& name, const QString& grund) {
 
 QString NichtSpeichern(const QString& name, const QString& grund) {
     return QStringLiteral(
-               "„%1“ lässt sich nicht speichern: %2 Eine Datei, die dort schon war, bleibt, "
-               "wie sie war.")
+               "„%1“ lässt sich nicht speichern: %2 Eine Datei, die dort schon war, ist "
+               "unverändert.")
         .arg(Zitat(name), grund);
 }
 

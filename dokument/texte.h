@@ -18,6 +18,8 @@ QString Tippen(Liste liste);
 QString KnotenHinzufuegen(Buchstabe knoten);
 QString KnotenEntfernen(Buchstabe knoten);
 QString KanteHinzufuegen(Buchstabe a, Buchstabe b);
+// The step that appends an answer's edges ("2 Kanten hinzufügen").
+QString KantenHinzufuegen(int anzahl);
 QString KanteEntfernen(const QString& zeile);
 QString KnotenVerschieben(Buchstabe knoten);
 QString AnordnungZuruecksetzen();

@@ -68,6 +68,14 @@ struct TDoppeltGehen {
 // letters; empty when nothing is missing.
 [[nodiscard]] std::vector<TKante> Ergaenzen(const TGraph& g, Ziel ziel);
 
+// One sentence for each answer (texte.cpp), the closed walk and the walk at once: "Für einen
+// Rundweg läufst du 2 Kanten zweimal ab (A–B, C–D), für einen Weg mit anderem Ende nur 1
+// (A–B)." For edges in pieces, that no walk covers them and "Ergänzen" joins them.
+[[nodiscard]] std::u32string DoppeltGehenText(const TGraph& g, const TDoppeltGehen& kreis,
+                                              const TDoppeltGehen& weg, int anzTeile);
+[[nodiscard]] std::u32string ErgaenzenText(const std::vector<TKante>& kreis,
+                                           const std::vector<TKante>& weg);
+
 // True when the graph with the given extra edges has a closed walk (Eulerkreis) or a walk
 // (Eulerweg) through all edges; for the answers' checks.
 [[nodiscard]] bool ErfuelltZiel(const TGraph& g, const std::vector<TKante>& dazu, Ziel ziel);

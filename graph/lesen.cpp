@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graph/graph.h"
+#include "graph/kantenindex.h"
 #include "graph/zeichen.h"
 #include "graph/zeilentext.h"
 
@@ -36,8 +37,10 @@ bool Einzeln(const std::u32string& zeile, std::size_t anzahl) {
     return true;
 }
 
-LeseErgebnis LiesKnoten(const Zeilen& zeilen, TGraph& g) {
-    g.AnzKnoten = 0;
+// The lists are checked first and written into the graph only once both read, so that a
+// failed reading leaves the caller's graph as it was without a copy of the record.
+LeseErgebnis PruefeKnoten(const Zeilen& zeilen) {
+    int anzahl = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::u32string zeile = Zusammengesetzt(zeilen[i]);
         if (zeile.empty()) {
@@ -49,16 +52,16 @@ LeseErgebnis LiesKnoten(const Zeilen& zeilen, TGraph& g) {
         if (!Einzeln(zeile, 1)) {
             return Fehler(Lesefehler::Zusammengesetzt, Liste::Knoten, i);
         }
-        if (g.AnzKnoten == MaxKnoten) {
+        if (anzahl == MaxKnoten) {
             return Fehler(Lesefehler::ZuVieleKnoten, Liste::Knoten, i);
         }
-        g.Knoten[g.AnzKnoten++] = zeile[0];
+        ++anzahl;
     }
     return {};
 }
 
-LeseErgebnis LiesKanten(const Zeilen& zeilen, TGraph& g) {
-    g.AnzKanten = 0;
+LeseErgebnis PruefeKanten(const Zeilen& zeilen) {
+    int anzahl = 0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::u32string zeile = Zusammengesetzt(zeilen[i]);
         if (zeile.empty()) {
@@ -76,25 +79,41 @@ LeseErgebnis LiesKanten(const Zeilen& zeilen, TGraph& g) {
         if (!Einzeln(zeile, 2)) {
             return Fehler(Lesefehler::Zusammengesetzt, Liste::Kanten, i);
         }
-        if (g.AnzKanten == MaxKanten) {
+        if (anzahl == MaxKanten) {
             return Fehler(Lesefehler::ZuVieleKanten, Liste::Kanten, i);
         }
-        g.Kanten[g.AnzKanten++] = {zeile[0], zeile[1]};
+        ++anzahl;
     }
     return {};
+}
+
+// Lists that passed the checks: every non-empty line gives a node or an edge.
+void Schreibe(const Zeilen& knoten, const Zeilen& kanten, TGraph& g) {
+    g.AnzKnoten = 0;
+    for (const std::u32string& zeile : knoten) {
+        if (!zeile.empty()) {
+            g.Knoten[g.AnzKnoten++] = Zusammengesetzt(zeile)[0];
+        }
+    }
+    g.AnzKanten = 0;
+    for (const std::u32string& zeile : kanten) {
+        if (!zeile.empty()) {
+            const std::u32string z = Zusammengesetzt(zeile);
+            g.Kanten[g.AnzKanten++] = {z[0], z[1]};
+        }
+    }
 }
 
 }  // namespace
 
 LeseErgebnis LiesGraph(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen, TGraph& graph) {
-    // Read into a copy so that a failed reading leaves the caller's graph as it was.
-    TGraph neu = graph;
-    LeseErgebnis ergebnis = LiesKnoten(knotenZeilen, neu);
+    LeseErgebnis ergebnis = PruefeKnoten(knotenZeilen);
     if (ergebnis.Ok()) {
-        ergebnis = LiesKanten(kantenZeilen, neu);
+        ergebnis = PruefeKanten(kantenZeilen);
     }
     if (ergebnis.Ok()) {
-        graph = neu;
+        Schreibe(knotenZeilen, kantenZeilen, graph);
+        detail::VergissKantenindex();
     }
     return ergebnis;
 }

@@ -6,7 +6,7 @@
 namespace eulerkreis {
 
 bool PruefeEulerkreis(TGraph G) {
-    return detail::Kantenindex(G).HatEulerkreis();
+    return detail::KantenindexVon(G).HatEulerkreis();
 }
 
 }  // namespace eulerkreis

@@ -315,6 +315,57 @@ std::u32string KeinStarttext(Buchstabe b) {
     return U"An " + Sichtbar(b) + U" hängt keine Kante.";
 }
 
+namespace {
+
+// "A–B, C–D": edges in prose, with an en dash.
+std::u32string Kantenliste(const std::vector<TKante>& kanten) {
+    std::u32string text;
+    for (const TKante& k : kanten) {
+        text += (text.empty() ? U"" : U", ") + Sichtbar(k.Anfang) + U"–" + Sichtbar(k.Ende);
+    }
+    return text;
+}
+
+std::vector<TKante> KantenAus(const TGraph& g, const std::vector<int>& indexe) {
+    std::vector<TKante> kanten;
+    for (const int k : indexe) {
+        kanten.push_back(g.Kanten[k]);
+    }
+    return kanten;
+}
+
+std::u32string AnzahlKanten(std::size_t n, const std::u32string& beiwort) {
+    return Zahl(static_cast<int>(n)) + U" " + beiwort + (n == 1 ? U"Kante" : U"Kanten");
+}
+
+}  // namespace
+
+std::u32string DoppeltGehenText(const TGraph& g, const TDoppeltGehen& kreis,
+                                const TDoppeltGehen& weg, int anzTeile) {
+    if (!kreis.Moeglich) {
+        return U"Kein Weg läuft alle Kanten ab, denn sie bilden " + Zahl(anzTeile) +
+               U" Teile; „Ergänzen“ verbindet sie.";
+    }
+    std::u32string text = U"Für einen Rundweg läufst du " + AnzahlKanten(kreis.Kanten.size(), U"") +
+                          U" zweimal ab (" + Kantenliste(KantenAus(g, kreis.Kanten)) +
+                          U"), für einen Weg mit anderem Ende ";
+    if (weg.Kanten.empty()) {
+        return text + U"keine.";
+    }
+    return text + U"nur " + Zahl(static_cast<int>(weg.Kanten.size())) + U" (" +
+           Kantenliste(KantenAus(g, weg.Kanten)) + U").";
+}
+
+std::u32string ErgaenzenText(const std::vector<TKante>& kreis, const std::vector<TKante>& weg) {
+    std::u32string text = U"Mit " + AnzahlKanten(kreis.size(), U"neuen ") + U" (" +
+                          Kantenliste(kreis) + U") gibt es einen Eulerkreis";
+    if (weg.empty()) {
+        return text + U"; einen Eulerweg gibt es schon.";
+    }
+    return text + U", mit " + AnzahlKanten(weg.size(), U"neuen ") + U" (" + Kantenliste(weg) +
+           U") einen Eulerweg.";
+}
+
 std::u32string Wegfundtext(std::uint64_t nummer, const TWegzahl& zahl, int gefunden, bool neu) {
     if (nummer == 0 || !zahl.Genau) {
         return U"";
@@ -326,6 +377,17 @@ std::u32string Wegfundtext(std::uint64_t nummer, const TWegzahl& zahl, int gefun
     return text + (gefunden == 1
                        ? U" Das ist dein erster Weg."
                        : U" Du hast jetzt " + Zahl(gefunden) + U" verschiedene Wege gefunden.");
+}
+
+std::u32string Wegzahltext(Buchstabe start, std::uint64_t nummer, const TWegzahl& zahl) {
+    const std::u32string ab = U" ab " + Sichtbar(start);
+    if (!zahl.Genau) {
+        return U"Mehr als " + Zahl64(zahl.Anzahl) + U" Wege" + ab;
+    }
+    if (nummer == 0) {
+        return Zahl64(zahl.Anzahl) + (zahl.Anzahl == 1 ? U" Weg" : U" Wege") + ab;
+    }
+    return U"Weg " + Zahl64(nummer) + U" von " + Zahl64(zahl.Anzahl) + ab;
 }
 
 std::u32string Schritttext(const TWeg& w, int bild) {

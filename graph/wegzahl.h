@@ -83,4 +83,10 @@ private:
 [[nodiscard]] std::u32string Wegfundtext(std::uint64_t nummer, const TWegzahl& zahl, int gefunden,
                                          bool neu);
 
+// The count for the playback bar (texte.cpp): "Weg 17 von 44 ab A" for way `nummer`, "44 Wege
+// ab A" without a number, and past the budget "Mehr als 4000 Wege ab A": every state the
+// budget left unexplored still has a walk, so the true count is larger than the one reached.
+[[nodiscard]] std::u32string Wegzahltext(Buchstabe start, std::uint64_t nummer,
+                                         const TWegzahl& zahl);
+
 }  // namespace eulerkreis

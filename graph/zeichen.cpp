@@ -27,6 +27,10 @@ constexpr std::array<Bereich, 21> Formatzeichen{{
 }  // namespace
 
 bool IstFormatzeichen(Buchstabe b) {
+    // Letters before the first range, ASCII among them, need no search.
+    if (b < Formatzeichen.front().Von) {
+        return false;
+    }
     const auto* bereich = std::lower_bound(Formatzeichen.begin(), Formatzeichen.end(), b,
                                            [](const Bereich& r, Buchstabe x) { return r.Bis < x; });
     return bereich != Formatzeichen.end() && bereich->Von <= b;

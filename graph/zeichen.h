@@ -20,7 +20,8 @@ bool IstFormatzeichen(Buchstabe b);
 
 // A letter the user cannot see in a list, so it cannot name a node.
 inline bool IstUnsichtbar(Buchstabe b) {
-    return IstSteuerzeichen(b) || IstFormatzeichen(b);
+    // No format character comes before the soft hyphen: ASCII letters need no call.
+    return IstSteuerzeichen(b) || (b >= 0x00AD && IstFormatzeichen(b));
 }
 
 inline std::u32string Zahl(int n) {

@@ -31,6 +31,8 @@
 #include "dokument/dokument.h"
 #include "dokument/texte.h"
 #include "dokument/werkbank.h"
+#include "dokument/zeilen.h"
+#include "graph/bearbeitung.h"
 #include "graph/beispiele.h"
 #include "graph/diagnose.h"
 #include "graph/texte.h"
@@ -222,7 +224,29 @@ void Befehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     fenster_.addActions({AktionDrucken, AktionVollbild});
     connect(zeichnung_, &zeichnung::GraphZeichnung::AuswahlGeaendert, this, &Befehle::Auffrischen);
     connect(zeichnung_, &zeichnung::GraphZeichnung::AblaufGeaendert, this, &Befehle::Auffrischen);
+    connect(zeichnung_, &zeichnung::GraphZeichnung::AntwortUebernehmen, this,
+            &Befehle::FuegeKantenHinzu);
     Auffrischen();
+}
+
+bool Befehle::FuegeKantenHinzu(const std::vector<std::pair<char32_t, char32_t>>& kanten) {
+    Zeilen knoten;
+    Zeilen zeilen = dokument::LogischeZeilen(dokument_.Kanten());
+    std::vector<TZeilenAenderung> aenderungen;
+    for (const auto& [a, b] : kanten) {
+        const TBearbeitung bearbeitung = NeueKante(zeilen, a, b);
+        if (bearbeitung.Abgelehnt()) {
+            if (zeichnung_) {
+                zeichnung_->Melde(QString::fromStdU32String(bearbeitung.Ablehnung));
+            }
+            return false;
+        }
+        WendeAn(bearbeitung.Aenderungen, knoten, zeilen);
+        aenderungen.insert(aenderungen.end(), bearbeitung.Aenderungen.begin(),
+                           bearbeitung.Aenderungen.end());
+    }
+    return dokument_.Bearbeite(dokument::texte::KantenHinzufuegen(static_cast<int>(kanten.size())),
+                               aenderungen, dokument_.Platziert());
 }
 
 void Befehle::Auffrischen() {

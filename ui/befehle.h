@@ -11,6 +11,8 @@
 #include <QPointF>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -51,6 +53,9 @@ public:
     // The figures ticked in a small dialog (the graph in the window first) as tasks, then a
     // PDF under a name asked for; `pfad` given, no dialog for the name.
     void Arbeitsblatt(const QString& pfad = {});
+    // Appends the edge lines of an answer to "Wie wird er eulersch?" as one step; false
+    // (with the sentence in the drawing) when the list has no room for them.
+    bool FuegeKantenHinzu(const std::vector<std::pair<char32_t, char32_t>>& kanten);
 
     // True when the window may close: nothing to lose, saved, or discarded.
     bool DarfSchliessen();

@@ -32,8 +32,9 @@ QString FensterBreiterZiehen() {
 
 QString ZeichnungMitDerMaus() {
     return QStringLiteral(
-        "Doppelklick: neuer Knoten. Einen Knoten auf einen anderen ziehen: neue Kante, auf "
-        "sich selbst zurück: Schleife. Klick und Entf: entfernen. Rechtsklick: Menü.");
+        "Doppelklick: neuer Knoten. Einen Knoten auf einen anderen ziehen: neue Kante. Einen "
+        "Knoten wegziehen und auf ihn zurück: Schleife. Anklicken und Entf: entfernen. "
+        "Rechtsklick: Menü.");
 }
 
 QString Neu() {
@@ -220,7 +221,7 @@ QString GraphSpeichern() {
 }
 
 QString NichtSchreibbar(const QString& name) {
-    return QStringLiteral("„%1“ lässt sich nicht schreiben.").arg(name);
+    return QStringLiteral("„%1“ lässt sich nicht speichern.").arg(name);
 }
 
 QString UngespeichertFrage() {

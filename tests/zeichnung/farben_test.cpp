@@ -90,6 +90,9 @@ TEST_P(Palettenfarben, WalkedEdgesAndMarksStandOutAndTheirNumbersRead) {
     EXPECT_GE(Kontrast(f.Warnung, f.Grund), 3.0) << f.Warnung.name().toStdString();
     // The edges not yet walked are lines that carry meaning too, quieter but not gone.
     EXPECT_GE(Kontrast(f.Blass, f.Grund), 3.0) << f.Blass.name().toStdString();
+    EXPECT_GE(Kontrast(f.Zweimal, f.Grund), 3.0) << f.Zweimal.name().toStdString();
+    EXPECT_GE(Kontrast(f.Neu, f.Grund), 3.0) << f.Neu.name().toStdString();
+    EXPECT_NE(f.Zweimal, f.Neu);
     EXPECT_GE(Kontrast(f.AufAkzent, f.Akzent), 4.5);
     EXPECT_GE(Kontrast(f.AufWarnung, f.Warnung), 4.5);
 }

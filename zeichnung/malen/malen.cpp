@@ -93,6 +93,7 @@ public:
                 Kante(k);
             }
         }
+        Vorschlag();
         for (std::size_t i = 0; i < lage_.Knoten.size(); ++i) {
             Knoten(i);
         }
@@ -256,6 +257,43 @@ private:
         }
         if (gegangen >= 1) {
             Pfeil(k);
+        }
+    }
+
+    // An answer to "Wie wird er eulersch?": the edges to walk twice dashed over themselves,
+    // new edges dashed from rim to rim, bent apart from the edges already between the two.
+    void Vorschlag() {
+        const double strich = lage_.Strich;
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(Gestrichelt(f_.Zweimal, strich * 1.8, 2.5, 1.5));
+        for (const int k : inhalt_.Zweimal) {
+            if (k >= 0 && k < static_cast<int>(lage_.Kanten.size())) {
+                p_.drawPath(lage_.Kanten[static_cast<std::size_t>(k)].Pfad());
+            }
+        }
+        p_.setPen(Gestrichelt(f_.Neu, strich * 1.8, 2.5, 1.5));
+        const int n = static_cast<int>(lage_.Knoten.size());
+        std::vector<std::pair<int, int>> gezeichnet;
+        for (const auto& [von, nach] : inhalt_.Neu) {
+            if (von < 0 || nach < 0 || von >= n || nach >= n || von == nach) {
+                continue;
+            }
+            const std::pair<int, int> paar(std::min(von, nach), std::max(von, nach));
+            const auto schon = std::count(gezeichnet.begin(), gezeichnet.end(), paar);
+            gezeichnet.push_back(paar);
+            const QPointF a = lage_.Knoten[static_cast<std::size_t>(paar.first)].Mitte;
+            const QPointF b = lage_.Knoten[static_cast<std::size_t>(paar.second)].Mitte;
+            const QPointF richtung = Einheit(b - a);
+            const QPointF quer(-richtung.y(), richtung.x());
+            // The first new edge bends a little, so it stays clear of a straight one, each
+            // further one to the other side and further out.
+            const double seite = schon % 2 == 0 ? 1 : -1;
+            const double biegung =
+                seite * lage_.Radius * (1.2 + 1.2 * static_cast<double>(schon / 2));
+            const QPointF mitte = (a + b) / 2 + quer * (2 * biegung);
+            const QPointF vonRand = a + Einheit(mitte - a) * lage_.Radius;
+            const QPointF bisRand = b + Einheit(mitte - b) * lage_.Radius;
+            p_.drawPath(Stueck(AusQuadratisch(vonRand, mitte, bisRand), 0, 1));
         }
     }
 
@@ -467,6 +505,10 @@ Farben Farben::Aus(const QPalette& palette) {
     f.Warnung = MitKontrast(dunkel ? QColor(0xff, 0x8a, 0x70) : QColor(0xc4, 0x2b, 0x1c), f.Grund,
                             MindestKontrast);
     f.AufWarnung = Lesbar(f.Grund, f.Warnung);
+    f.Zweimal = MitKontrast(dunkel ? QColor(0xd0, 0x9c, 0xff) : QColor(0x7b, 0x1f, 0xa2), f.Grund,
+                            MindestKontrast);
+    f.Neu = MitKontrast(dunkel ? QColor(0x4d, 0xd0, 0xa0) : QColor(0x00, 0x7a, 0x4d), f.Grund,
+                        MindestKontrast);
     return f;
 }
 

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPointF>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "zeichnung/geometrie/auswahl.h"
@@ -20,9 +21,12 @@ namespace eulerkreis::zeichnung {
 
 // The palette's colours, plus mixtures of text over base for quieter lines, and a warning
 // colour (which no palette has). The accent and the warning colour keep MindestKontrast
-// against the base, the texts on them stay readable.
+// against the base, the texts on them stay readable. The two answers to "Wie wird er
+// eulersch?" have a colour each, apart from the accent's and the warning's hue, and keep
+// MindestKontrast too.
 struct Farben {
     QColor Grund, Rahmen, Text, Kante, Blass, Fuellung, Akzent, AufAkzent, Warnung, AufWarnung;
+    QColor Zweimal, Neu;
 
     static Farben Aus(const QPalette& palette);
     // For paper, in colour and on a greyscale copy: white ground, no frame, dark lines;
@@ -57,6 +61,11 @@ struct Bildinhalt {
     int Start = -1;     // node where the walk starts, or -1
     int Ende = -1;      // node where an Euler path ends (ringed dashed), or -1
     int Markiert = -1;  // the step shown by the playback: its edge is haloed; -1 for none
+
+    // An answer to "Wie wird er eulersch?", drawn dashed: the edges to walk a second time,
+    // and new edges as pairs of node indexes.
+    std::vector<int> Zweimal;
+    std::vector<std::pair<int, int>> Neu;
 
     bool Verblasst = false;  // the lists cannot be read: show the last graph faded
     Auswahl Gewaehlt;        // ringed (a node) or haloed (an edge)

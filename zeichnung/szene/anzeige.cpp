@@ -37,6 +37,8 @@ Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige, double f
             inhalt.Abseits.push_back(teil != d.GroesstesTeil);
         }
     }
+    inhalt.Zweimal = anzeige.Zweimal;
+    inhalt.Neu = anzeige.Neu;
     if (anzeige.Art != Markierung::Keine && anzeige.Weg.Start >= 0) {
         inhalt.KanteJeSchritt = anzeige.Weg.KanteJeSchritt;
         inhalt.Vorwaerts = anzeige.Weg.Vorwaerts;

@@ -5,6 +5,7 @@
 // paints what InhaltFuer makes of it.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "graph/graph.h"
@@ -30,6 +31,10 @@ struct Anzeige {
     Markierung Art = Markierung::Keine;
     // The walk: a circuit while Art is Kreis; with the check, the Euler path when there is one.
     GezeichneterWeg Weg;
+    // An answer to "Wie wird er eulersch?" (see Bildinhalt): edges to walk twice, new edges
+    // as node index pairs.
+    std::vector<int> Zweimal;
+    std::vector<std::pair<int, int>> Neu;
 };
 
 // The walk of `weg` over the graph's edges, its start as an index of the diagnosis.

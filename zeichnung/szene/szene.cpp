@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "graph/diagnose.h"
+#include "graph/eulersch.h"
 #include "graph/hinweise.h"
 #include "graph/texte.h"
 #include "zeichnung/geometrie/tastatur.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr int Bedenkzeit = 150;  // ms after the last edit before unreadable lists are shown
 
 QString NummernHinweis() {
-    return QStringLiteral("Nicht alle Nummern haben Platz; ein größeres Fenster zeigt sie.");
+    return QStringLiteral(
+        "Nicht alle Nummern haben Platz. Zieh das Fenster größer, dann siehst du sie.");
 }
 
 QString AlsText(const std::u32string& text) {
@@ -104,6 +106,7 @@ void Szene::Uebernehmen() {
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
         ziehvorschau_ = {};
         VerlasseUebung();
+        VergissFragen();
         gefundeneWege_.clear();
         wiedergabe_.Leeren();
         anzeige_.Weg = {};
@@ -134,7 +137,11 @@ void Szene::MarkierePruefung() {
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(befund));
         anzeige_.Weg = wiedergabe_.Weg();
     }
+    VergissFragen();
     Markiere(Markierung::Pruefung, befund);
+    befundtext_ = grundtext_;
+    antwortenMoeglich_ =
+        stand_.Lesbar() && stand_.Graph().AnzKanten > 0 && !stand_.Befund().HatEulerkreis();
     Q_EMIT AblaufGeaendert();
 }
 
@@ -142,6 +149,7 @@ void Szene::MarkiereKreis() {
     Uebernehmen();
     if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
         VerlasseUebung();
+        VergissFragen();
         const std::u32string text = Kreistext(weg);
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(text));
         anzeige_.Weg = wiedergabe_.Weg();
@@ -156,6 +164,7 @@ void Szene::MarkiereKreis() {
 void Szene::ZeigeSuche() {
     Uebernehmen();
     VerlasseUebung();
+    VergissFragen();
     wiedergabe_.Leeren();
     anzeige_.Weg = {};
     std::vector<Suchzug> zuege;
@@ -360,6 +369,101 @@ void Szene::BildGewechselt() {
     Q_EMIT AblaufGeaendert();
 }
 
+// ---- How the graph becomes Eulerian -------------------------------------------------------
+
+void Szene::ZeigeAntwort(Antwort antwort) {
+    if (!antwortenMoeglich_ || antwort == antwort_) {
+        return;
+    }
+    antwort_ = antwort;
+    anzeige_.Zweimal.clear();
+    anzeige_.Neu.clear();
+    vorgeschlagen_.clear();
+    const TGraph& g = stand_.Graph();
+    const Diagnose& d = stand_.Befund();
+    std::u32string satz;
+    if (antwort == Antwort::DoppeltGehen) {
+        const TDoppeltGehen kreis = DoppeltGehen(g, Ziel::Eulerkreis);
+        satz = DoppeltGehenText(g, kreis, DoppeltGehen(g, Ziel::Eulerweg), d.AnzTeile);
+        for (const int k : kreis.Kanten) {
+            anzeige_.Zweimal.push_back(k);
+            vorgeschlagen_.emplace_back(g.Kanten[k].Anfang, g.Kanten[k].Ende);
+        }
+    } else if (antwort == Antwort::Ergaenzen) {
+        const std::vector<TKante> kreis = Ergaenzen(g, Ziel::Eulerkreis);
+        satz = ErgaenzenText(kreis, Ergaenzen(g, Ziel::Eulerweg));
+        for (const TKante& k : kreis) {
+            anzeige_.Neu.emplace_back(d.IndexVon(k.Anfang), d.IndexVon(k.Ende));
+            vorgeschlagen_.emplace_back(k.Anfang, k.Ende);
+        }
+    }
+    ZeigeText(satz.empty() ? befundtext_ : befundtext_ + u' ' + AlsText(satz));
+    Q_EMIT AblaufGeaendert();
+}
+
+void Szene::UebernimmAntwort() {
+    if (antwortenMoeglich_ && !vorgeschlagen_.empty()) {
+        const Kantenpaare kanten = vorgeschlagen_;  // the lists' change ends the offer
+        Q_EMIT AntwortUebernehmen(kanten);
+    }
+}
+
+void Szene::VergissFragen() {
+    wegzaehler_.reset();
+    wegNummer_ = 0;
+    antwortenMoeglich_ = false;
+    antwort_ = Antwort::Keine;
+    anzeige_.Zweimal.clear();
+    anzeige_.Neu.clear();
+    vorgeschlagen_.clear();
+}
+
+// ---- How many ways -------------------------------------------------------------------------
+
+bool Szene::WegeZaehlbar() const {
+    return !uebung_ && wiedergabe_.Was() == Wiedergabe::Art::Weg && wiedergabe_.Weg().Start >= 0;
+}
+
+void Szene::ZaehleWege() {
+    if (!WegeZaehlbar() || wegzaehler_) {
+        return;
+    }
+    const GezeichneterWeg weg = wiedergabe_.Weg();
+    wegStart_ = stand_.Befund().Knoten[static_cast<std::size_t>(weg.Start)].Name;
+    wegzaehler_.emplace(stand_.Graph());
+    wegZahl_ = wegzaehler_->Zaehle(wegStart_);
+    wegNummer_ = wegzaehler_->Nummer(wegStart_, weg.KanteJeSchritt);
+    Q_EMIT AblaufGeaendert();
+}
+
+QString Szene::Wegzahl() const {
+    return wegzaehler_ ? AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_)) : QString();
+}
+
+bool Szene::HatNachbarweg(bool vor) const {
+    if (!wegzaehler_ || !wegZahl_.Genau || wegNummer_ == 0) {
+        return false;
+    }
+    return vor ? wegNummer_ < wegZahl_.Anzahl : wegNummer_ > 1;
+}
+
+void Szene::ZeigeNachbarweg(bool vor) {
+    if (!HatNachbarweg(vor)) {
+        return;
+    }
+    TWeg weg;
+    const std::uint64_t nummer = vor ? wegNummer_ + 1 : wegNummer_ - 1;
+    if (!wegzaehler_->Weg(wegStart_, nummer, weg)) {
+        return;
+    }
+    wegNummer_ = nummer;
+    wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg,
+                         AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_)) + u'.');
+    anzeige_.Weg = wiedergabe_.Weg();
+    Abspielen();
+    Q_EMIT AblaufGeaendert();
+}
+
 // ---- The user's own walk -------------------------------------------------------------------
 
 void Szene::BeginneUebung() {
@@ -371,6 +475,7 @@ void Szene::BeginneUebung() {
         Q_EMIT AblaufGeaendert();
         return;
     }
+    VergissFragen();
     uebung_.emplace(stand_.Graph(), stand_.Befund(), gefundeneWege_);
     anzeige_.Weg = {};
     anzeige_.Art = Markierung::Kreis;

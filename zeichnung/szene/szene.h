@@ -11,9 +11,13 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "graph/wegzahl.h"
 #include "zeichnung/geometrie/auswahl.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/malen.h"
@@ -26,6 +30,9 @@ class QTimer;
 class QVariantAnimation;
 
 namespace eulerkreis::zeichnung {
+
+// Edges as pairs of letters, for the edge lines an answer appends.
+using Kantenpaare = std::vector<std::pair<Buchstabe, Buchstabe>>;
 
 class Szene : public QObject {
     Q_OBJECT
@@ -100,6 +107,31 @@ public:
     [[nodiscard]] const Uebungsleitung* Uebungsstand() const {
         return uebung_ ? &*uebung_ : nullptr;
     }
+    // "Wie wird er eulersch?": after the check on a graph without an Euler circuit the two
+    // answers may be asked for. Each is computed only when asked, drawn dashed in its own
+    // colour and said in the text line; Keiner hides it again. The lists changing, the
+    // circuit, the search and practice mode end the offer.
+    enum class Antwort { Keine, DoppeltGehen, Ergaenzen };
+    [[nodiscard]] bool AntwortenMoeglich() const { return antwortenMoeglich_; }
+    [[nodiscard]] Antwort GezeigteAntwort() const { return antwort_; }
+    void ZeigeAntwort(Antwort antwort);
+    // The edges the answer shown would append for the round trip, as letter pairs.
+    [[nodiscard]] const Kantenpaare& VorgeschlageneKanten() const { return vorgeschlagen_; }
+    // Hands them on with AntwortUebernehmen, for the window to append as one step.
+    void UebernimmAntwort();
+
+    // "Wie viele Wege?": the walks through all edges from the start of the circuit or Euler
+    // path played, counted when asked within the counter's budget (under one frame), and
+    // stepped through in their fixed order (see Wegzaehler), each played like the first.
+    [[nodiscard]] bool WegeZaehlbar() const;
+    void ZaehleWege();
+    [[nodiscard]] bool WegeGezaehlt() const { return wegzaehler_.has_value(); }
+    // "Weg 17 von 44 ab A", or "Mehr als 4000 Wege ab A".
+    [[nodiscard]] QString Wegzahl() const;
+    // Way n-1 or n+1 in the fixed order; nothing past either end or without an exact count.
+    [[nodiscard]] bool HatNachbarweg(bool vor) const;
+    void ZeigeNachbarweg(bool vor);
+
     // A pick as a practice move; nothing outside practice mode.
     void Waehle(Auswahl auswahl);
     // The item a key moves the pick to from the current one: in practice mode only what can
@@ -117,6 +149,8 @@ Q_SIGNALS:
     void TextGeaendert();
     // Inhalt() or Lage() changed: the picture is to be painted anew.
     void BildGeaendert();
+    // "Übernehmen": these edge lines are to be appended to the lists, as one step.
+    void AntwortUebernehmen(const eulerkreis::zeichnung::Kantenpaare& kanten);
 
 private:
     void Uebernehmen();
@@ -132,6 +166,8 @@ private:
     // the pick goes with it.
     void VerlasseUebung();
     void ZeigeText(const QString& text);
+    // Ends the answers and the count of ways: the lists, the walk or the mode changed.
+    void VergissFragen();
     [[nodiscard]] bool NummernFehlen() const;
     // Steps walked so far: for a circuit or path the frame, or the dot while it plays; for
     // the search and the practice walk the whole trail of the moment.
@@ -150,6 +186,14 @@ private:
     std::optional<Uebungsleitung> uebung_;
     GefundeneWege gefundeneWege_;  // the own walk's ways, until the lists change
     QString grundtext_;            // the text line without the hint about missing numbers
+    bool antwortenMoeglich_ = false;
+    Antwort antwort_ = Antwort::Keine;
+    QString befundtext_;  // the check's text line, before an answer's sentence
+    Kantenpaare vorgeschlagen_;
+    std::optional<Wegzaehler> wegzaehler_;
+    Buchstabe wegStart_ = KeinBuchstabe;
+    TWegzahl wegZahl_;
+    std::uint64_t wegNummer_ = 0;  // 0: the walk played has no number (count not exact)
 
     QTimer* verzoegerung_;
     QVariantAnimation* animation_;

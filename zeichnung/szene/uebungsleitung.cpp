@@ -47,7 +47,7 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
     if (urteil == Urteil::Warnung && gewarnt_ != kante) {
         gewarnt_ = kante;
         return AlsText(Urteilstext(uebung_, urteil)) +
-               QStringLiteral(" Wähle sie noch einmal, wenn du sie trotzdem gehen willst.");
+               QStringLiteral(" Wähle sie noch einmal, wenn du sie trotzdem benutzen willst.");
     }
     gewarnt_ = -1;
     if (const Urteil getan = uebung_.Gehe(kante);

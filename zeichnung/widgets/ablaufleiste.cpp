@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -51,11 +52,11 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     anfang_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipBackward, QStringLiteral("Zum Anfang"),
                     QStringLiteral("ZumAnfang"));
     zurueck_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekBackward,
-                     QStringLiteral("Ein Schritt zurück"), QStringLiteral("SchrittZurueck"));
+                     QStringLiteral("Einen Schritt zurück"), QStringLiteral("SchrittZurueck"));
     spielen_ = Knopf(wiedergabe_, QStyle::SP_MediaPlay, QStringLiteral("Abspielen"),
                      QStringLiteral("Abspielen"));
-    weiter_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekForward, QStringLiteral("Ein Schritt weiter"),
-                    QStringLiteral("SchrittWeiter"));
+    weiter_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekForward,
+                    QStringLiteral("Einen Schritt weiter"), QStringLiteral("SchrittWeiter"));
     ende_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipForward, QStringLiteral("Zum Ende"),
                   QStringLiteral("ZumEnde"));
     tempo_ = new QSlider(Qt::Horizontal, wiedergabe_);
@@ -104,12 +105,52 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     }
     uebungszeile->addStretch();
 
+    antworten_ = new QWidget(this);
+    doppeltGehen_ =
+        Taste(antworten_, QStringLiteral("Doppelt gehen"), QStringLiteral("DoppeltGehen"));
+    doppeltGehen_->setToolTip(
+        QStringLiteral("Zeigt, welche Kanten ein Rundweg ein zweites Mal ablaufen muss."));
+    ergaenzen_ = Taste(antworten_, QStringLiteral("Ergänzen"), QStringLiteral("Ergaenzen"));
+    ergaenzen_->setToolTip(
+        QStringLiteral("Zeigt, welche neuen Kanten fehlen, damit es einen Eulerkreis gibt."));
+    for (QPushButton* t : {doppeltGehen_, ergaenzen_}) {
+        t->setCheckable(true);  // pressed while its answer is shown
+    }
+    uebernehmen_ = Taste(antworten_, QStringLiteral("Übernehmen"), QStringLiteral("Uebernehmen"));
+    uebernehmen_->setToolTip(QStringLiteral(
+        "Fügt die gestrichelten Kanten zur Liste der Kanten hinzu. Dann findet „Finde "
+        "Eulerkreis“ den Rundweg."));
+    QHBoxLayout* antwortzeile = Zeile(antworten_);
+    for (QPushButton* t : {doppeltGehen_, ergaenzen_, uebernehmen_}) {
+        antwortzeile->addWidget(t);
+    }
+    antwortzeile->addStretch();
+
+    wege_ = new QWidget(this);
+    wieVieleWege_ = Taste(wege_, QStringLiteral("Wie viele Wege?"), QStringLiteral("WieVieleWege"));
+    wieVieleWege_->setToolTip(
+        QStringLiteral("Zählt die verschiedenen Wege durch alle Kanten ab diesem Start."));
+    vorigerWeg_ = Knopf(wege_, QStyle::SP_ArrowBack, QStringLiteral("Voriger Weg"),
+                        QStringLiteral("VorigerWeg"));
+    wegzahl_ = new QLabel(wege_);
+    wegzahl_->setObjectName(QStringLiteral("Wegzahl"));
+    naechsterWeg_ = Knopf(wege_, QStyle::SP_ArrowForward, QStringLiteral("Nächster Weg"),
+                          QStringLiteral("NaechsterWeg"));
+    QHBoxLayout* wegezeile = Zeile(wege_);
+    for (QWidget* w : {static_cast<QWidget*>(wieVieleWege_), static_cast<QWidget*>(vorigerWeg_),
+                       static_cast<QWidget*>(wegzahl_), static_cast<QWidget*>(naechsterWeg_)}) {
+        wegezeile->addWidget(w);
+    }
+    wegezeile->addStretch();
+
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
     spalte->addWidget(wiedergabe_);
     spalte->addWidget(normal_);
     spalte->addWidget(uebung_);
+    spalte->addWidget(antworten_);
+    spalte->addWidget(wege_);
 
     connect(anfang_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumAnfang);
     connect(zurueck_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Zurueck);
@@ -132,6 +173,24 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
         zeichnung_->BeendeUebung();
         selbstVersuchen_->setFocus(Qt::OtherFocusReason);  // where the walk was begun
     });
+    using Antwort = GraphZeichnung::Antwort;
+    const auto zeige = [this](Antwort antwort, bool an) {
+        zeichnung_->ZeigeAntwort(an ? antwort : Antwort::Keine);
+        Auffrischen();  // also when nothing changed, so the buttons show what is shown
+    };
+    connect(doppeltGehen_, &QPushButton::clicked, this,
+            [zeige](bool an) { zeige(Antwort::DoppeltGehen, an); });
+    connect(ergaenzen_, &QPushButton::clicked, this,
+            [zeige](bool an) { zeige(Antwort::Ergaenzen, an); });
+    connect(uebernehmen_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebernimmAntwort);
+    connect(wieVieleWege_, &QPushButton::clicked, this, [this] {
+        zeichnung_->ZaehleWege();
+        (naechsterWeg_->isEnabled() ? naechsterWeg_ : vorigerWeg_)->setFocus(Qt::OtherFocusReason);
+    });
+    connect(vorigerWeg_, &QToolButton::clicked, this,
+            [this] { zeichnung_->ZeigeNachbarweg(false); });
+    connect(naechsterWeg_, &QToolButton::clicked, this,
+            [this] { zeichnung_->ZeigeNachbarweg(true); });
     connect(zeichnung_, &GraphZeichnung::AblaufGeaendert, this, &Ablaufleiste::Auffrischen);
     Auffrischen();
 }
@@ -140,7 +199,10 @@ void Ablaufleiste::Auffrischen() {
     const Ablauf& ablauf = zeichnung_->Wiedergegeben().Ablauf();
     const bool ueben = zeichnung_->ImUebungsmodus();
     const bool abspielbar = !ueben && ablauf.AnzBilder() > 1;
-    const bool geaendert = wiedergabe_->isHidden() == abspielbar || uebung_->isHidden() == ueben;
+    const bool antworten = !ueben && zeichnung_->AntwortenMoeglich();
+    const bool wege = zeichnung_->WegeZaehlbar();
+    const bool geaendert = wiedergabe_->isHidden() == abspielbar || uebung_->isHidden() == ueben ||
+                           antworten_->isHidden() == antworten || wege_->isHidden() == wege;
 
     anfang_->setEnabled(!ablauf.AmAnfang());
     zurueck_->setEnabled(!ablauf.AmAnfang());
@@ -163,9 +225,26 @@ void Ablaufleiste::Auffrischen() {
     uebungZurueck_->setEnabled(ueben &&
                                zeichnung_->Uebungsstand()->Stand().Zustand() != Stand::OhneStart);
 
+    const GraphZeichnung::Antwort antwort = zeichnung_->GezeigteAntwort();
+    doppeltGehen_->setChecked(antwort == GraphZeichnung::Antwort::DoppeltGehen);
+    ergaenzen_->setChecked(antwort == GraphZeichnung::Antwort::Ergaenzen);
+    uebernehmen_->setEnabled(!zeichnung_->VorgeschlageneKanten().empty());
+
+    const bool gezaehlt = zeichnung_->WegeGezaehlt();
+    wieVieleWege_->setVisible(!gezaehlt);
+    for (QWidget* w : {static_cast<QWidget*>(vorigerWeg_), static_cast<QWidget*>(wegzahl_),
+                       static_cast<QWidget*>(naechsterWeg_)}) {
+        w->setVisible(gezaehlt);
+    }
+    wegzahl_->setText(zeichnung_->Wegzahl());
+    vorigerWeg_->setEnabled(zeichnung_->HatNachbarweg(false));
+    naechsterWeg_->setEnabled(zeichnung_->HatNachbarweg(true));
+
     wiedergabe_->setVisible(abspielbar);
     normal_->setVisible(!ueben);
     uebung_->setVisible(ueben);
+    antworten_->setVisible(antworten);
+    wege_->setVisible(wege);
     if (geaendert) {
         Q_EMIT HoeheGeaendert();
     }

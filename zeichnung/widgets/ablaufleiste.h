@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The buttons under the drawing: the playback of a walk (to the start, a step back, play or
 // pause, a step on, to the end, and the pace), "Suche zeigen" and "Selbst versuchen", and in
-// practice mode its own buttons. It only calls the drawing and shows its state.
+// practice mode its own buttons. After the check on a graph without an Euler circuit, the
+// two answers to "Wie wird er eulersch?" and "Übernehmen"; with a circuit or an Euler path,
+// "Wie viele Wege?" and the steps through the ways. It only calls the drawing and
+// shows its state.
 #pragma once
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QSlider;
 class QToolButton;
@@ -45,6 +49,15 @@ private:
     QPushButton* uebungZurueck_;
     QPushButton* kopieren_;
     QPushButton* beenden_;
+    QWidget* antworten_;  // the row of the answers to "Wie wird er eulersch?"
+    QPushButton* doppeltGehen_;
+    QPushButton* ergaenzen_;
+    QPushButton* uebernehmen_;
+    QWidget* wege_;  // the row of "Wie viele Wege?"
+    QPushButton* wieVieleWege_;
+    QToolButton* vorigerWeg_;
+    QLabel* wegzahl_;
+    QToolButton* naechsterWeg_;
 };
 
 }  // namespace eulerkreis::zeichnung

@@ -44,6 +44,7 @@ GraphZeichnung::GraphZeichnung(QWidget* parent)
     connect(szene_, &Szene::AuswahlGeaendert, this, &GraphZeichnung::AuswahlGeaendert);
     connect(szene_, &Szene::AblaufGeaendert, this, &GraphZeichnung::AblaufGeaendert);
     connect(szene_, &Szene::ListenGelesen, this, &GraphZeichnung::ListenGelesen);
+    connect(szene_, &Szene::AntwortUebernehmen, this, &GraphZeichnung::AntwortUebernehmen);
     Neuordnen();
 }
 

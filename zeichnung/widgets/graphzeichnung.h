@@ -67,6 +67,22 @@ public:
     [[nodiscard]] QString UebungsKette() const { return szene_->UebungsKette(); }
     [[nodiscard]] const Uebungsleitung* Uebungsstand() const { return szene_->Uebungsstand(); }
     void Waehle(Auswahl auswahl) { szene_->Waehle(auswahl); }
+
+    using Antwort = zeichnung::Szene::Antwort;
+    [[nodiscard]] bool AntwortenMoeglich() const { return szene_->AntwortenMoeglich(); }
+    [[nodiscard]] Antwort GezeigteAntwort() const { return szene_->GezeigteAntwort(); }
+    void ZeigeAntwort(Antwort antwort) { szene_->ZeigeAntwort(antwort); }
+    [[nodiscard]] const Kantenpaare& VorgeschlageneKanten() const {
+        return szene_->VorgeschlageneKanten();
+    }
+    void UebernimmAntwort() { szene_->UebernimmAntwort(); }
+
+    [[nodiscard]] bool WegeZaehlbar() const { return szene_->WegeZaehlbar(); }
+    void ZaehleWege() { szene_->ZaehleWege(); }
+    [[nodiscard]] bool WegeGezaehlt() const { return szene_->WegeGezaehlt(); }
+    [[nodiscard]] QString Wegzahl() const { return szene_->Wegzahl(); }
+    [[nodiscard]] bool HatNachbarweg(bool vor) const { return szene_->HatNachbarweg(vor); }
+    void ZeigeNachbarweg(bool vor) { szene_->ZeigeNachbarweg(vor); }
     void FolgeSofort() { szene_->FolgeSofort(); }
     void Melde(const QString& satz) { szene_->Melde(satz); }
 
@@ -78,6 +94,7 @@ Q_SIGNALS:
     void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
     void AblaufGeaendert();
     void ListenGelesen();
+    void AntwortUebernehmen(const eulerkreis::zeichnung::Kantenpaare& kanten);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

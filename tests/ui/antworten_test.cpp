@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The widened window after "Nein": how the graph becomes Eulerian (the edges to walk twice,
+// the edges to add), applied as one step and taken back by one Ctrl+Z; and how many ways
+// there are, stepped through under the drawing.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+#include <set>
+#include <vector>
+
+#include "dokument/dokument.h"
+#include "ui/befehle.h"
+#include "ui/unit1.h"
+#include "zeichnung/widgets/graphzeichnung.h"
+
+using eulerkreis::ui::TForm1;
+using eulerkreis::zeichnung::GraphZeichnung;
+
+namespace {
+
+const QString KoenigsbergKnoten = QStringLiteral("A\nB\nC\nD\n");
+const QString KoenigsbergKanten = QStringLiteral("AC\nAC\nBC\nBC\nAD\nBD\nCD\n");
+const QString Ja = QStringLiteral("Ja, es gibt einen Eulerkreis!");
+
+// The chain "Finde" printed, with `n` edges.
+bool IstKette(const QString& text, int n) {
+    return text.size() == 3 * n && text.count(u'-') == n;
+}
+
+}  // namespace
+
+class AntwortenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    GraphZeichnung* z_ = nullptr;
+
+    QPushButton* Taste(const char* name) const {
+        auto* t = form_->findChild<QPushButton*>(QString::fromLatin1(name));
+        if (!t) {
+            qFatal("no button %s", name);
+        }
+        return t;
+    }
+    QString Kanten() const { return form_->M_Kanten->toPlainText(); }
+    void Setze(const QString& knoten, const QString& kanten) {
+        form_->M_Knoten->setPlainText(knoten);
+        form_->M_Kanten->setPlainText(kanten);
+        z_->FolgeSofort();
+    }
+    void Klick(QAbstractButton* t) {
+        QVERIFY(t->isVisible());
+        QVERIFY(t->isEnabled());
+        QTest::mouseClick(t, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->resize(760, 440);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        z_ = form_->findChild<GraphZeichnung*>();
+        QVERIFY(z_);
+        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
+        Setze(KoenigsbergKnoten, KoenigsbergKanten);
+    }
+    void cleanup() { form_.reset(); }
+
+    // Offered only after "Nein", and gone once the lists change.
+    void theAnswersAreOfferedAfterTheCheckSaysNo() {
+        QVERIFY(!Taste("DoppeltGehen")->isVisible());
+        Klick(form_->Button1);
+        QVERIFY(Taste("DoppeltGehen")->isVisible());
+        QVERIFY(!Taste("Uebernehmen")->isEnabled());  // nothing shown yet
+        // A graph with a circuit offers nothing.
+        Setze(QStringLiteral("A\nB\nC\n"), QStringLiteral("AB\nBC\nCA\n"));
+        QVERIFY(!Taste("DoppeltGehen")->isVisible());
+        Klick(form_->Button1);
+        QVERIFY(!Taste("DoppeltGehen")->isVisible());
+    }
+
+    // Königsberg: two bridges twice for the round trip, one for a walk; applied, "Finde"
+    // walks round, and one Ctrl+Z takes the step back.
+    void bothAnswersApplyAsOneStepAndFindThenWalksRound() {
+        struct Fall {
+            const char* taste;
+            QString satz;
+            int zweimal, neu;
+        };
+        const Fall faelle[] = {
+            {"DoppeltGehen",
+             QStringLiteral("Für einen Rundweg läufst du 2 Kanten zweimal ab (A–C, B–D), für "
+                            "einen Weg mit anderem Ende nur 1 (C–D)."),
+             2, 0},
+            {"Ergaenzen",
+             QStringLiteral("Mit 2 neuen Kanten (A–B, C–D) gibt es einen Eulerkreis, mit 1 "
+                            "neuen Kante (C–D) einen Eulerweg."),
+             0, 2},
+        };
+        for (const Fall& f : faelle) {
+            Setze(KoenigsbergKnoten, KoenigsbergKanten);
+            Klick(form_->Button1);
+            Klick(Taste(f.taste));
+            QVERIFY2(Taste(f.taste)->isChecked(), f.taste);
+            QVERIFY2(z_->Textzeile().endsWith(f.satz), qPrintable(z_->Textzeile()));
+            QCOMPARE(static_cast<int>(z_->Inhalt().Zweimal.size()), f.zweimal);
+            QCOMPARE(static_cast<int>(z_->Inhalt().Neu.size()), f.neu);
+            const int schritte = form_->Dokument->Verlauf().index();
+            Klick(Taste("Uebernehmen"));
+            QCOMPARE(form_->Dokument->Verlauf().index(), schritte + 1);
+            QCOMPARE(Kanten().count(u'\n') + (Kanten().endsWith(u'\n') ? 0 : 1), 9);
+            QVERIFY(Kanten().startsWith(KoenigsbergKanten));
+            z_->FolgeSofort();
+            QVERIFY(!Taste(f.taste)->isVisible());
+            Klick(form_->Button1);
+            QCOMPARE(form_->T_Ausgabe->text(), Ja);
+            Klick(form_->B_SucheWeg);
+            QVERIFY2(IstKette(form_->T_Ausgabe->text(), 9), qPrintable(form_->T_Ausgabe->text()));
+            z_->setFocus();
+            QTest::keyClick(z_, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(Kanten(), KoenigsbergKanten);
+        }
+        // A second click on the pressed answer hides it again.
+        Klick(form_->Button1);
+        Klick(Taste("Ergaenzen"));
+        Klick(Taste("Ergaenzen"));
+        QVERIFY(!Taste("Ergaenzen")->isChecked());
+        QVERIFY(z_->Inhalt().Neu.empty());
+        QVERIFY(!Taste("Uebernehmen")->isEnabled());
+    }
+
+    // Edges in pieces: no walk covers them, and "Ergänzen" joins them.
+    void edgesInPiecesPointToTheSecondAnswer() {
+        Setze(QStringLiteral("A\nB\nC\nD\nE\nF\n"), QStringLiteral("AB\nBC\nCA\nDE\nEF\nFD\n"));
+        Klick(form_->Button1);
+        Klick(Taste("DoppeltGehen"));
+        QVERIFY2(z_->Textzeile().endsWith(QStringLiteral(
+                     "Kein Weg läuft alle Kanten ab, denn sie bilden 2 Teile; „Ergänzen“ "
+                     "verbindet sie.")),
+                 qPrintable(z_->Textzeile()));
+        QVERIFY(!Taste("Uebernehmen")->isEnabled());
+        Klick(Taste("Ergaenzen"));
+        QVERIFY(!Taste("DoppeltGehen")->isChecked());
+        Klick(Taste("Uebernehmen"));
+        QCOMPARE(Kanten(), QStringLiteral("AB\nBC\nCA\nDE\nEF\nFD\nAD\nDA\n"));
+        Klick(form_->B_SucheWeg);
+        QVERIFY2(IstKette(form_->T_Ausgabe->text(), 8), qPrintable(form_->T_Ausgabe->text()));
+    }
+
+    // Das Haus vom Nikolaus: 44 ways from A, stepped through in their order, each a new walk.
+    void theWaysOfTheHouseAreCountedAndSteppedThrough() {
+        Setze(QStringLiteral("A\nB\nC\nD\nE\n"),
+              QStringLiteral("AB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\n"));
+        QVERIFY(!Taste("WieVieleWege")->isVisible());
+        Klick(form_->Button1);  // two odd nodes: the Euler path from A is played
+        Klick(Taste("WieVieleWege"));
+        auto* zahl = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"));
+        auto* vor = form_->findChild<QToolButton*>(QStringLiteral("NaechsterWeg"));
+        auto* zurueck = form_->findChild<QToolButton*>(QStringLiteral("VorigerWeg"));
+        QVERIFY(zahl && vor && zurueck);
+        QVERIFY(!Taste("WieVieleWege")->isVisible());
+        const QRegularExpression muster(QStringLiteral("^Weg (\\d+) von 44 ab A$"));
+        QRegularExpressionMatch treffer = muster.match(zahl->text());
+        QVERIFY2(treffer.hasMatch(), qPrintable(zahl->text()));
+        int nummer = treffer.captured(1).toInt();
+        std::set<std::vector<int>> gesehen{z_->Inhalt().KanteJeSchritt};
+        // Back to way 1, then on to way 44: every one a different walk through all 8 edges.
+        while (zurueck->isEnabled()) {
+            Klick(zurueck);
+            --nummer;
+        }
+        QCOMPARE(nummer, 1);
+        QCOMPARE(zahl->text(), QStringLiteral("Weg 1 von 44 ab A"));
+        gesehen = {z_->Inhalt().KanteJeSchritt};
+        while (vor->isEnabled()) {
+            Klick(vor);
+            gesehen.insert(z_->Inhalt().KanteJeSchritt);
+            QCOMPARE(static_cast<int>(z_->Inhalt().KanteJeSchritt.size()), 8);
+        }
+        QCOMPARE(zahl->text(), QStringLiteral("Weg 44 von 44 ab A"));
+        QCOMPARE(static_cast<int>(gesehen.size()), 44);
+        QVERIFY(z_->Textzeile().startsWith(QStringLiteral("Weg 44 von 44 ab A.")));
+    }
+
+    // The largest lists: past the budget the bar says "Mehr als N" and offers no steps.
+    void pastTheBudgetTheCountIsALowerBound() {
+        QString kanten;
+        for (int mal = 0; mal < 10; ++mal) {
+            kanten += QStringLiteral("AB\nBC\nCD\nDE\nEF\nFG\nGH\nHI\nIJ\nJA\n");
+        }
+        Setze(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n"), kanten);
+        Klick(form_->B_SucheWeg);
+        Klick(Taste("WieVieleWege"));
+        const QString text = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"))->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Mehr als ")) && text.endsWith(u" Wege ab A"),
+                 qPrintable(text));
+        QVERIFY(!form_->findChild<QToolButton*>(QStringLiteral("NaechsterWeg"))->isEnabled());
+        // A change of the lists ends the count.
+        Setze(QStringLiteral("A\nB\nC\n"), QStringLiteral("AB\nBC\nCA\n"));
+        QVERIFY(!Taste("WieVieleWege")->isVisible());
+        Klick(form_->B_SucheWeg);
+        QVERIFY(Taste("WieVieleWege")->isVisible());
+    }
+};
+
+QTEST_MAIN(AntwortenTest)
+#include "antworten_test.moc"
