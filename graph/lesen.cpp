@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Reading the two lists into a TGraph.
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "graph/graph.h"
@@ -21,6 +23,16 @@ bool HatTabulator(const std::u32string& zeile) {
     return zeile.find(U'\t') != std::u32string::npos;
 }
 
+// Whether the first three characters are all below U+0300: then nothing on the line's first
+// two letters composes or sits on them as a mark, and the line reads as it is. Most lines
+// are of this kind and need neither a copy nor a lookup.
+bool Schlicht(const std::u32string& zeile) {
+    const std::size_t n = zeile.size();
+    return (n < 1 || zeile[0] < 0x300) && (n < 2 || zeile[1] < 0x300) &&
+           (n < 3 || zeile[2] < 0x300);
+}
+
+
 LeseErgebnis Fehler(Lesefehler fehler, Liste liste, std::size_t zeilenIndex) {
     return {fehler, liste, static_cast<int>(zeilenIndex) + 1};
 }
@@ -37,33 +49,45 @@ bool Einzeln(const std::u32string& zeile, std::size_t anzahl) {
     return true;
 }
 
-// The lists are checked first and written into the graph only once both read, so that a
-// failed reading leaves the caller's graph as it was without a copy of the record.
-LeseErgebnis PruefeKnoten(const Zeilen& zeilen) {
-    int anzahl = 0;
+// Each list is read into letters of its own first and written into the graph only once
+// both read, so that a failed reading leaves the caller's graph as it was; entries beyond
+// the new counts keep what an earlier reading left there.
+LeseErgebnis LiesKnoten(const Zeilen& zeilen, std::array<Buchstabe, MaxKnoten>& knoten,
+                        int& anzahl) {
+    anzahl = 0;
+    std::u32string platz;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const std::u32string zeile = Zusammengesetzt(zeilen[i]);
+        const bool schlicht = Schlicht(zeilen[i]);
+        if (!schlicht) {
+            platz = Zusammengesetzt(zeilen[i]);  // composed (NFC)
+        }
+        const std::u32string& zeile = schlicht ? zeilen[i] : platz;
         if (zeile.empty()) {
             continue;
         }
         if (IstUnsichtbar(zeile[0]) || HatTabulator(zeile)) {
             return Fehler(Lesefehler::Steuerzeichen, Liste::Knoten, i);
         }
-        if (!Einzeln(zeile, 1)) {
+        if (!schlicht && !Einzeln(zeile, 1)) {
             return Fehler(Lesefehler::Zusammengesetzt, Liste::Knoten, i);
         }
         if (anzahl == MaxKnoten) {
             return Fehler(Lesefehler::ZuVieleKnoten, Liste::Knoten, i);
         }
-        ++anzahl;
+        knoten[anzahl++] = zeile[0];
     }
     return {};
 }
 
-LeseErgebnis PruefeKanten(const Zeilen& zeilen) {
-    int anzahl = 0;
+LeseErgebnis LiesKanten(const Zeilen& zeilen, std::array<TKante, MaxKanten>& kanten, int& anzahl) {
+    anzahl = 0;
+    std::u32string platz;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const std::u32string zeile = Zusammengesetzt(zeilen[i]);
+        const bool schlicht = Schlicht(zeilen[i]);
+        if (!schlicht) {
+            platz = Zusammengesetzt(zeilen[i]);  // composed (NFC)
+        }
+        const std::u32string& zeile = schlicht ? zeilen[i] : platz;
         if (zeile.empty()) {
             continue;
         }
@@ -76,43 +100,33 @@ LeseErgebnis PruefeKanten(const Zeilen& zeilen) {
         if (IstUnsichtbar(zeile[0]) || IstUnsichtbar(zeile[1]) || HatTabulator(zeile)) {
             return Fehler(Lesefehler::Steuerzeichen, Liste::Kanten, i);
         }
-        if (!Einzeln(zeile, 2)) {
+        if (!schlicht && !Einzeln(zeile, 2)) {
             return Fehler(Lesefehler::Zusammengesetzt, Liste::Kanten, i);
         }
         if (anzahl == MaxKanten) {
             return Fehler(Lesefehler::ZuVieleKanten, Liste::Kanten, i);
         }
-        ++anzahl;
+        kanten[anzahl++] = {zeile[0], zeile[1]};
     }
     return {};
-}
-
-// Lists that passed the checks: every non-empty line gives a node or an edge.
-void Schreibe(const Zeilen& knoten, const Zeilen& kanten, TGraph& g) {
-    g.AnzKnoten = 0;
-    for (const std::u32string& zeile : knoten) {
-        if (!zeile.empty()) {
-            g.Knoten[g.AnzKnoten++] = Zusammengesetzt(zeile)[0];
-        }
-    }
-    g.AnzKanten = 0;
-    for (const std::u32string& zeile : kanten) {
-        if (!zeile.empty()) {
-            const std::u32string z = Zusammengesetzt(zeile);
-            g.Kanten[g.AnzKanten++] = {z[0], z[1]};
-        }
-    }
 }
 
 }  // namespace
 
 LeseErgebnis LiesGraph(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen, TGraph& graph) {
-    LeseErgebnis ergebnis = PruefeKnoten(knotenZeilen);
+    std::array<Buchstabe, MaxKnoten> knoten;
+    std::array<TKante, MaxKanten> kanten;
+    int anzKnoten = 0;
+    int anzKanten = 0;
+    LeseErgebnis ergebnis = LiesKnoten(knotenZeilen, knoten, anzKnoten);
     if (ergebnis.Ok()) {
-        ergebnis = PruefeKanten(kantenZeilen);
+        ergebnis = LiesKanten(kantenZeilen, kanten, anzKanten);
     }
     if (ergebnis.Ok()) {
-        Schreibe(knotenZeilen, kantenZeilen, graph);
+        graph.AnzKnoten = anzKnoten;
+        graph.AnzKanten = anzKanten;
+        std::copy_n(knoten.begin(), anzKnoten, graph.Knoten.begin());
+        std::copy_n(kanten.begin(), anzKanten, graph.Kanten.begin());
         detail::VergissKantenindex();
     }
     return ergebnis;

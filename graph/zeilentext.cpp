@@ -14,7 +14,8 @@ bool IstUmbruch(char32_t c) {
 }
 
 bool IstKombinierend(char32_t c) {
-    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
+    // The first marks are U+0300 on; the letters typed most are below and need no lookup.
+    return c >= 0x300 && (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
 }
 
 Zeilen InZeilen(std::u32string_view text) {
