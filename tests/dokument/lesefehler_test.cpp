@@ -45,7 +45,8 @@ TEST_P(Lesefehler, SaysWhatHappenedWithTheFilesName) {
     const auto fehler = Oeffne(d, pfad);
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(fehler->toStdString(),
-              (QStringLiteral("„haus.euler“ lässt sich nicht öffnen: ") + fall.satz).toStdString());
+              QString(QStringLiteral("„haus.euler“ lässt sich nicht öffnen: ") + fall.satz)
+                  .toStdString());
     EXPECT_FALSE(fehler->contains(QStringLiteral("Abteilung"))) << fehler->toStdString();
     EXPECT_EQ(d.Knoten().toPlainText(), QStringLiteral("A\nB\n"));
     EXPECT_EQ(d.Pfad(), QString());
