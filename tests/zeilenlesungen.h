@@ -67,6 +67,8 @@ inline const std::vector<Zeilenlesung>& Zeilenlesungen() {
         {"Tab", U"AB\tx", {U"AB\tx"}, Steuerzeichen, 1, U"", 0, false},
         {"ControlCharacter", U"A\u0001B", {U"A\u0001B"}, Steuerzeichen, 1, U"", 0, false},
         {"ZeroWidthSpace", U"AB\nA\u200BB", {U"AB", U"A\u200BB"}, Steuerzeichen, 2, U"", 0, false},
+        // U+FEFF is no byte-order mark inside a list, even where a line begins with it.
+        {"ByteOrderMarkBeginsALine", U"\uFEFFAB", {U"\uFEFFAB"}, Steuerzeichen, 1, U"", 0, false},
         {"DirectionOverride", U"\u202EAB", {U"\u202EAB"}, Steuerzeichen, 1, U"", 0, false},
     };
     return tabelle;

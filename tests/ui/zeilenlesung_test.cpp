@@ -44,13 +44,14 @@ private:
     static QStringList Texte(const Zeilen& zeilen) {
         QStringList texte;
         for (const auto& zeile : zeilen) {
-            texte << QString::fromStdU32String(zeile);
+            texte << eulerkreis::dokument::AlsZeichenkette(zeile);
         }
         return texte;
     }
 
     void Leere() {
-        form_->M_Knoten->setPlainText(QString::fromStdU32String(eulerkreis::testing::ZeilenKnoten));
+        form_->M_Knoten->setPlainText(
+            eulerkreis::dokument::AlsZeichenkette(eulerkreis::testing::ZeilenKnoten));
         form_->M_Kanten->setPlainText(QString());
         form_->M_Kanten->setFocus();
     }
@@ -105,7 +106,7 @@ private:
         z_->FolgeSofort();
         if (fall.fehler != eulerkreis::Lesefehler::Keiner) {
             const eulerkreis::LeseErgebnis e{fall.fehler, eulerkreis::Liste::Kanten, fall.zeile};
-            QCOMPARE(ausgabe, QString::fromStdU32String(eulerkreis::Fehlertext(e)));
+            QCOMPARE(ausgabe, eulerkreis::dokument::AlsZeichenkette(eulerkreis::Fehlertext(e)));
             return;
         }
         QVERIFY2(!ausgabe.startsWith(QStringLiteral("Zeile ")), qPrintable(ausgabe));
@@ -134,7 +135,7 @@ private Q_SLOTS:
     }
     void eachLineReadsAsTheCoreReadsIt() {
         QFETCH(const Zeilenlesung*, fall);
-        const QString text = QString::fromStdU32String(fall->kanten);
+        const QString text = eulerkreis::dokument::AlsZeichenkette(fall->kanten);
         // Pasted: the list holds the text with its line breaks made the list's own.
         Einfuegen(text);
         const QStringList eingefuegt = Kanten();
