@@ -35,7 +35,7 @@ Orte AufVierStellen(const Orte& orte) {
 QString AlsText(const Zeilen& zeilen) {
     QString text;
     for (const auto& z : zeilen) {
-        text += QString::fromStdU32String(z) + u'\n';
+        text += AlsZeichenkette(z) + u'\n';
     }
     return text;
 }

@@ -119,6 +119,20 @@ QTextCursor ZeileAlsAuswahl(const QTextDocument& text, int zeile) {
     return auswahl;
 }
 
+QString AlsZeichenkette(std::u32string_view text) {
+    QString ergebnis;
+    ergebnis.reserve(static_cast<qsizetype>(text.size()));
+    for (const char32_t c : text) {
+        if (QChar::requiresSurrogates(c)) {
+            ergebnis += QChar(QChar::highSurrogate(c));
+            ergebnis += QChar(QChar::lowSurrogate(c));
+        } else {
+            ergebnis += QChar(static_cast<char16_t>(c));
+        }
+    }
+    return ergebnis;
+}
+
 Zeilen LogischeZeilen(const QTextDocument& text) {
     Zeilen zeilen;
     for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {

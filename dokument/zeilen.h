@@ -14,6 +14,7 @@
 
 #include <QTextCursor>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "graph/bearbeitung.h"
@@ -38,6 +39,11 @@ inline constexpr int AlleZeilen = std::numeric_limits<int>::max();
 // end back to its start, so that a list given this cursor scrolls that line into view with
 // the cursor in it; a null cursor when there is no such line.
 [[nodiscard]] QTextCursor ZeileAlsAuswahl(const QTextDocument& text, int zeile);
+
+// Text of the core as a QString, every character kept: Qt's own conversion from UTF-32
+// takes a U+FEFF at the start for a byte-order mark and drops it, so a list line of it
+// would not come back.
+[[nodiscard]] QString AlsZeichenkette(std::u32string_view text);
 
 // The logical lines.
 [[nodiscard]] Zeilen LogischeZeilen(const QTextDocument& text);

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "dokument/zeilen.h"
 #include "graph/zeilentext.h"
 
 namespace eulerkreis::ui {
@@ -23,7 +24,7 @@ namespace {
 QString Eingang(const QString& text) {
     for (const QChar c : text) {
         if (c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0x85)) {
-            return QString::fromStdU32String(MitZeilenumbruechen(text.toStdU32String()));
+            return dokument::AlsZeichenkette(MitZeilenumbruechen(text.toStdU32String()));
         }
     }
     return text;

@@ -8,6 +8,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -27,6 +30,8 @@ namespace {
 const QString Kanten = QStringLiteral("AB\nBC\nCA");
 const QString ZuGross = QStringLiteral("Nicht eingefügt: zu groß für die Liste.");
 enum class Weg { Tasten, Kontextmenue, Mittelklick, Fallenlassen };
+// Every way text comes into a list.
+enum class Eingang { Einfuegen, Mittelklick, Fallenlassen, Eingabemethode, Taste };
 
 // Data whose text changes once it has been read, as the clipboard's does when its owner
 // changes it or leaves: first two short lines, then one line too long for a list.
@@ -51,6 +56,7 @@ private:
 }  // namespace
 
 Q_DECLARE_METATYPE(Weg)
+Q_DECLARE_METATYPE(Eingang)
 
 class EinfuegenTest : public QObject {
     Q_OBJECT
@@ -368,6 +374,95 @@ private Q_SLOTS:
         QVERIFY(Einfuegen(weg));
         QCOMPARE(Liste()->toPlainText(), vorher);
         QCOMPARE(Liste()->document()->availableUndoSteps(), rueckgaengig);
+        QCOMPARE(Ausgabe(), ZuGross);
+    }
+
+    // 1 MiB, in one line or in short lines, by every way text comes in: refused whole with
+    // the paste's sentence, the list and its undo as they were, and the window answers
+    // within 100 ms. The middle-click pastes the primary selection of X11.
+    void aMebibyteByAnyWayIsRefusedAtOnce_data() {
+        QTest::addColumn<Eingang>("eingang");
+        QTest::addColumn<QString>("text");
+        const QString zeile(1024 * 1024, u'A');
+        const QString zeilen = QStringLiteral("AB\n").repeated(1024 * 1024 / 3);
+        const std::pair<const char*, Eingang> wege[] = {{"paste", Eingang::Einfuegen},
+                                                        {"middle-click", Eingang::Mittelklick},
+                                                        {"drop", Eingang::Fallenlassen},
+                                                        {"input method", Eingang::Eingabemethode},
+                                                        {"one key's text", Eingang::Taste}};
+        for (const auto& [name, eingang] : wege) {
+            QTest::addRow("%s, one line", name) << eingang << zeile;
+            QTest::addRow("%s, short lines", name) << eingang << zeilen;
+        }
+    }
+    void aMebibyteByAnyWayIsRefusedAtOnce() {
+        QFETCH(Eingang, eingang);
+        QFETCH(QString, text);
+        if (eingang == Eingang::Mittelklick && OhneX()) {
+            return;
+        }
+        QTest::keyClicks(Liste(), QStringLiteral("X"));  // something to undo
+        const QString vorher = Liste()->toPlainText();
+        const int rueckgaengig = Liste()->document()->availableUndoSteps();
+        QMimeData daten;
+        daten.setText(text);
+        if (eingang == Eingang::Einfuegen || eingang == Eingang::Mittelklick) {
+            const auto modus =
+                eingang == Eingang::Mittelklick ? QClipboard::Selection : QClipboard::Clipboard;
+            Ablage()->setText(text, modus);
+            if (XAblage()) {
+                QTRY_VERIFY(Besitzt(modus));
+            }
+        }
+
+        QElapsedTimer uhr;
+        uhr.start();
+        switch (eingang) {
+            case Eingang::Einfuegen:
+                QVERIFY(Einfuegen(Weg::Tasten));
+                break;
+            case Eingang::Mittelklick:
+                QVERIFY(Einfuegen(Weg::Mittelklick));
+                break;
+            case Eingang::Fallenlassen:
+                QVERIFY(!Fallen(daten, OrtNachBC(), Qt::CopyAction).first);
+                break;
+            case Eingang::Eingabemethode: {
+                QInputMethodEvent festgelegt;
+                festgelegt.setCommitString(text);
+                QApplication::sendEvent(Liste(), &festgelegt);
+                break;
+            }
+            case Eingang::Taste: {
+                QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, text);
+                QApplication::sendEvent(Liste(), &taste);
+                break;
+            }
+        }
+        bool geantwortet = false;
+        QTimer::singleShot(0, this, [&] { geantwortet = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(geantwortet, 5000);
+        QVERIFY2(uhr.elapsed() < 100, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(Liste()->toPlainText(), vorher);
+        QCOMPARE(Liste()->document()->availableUndoSteps(), rueckgaengig);
+        QCOMPARE(Ausgabe(), ZuGross);
+    }
+
+    // Typing, a burst of keys: a line is cut at its limit, every key beyond it refused with
+    // the paste's sentence, and none of them keeps the window waiting 100 ms.
+    void aBurstOfKeysIsCutAtTheLimit() {
+        const QString anfang(Listenfeld::MaxZeilenlaenge - 100, u'A');
+        Liste()->setPlainText(QStringLiteral("AB\n") + anfang);
+        Liste()->moveCursor(QTextCursor::End);
+        qint64 laengste = 0;
+        QElapsedTimer uhr;
+        for (int i = 0; i < 1000; ++i) {
+            uhr.start();
+            QTest::keyClick(Liste(), Qt::Key_B);
+            laengste = std::max(laengste, uhr.elapsed());
+        }
+        QVERIFY2(laengste < 100, qPrintable(QString::number(laengste)));
+        QCOMPARE(Liste()->document()->lastBlock().text(), anfang + QString(100, u'b'));
         QCOMPARE(Ausgabe(), ZuGross);
     }
 

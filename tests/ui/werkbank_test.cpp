@@ -737,6 +737,47 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), kanten);
     }
 
+    // Ctrl+S onto a full disk: the message names the file and the reason, the asterisk
+    // stays, the old file is as it was. Run by tests/dokument/volle_platte.sh on a tmpfs of
+    // 16 KiB; skipped without one (and that run fails on a skip).
+    void aSaveOntoAFullDiskKeepsTheAsteriskAndSaysWhy() {
+        const QByteArray ort = qgetenv("EULERKREIS_VOLLE_PLATTE");
+        if (ort.isEmpty()) {
+            QSKIP("no small file system: run through volle_platte.sh");
+        }
+        const QString pfad =
+            QDir(QString::fromLocal8Bit(ort)).filePath(QStringLiteral("haus.euler"));
+        QCOMPARE(form_->Befehle->SpeichereUnter(pfad), std::nullopt);
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray alt = datei.readAll();
+        datei.close();
+        // About 28 KiB of edge lines, pasted: well within a list, beyond the disk.
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("AB über die Brücke und weiter bis zum Fluss\n").repeated(600));
+        form_->M_Kanten->setFocus();
+        QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(form_->M_Kanten, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(form_->isWindowModified());
+        QString gezeigt;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    gezeigt = box->text();
+                    box->accept();
+                }
+            }
+        });
+        QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(gezeigt.startsWith(QStringLiteral("„haus.euler“ lässt sich nicht speichern: "
+                                                   "Das Laufwerk ist voll.")),
+                 qPrintable(gezeigt));
+        QVERIFY(form_->isWindowModified());
+        QVERIFY(form_->windowHandle()->title().startsWith(QStringLiteral("haus.euler*")));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), alt);
+    }
+
     // Only regular files are opened or replaced; a FIFO would block the window for ever.
     void aFifoOrAFolderIsRefusedAtOnce() {
         const QString fifo = ordner_->filePath(QStringLiteral("rohr.euler"));
