@@ -125,6 +125,12 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
           Aktion(this, QStringLiteral("Arbeitsblatt"), texte::ArbeitsblattErstellen())),
       AktionVollbild(
           Aktion(this, QStringLiteral("Vollbild"), texte::Vollbild(), {QKeySequence(Qt::Key_F11)})),
+      AktionGroesser(Aktion(this, QStringLiteral("Groesser"), texte::Groesser(),
+                            {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)})),
+      AktionKleiner(
+          Aktion(this, QStringLiteral("Kleiner"), texte::Kleiner(), {QKeySequence::ZoomOut})),
+      AktionNormaleGroesse(Aktion(this, QStringLiteral("NormaleGroesse"), texte::NormaleGroesse(),
+                                  {QKeySequence(Qt::CTRL | Qt::Key_0)})),
       fenster_(fenster),
       dokument_(dokument),
       werkbank_(werkbank) {
@@ -180,7 +186,22 @@ void Befehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     zeichnung_->setToolTip(texte::ZeichnungMitDerMaus());
     zeichnung_->addActions({AktionEntfernen, AktionBildKopieren});
     // Window-wide once the drawing is there: printing needs it.
-    fenster_.addActions({AktionDrucken, AktionVollbild});
+    fenster_.addActions(
+        {AktionDrucken, AktionVollbild, AktionGroesser, AktionKleiner, AktionNormaleGroesse});
+    // Only while the drawing is shown: at the designed size the window is as it was.
+    auto gezeigt = [this](void (zeichnung::GraphZeichnung::*tue)()) {
+        return [this, tue] {
+            if (zeichnung_->isVisible()) {
+                (zeichnung_->*tue)();
+            }
+        };
+    };
+    connect(AktionGroesser, &QAction::triggered, this,
+            gezeigt(&zeichnung::GraphZeichnung::Vergroessere));
+    connect(AktionKleiner, &QAction::triggered, this,
+            gezeigt(&zeichnung::GraphZeichnung::Verkleinere));
+    connect(AktionNormaleGroesse, &QAction::triggered, this,
+            gezeigt(&zeichnung::GraphZeichnung::NormaleGroesse));
     connect(zeichnung_, &zeichnung::GraphZeichnung::AuswahlGeaendert, this, &Befehle::Auffrischen);
     connect(zeichnung_, &zeichnung::GraphZeichnung::AblaufGeaendert, this, &Befehle::Auffrischen);
     Auffrischen();
@@ -284,6 +305,7 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
     menue->addSeparator();
     menue->addAction(AktionBildKopieren);
     menue->addActions({AktionDrucken, AktionArbeitsblatt});
+    menue->addActions({AktionGroesser, AktionKleiner, AktionNormaleGroesse});
     QMenu* export_ = menue->addMenu(texte::BildExportieren());
     for (int skala : {1, 2, 4}) {
         connect(export_->addAction(texte::PngExport(skala)), &QAction::triggered, this,

@@ -78,6 +78,11 @@ public:
     QAction* const AktionDrucken;       // Ctrl+P, with a preview
     QAction* const AktionArbeitsblatt;  // tasks and their solutions as a PDF
     QAction* const AktionVollbild;      // F11: the window full screen, and back
+    // For a projector: the drawing, its text line and its bar larger (Ctrl+Plus), smaller
+    // (Ctrl+Minus) and as at first (Ctrl+0); the form keeps its size.
+    QAction* const AktionGroesser;
+    QAction* const AktionKleiner;
+    QAction* const AktionNormaleGroesse;
 
 private:
     // Before the graph is replaced: nothing to lose, saved, or discarded.

@@ -38,6 +38,9 @@ QString PdfExport();
 QString MitTextzeile();
 QString Drucken();
 QString Vollbild();
+QString Groesser();
+QString Kleiner();
+QString NormaleGroesse();
 QString ArbeitsblattErstellen();
 
 // Dialogs.

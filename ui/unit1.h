@@ -66,12 +66,15 @@ protected:
     // A new palette (the desktop switched to dark) dims a stale answer in its own colours.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A modal dialog over the window pauses the walk being played; it plays on after.
+    bool event(QEvent* event) override;
 
 private:
     void ListenGeaendert();
     void ZeigeBlass();
     void GibListenWeiter();
     void PlatziereZeichnung();
+    void ZeigeLeisteInGroesse(double zoom);
     void ZeigeTitel();
     // Refills Graph from the lists; on an error shows it and returns false. On success the
     // likely typing slips of the lines read are in Hinweise.
@@ -92,6 +95,7 @@ private:
     std::vector<Hinweis> Hinweise;
     QString Erklaerung;     // the output field's tooltip as the last click wrote it
     bool Veraltet = false;  // a list has changed since the output was written
+    bool SpielteVorDemDialog = false;
 };
 
 }  // namespace eulerkreis::ui

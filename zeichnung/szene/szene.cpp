@@ -212,6 +212,15 @@ void Szene::SetzeLeinwand(const QRectF& leinwand) {
     Lege();
 }
 
+void Szene::SetzeZoom(double zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    Lege();
+    Q_EMIT TextGeaendert();  // whether all step numbers fit may have changed
+}
+
 void Szene::SetzeFesteLagen(FesteLagen lagen) {
     festeLagen_ = std::move(lagen);
     Lege();
@@ -221,7 +230,7 @@ void Szene::SetzeFesteLagen(FesteLagen lagen) {
 
 void Szene::Lege() {
     const Grapheingabe& eingabe = stand_.Eingabe();
-    lage_ = LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand_, festeLagen_);
+    lage_ = LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand_, festeLagen_, zoom_);
     Q_EMIT BildGeaendert();
 }
 

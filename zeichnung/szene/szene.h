@@ -59,6 +59,10 @@ public:
     // LegeZeichnung); the layout follows at once.
     void SetzeFesteLagen(FesteLagen lagen);
     [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }
+    // How many times larger than at first nodes, letters, marks and lines are drawn (see
+    // LegeZeichnung); pictures for paper keep 1.
+    void SetzeZoom(double zoom);
+    [[nodiscard]] double Zoom() const { return zoom_; }
     // The same graph and places laid out in another canvas (a picture for paper).
     [[nodiscard]] Zeichnungslage LageIn(const QRectF& leinwand) const;
     [[nodiscard]] const Listenstand& Stand() const { return stand_; }
@@ -143,6 +147,7 @@ private:
     Anzeige anzeige_;
     FesteLagen festeLagen_;
     QRectF leinwand_;
+    double zoom_ = 1;
     Zeichnungslage lage_;
     Auswahl auswahl_;
     Ziehvorschau ziehvorschau_;

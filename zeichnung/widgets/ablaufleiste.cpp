@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "graph/ablauf.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -110,6 +111,7 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     spalte->addWidget(wiedergabe_);
     spalte->addWidget(normal_);
     spalte->addWidget(uebung_);
+    spalte->addStretch();  // the rows shown stay at the top of the room kept
 
     connect(anfang_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumAnfang);
     connect(zurueck_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Zurueck);
@@ -169,6 +171,12 @@ void Ablaufleiste::Auffrischen() {
     if (geaendert) {
         Q_EMIT HoeheGeaendert();
     }
+}
+
+int Ablaufleiste::VolleHoehe() const {
+    const int abstand = layout()->spacing();
+    return wiedergabe_->sizeHint().height() + abstand +
+           std::max(normal_->sizeHint().height(), uebung_->sizeHint().height());
 }
 
 void Ablaufleiste::KopiereKette() {

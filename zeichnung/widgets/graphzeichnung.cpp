@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <iterator>
 
 #include "zeichnung/geometrie/leinwand.h"
 #include "zeichnung/geometrie/tastatur.h"
@@ -79,6 +80,49 @@ void GraphZeichnung::Neuordnen() {
     update();
 }
 
+void GraphZeichnung::Vergroessere() {
+    for (const double stufe : Zoomstufen) {
+        if (stufe > Zoom() + 1e-9) {
+            SetzeZoom(stufe);
+            return;
+        }
+    }
+}
+
+void GraphZeichnung::Verkleinere() {
+    for (auto it = std::rbegin(Zoomstufen); it != std::rend(Zoomstufen); ++it) {
+        if (*it < Zoom() - 1e-9) {
+            SetzeZoom(*it);
+            return;
+        }
+    }
+}
+
+void GraphZeichnung::NormaleGroesse() {
+    SetzeZoom(1);
+}
+
+void GraphZeichnung::SetzeZoom(double zoom) {
+    if (zoom == Zoom()) {
+        return;
+    }
+    szene_->SetzeZoom(zoom);
+    ZeigeTextzeileInGroesse();
+    Neuordnen();
+    Q_EMIT ZoomGeaendert(zoom);
+}
+
+// The text line in the drawing's font, times the zoom.
+void GraphZeichnung::ZeigeTextzeileInGroesse() {
+    if (Zoom() == 1) {
+        textzeile_->setFont(QFont());  // the drawing's own, as it changes
+        return;
+    }
+    QFont schrift = font();
+    schrift.setPointSizeF(schrift.pointSizeF() * Zoom());
+    textzeile_->setFont(schrift);
+}
+
 void GraphZeichnung::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Neuordnen();
@@ -87,6 +131,9 @@ void GraphZeichnung::resizeEvent(QResizeEvent* event) {
 void GraphZeichnung::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        if (event->type() == QEvent::FontChange) {
+            ZeigeTextzeileInGroesse();
+        }
         Neuordnen();
     }
 }
