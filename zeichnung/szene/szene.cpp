@@ -261,6 +261,9 @@ Bildinhalt Szene::Inhalt() const {
                              ? wiedergabe_.Ablauf().Aktuell() - 1
                              : -1;
     Bildinhalt inhalt = InhaltFuer(stand_, anzeige_, Fortschritt(), markiert);
+    if (!uebung_ && wiedergabe_.Was() == Wiedergabe::Art::Weg && !inhalt.KanteJeSchritt.empty()) {
+        inhalt.Steht = anzeige_.Weg.StehtNach(static_cast<int>(inhalt.Fortschritt));
+    }
     inhalt.Gewaehlt = auswahl_;
     inhalt.Ziehen = ziehvorschau_;
     return inhalt;
@@ -429,6 +432,19 @@ Auswahl Szene::NaechstesZiel(bool vor) const {
     }
     return zeichnung::NaechstesZiel(auswahl_, static_cast<int>(lage_.Knoten.size()),
                                     static_cast<int>(lage_.Kanten.size()), vor);
+}
+
+Auswahl Szene::NaechstesZielRundum(bool vor) const {
+    const Auswahl ziel = NaechstesZiel(vor);
+    if (!ziel.Leer()) {
+        return ziel;
+    }
+    if (uebung_) {
+        return uebung_->NaechstesZiel({}, vor);
+    }
+    const int knoten = static_cast<int>(lage_.Knoten.size());
+    const int kanten = static_cast<int>(lage_.Kanten.size());
+    return vor ? zeichnung::NaechstesZiel({}, knoten, kanten, true) : LetztesZiel(knoten, kanten);
 }
 
 QString Szene::UebungsKette() const {

@@ -110,6 +110,8 @@ public:
     // be picked as the next move (see Uebungsleitung::NaechstesZiel), otherwise every node,
     // then every edge. Nothing past either end, where the focus leaves the drawing.
     [[nodiscard]] Auswahl NaechstesZiel(bool vor) const;
+    // The same, but past either end round to the other one (the Up and Down keys).
+    [[nodiscard]] Auswahl NaechstesZielRundum(bool vor) const;
 
 Q_SIGNALS:
     void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);

@@ -191,6 +191,16 @@ void GraphZeichnung::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_End:
             szene_->ZumEnde();
             break;
+        // Up and Down move the pick among the items (in practice mode among the next moves);
+        // Tab leaves the drawing at once, and Left and Right stay with the playback.
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+                QWidget::keyPressEvent(event);
+                return;
+            }
+            szene_->SetzeAuswahl(szene_->NaechstesZielRundum(event->key() == Qt::Key_Down));
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!szene_->ImUebungsmodus()) {
@@ -206,27 +216,8 @@ void GraphZeichnung::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-// Tab walks through the items the scene offers (in practice mode only the next moves)
-// before it leaves the drawing.
-bool GraphZeichnung::focusNextPrevChild(bool next) {
-    if (hasFocus()) {
-        const Auswahl ziel = szene_->NaechstesZiel(next);
-        if (!ziel.Leer()) {
-            szene_->SetzeAuswahl(ziel);
-            return true;
-        }
-        szene_->SetzeAuswahl({});
-    }
-    return QWidget::focusNextPrevChild(next);
-}
-
 void GraphZeichnung::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (event->reason() == Qt::BacktabFocusReason) {
-        const Zeichnungslage& lage = szene_->Lage();
-        szene_->SetzeAuswahl(LetztesZiel(static_cast<int>(lage.Knoten.size()),
-                                         static_cast<int>(lage.Kanten.size())));
-    }
     MeldeFokus(*this, *szene_, szene_->AktuelleAuswahl());
     update();
 }
