@@ -229,10 +229,13 @@ Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
     z.Raum = raum.adjusted(rand, rand, -rand, -rand);
     const double seite = std::max(0.0, std::min(z.Raum.width(), z.Raum.height()));
     const int n = static_cast<int>(knoten.size());
+    // Zoomed, nodes grow as far as their neighbours leave room; marks and lines grow by the
+    // whole factor, the letters with their nodes.
+    const double ungezoomt = KnotenRadius(n, seite, 1);
     z.Radius = KnotenRadius(n, seite, zoom);
     z.Schrift = 0.95 * z.Radius;
-    z.Kleinschrift = std::max(0.58 * z.Radius, std::min(0.9 * z.Radius, 8.0 * zoom));
-    z.Strich = std::clamp(0.085 * z.Radius, 0.75 * zoom, 2.4 * zoom);
+    z.Kleinschrift = zoom * std::max(0.58 * ungezoomt, std::min(0.9 * ungezoomt, 8.0));
+    z.Strich = zoom * std::clamp(0.085 * ungezoomt, 0.75, 2.4);
     const Kreisbahn kreis{z.Raum.center(), n > 1 ? seite / 2 - Aussenrand * z.Radius : 0};
     z.Knoten = LegeKnoten(knoten, kreis, z, festeLagen);
     LegeKanten(kanten, kreis, z);
