@@ -189,19 +189,21 @@ void Befehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     fenster_.addActions(
         {AktionDrucken, AktionVollbild, AktionGroesser, AktionKleiner, AktionNormaleGroesse});
     // Only while the drawing is shown: at the designed size the window is as it was.
-    auto gezeigt = [this](void (zeichnung::GraphZeichnung::*tue)()) {
-        return [this, tue] {
-            if (zeichnung_->isVisible()) {
-                (zeichnung_->*tue)();
-            }
-        };
-    };
-    connect(AktionGroesser, &QAction::triggered, this,
-            gezeigt(&zeichnung::GraphZeichnung::Vergroessere));
-    connect(AktionKleiner, &QAction::triggered, this,
-            gezeigt(&zeichnung::GraphZeichnung::Verkleinere));
-    connect(AktionNormaleGroesse, &QAction::triggered, this,
-            gezeigt(&zeichnung::GraphZeichnung::NormaleGroesse));
+    connect(AktionGroesser, &QAction::triggered, this, [this] {
+        if (zeichnung_->isVisible()) {
+            zeichnung_->Vergroessere();
+        }
+    });
+    connect(AktionKleiner, &QAction::triggered, this, [this] {
+        if (zeichnung_->isVisible()) {
+            zeichnung_->Verkleinere();
+        }
+    });
+    connect(AktionNormaleGroesse, &QAction::triggered, this, [this] {
+        if (zeichnung_->isVisible()) {
+            zeichnung_->NormaleGroesse();
+        }
+    });
     connect(zeichnung_, &zeichnung::GraphZeichnung::AuswahlGeaendert, this, &Befehle::Auffrischen);
     connect(zeichnung_, &zeichnung::GraphZeichnung::AblaufGeaendert, this, &Befehle::Auffrischen);
     Auffrischen();
