@@ -13,15 +13,18 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <chrono>
 #include <memory>
 
+#include "graph/beispiele.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/malen.h"
 #include "zeichnung/szene/eingabe.h"
+#include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
@@ -355,6 +358,80 @@ void BM_Layout(benchmark::State& state) {
     }
 }
 
+// One frame of what a teacher does in front of the class, on the 100 edges with the walk
+// numbered: a zoom step (Ctrl+Plus, then Ctrl+Minus), a resize as when the bar's row
+// appears (the drawing's own room stays, the window grows by a row), and a drag's preview
+// frame, each laid out and painted. Counter: the frame's time over 16 ms.
+template <typename Tue>
+void Bildwechsel(benchmark::State& state, Tue&& tue) {
+    using Uhr = std::chrono::steady_clock;
+    const auto zeichnung = Gezeichnet(Zustand::Kreis);
+    QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
+    Uhr::duration zeit{};
+    std::int64_t bilder = 0;
+    for (auto _ : state) {
+        const auto anfang = Uhr::now();
+        tue(*zeichnung, bilder);
+        zeichnung->render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+        zeit += Uhr::now() - anfang;
+        ++bilder;
+    }
+    state.counters["ZuBild16ms"] = std::chrono::duration<double>(zeit).count() / bilder / 0.016;
+}
+
+void BM_Zoomschritt(benchmark::State& state) {
+    Bildwechsel(state, [](GraphZeichnung& z, std::int64_t i) {
+        if (i % 2 == 0) {
+            z.Vergroessere();
+        } else {
+            z.Verkleinere();
+        }
+    });
+}
+
+void BM_GroesseMitLeiste(benchmark::State& state) {
+    Bildwechsel(state, [](GraphZeichnung& z, std::int64_t i) {
+        z.resize(i % 2 == 0 ? Groesse + QSize(120, 40) : Groesse);
+    });
+}
+
+void BM_Ziehvorschau(benchmark::State& state) {
+    Bildwechsel(state, [](GraphZeichnung& z, std::int64_t i) {
+        eulerkreis::zeichnung::Ziehvorschau v;
+        v.Was = eulerkreis::zeichnung::Ziehvorschau::Art::Kante;
+        v.Von = 0;
+        v.Nach = 1 + static_cast<int>(i % 9);
+        z.SetzeZiehvorschau(v);
+    });
+}
+
+// A worksheet of 8 figures (the examples, round again where there are fewer) with its
+// solutions, written as a PDF. Counter: the time over one second.
+void BM_Arbeitsblatt8(benchmark::State& state) {
+    QTemporaryDir ordner;
+    const auto& beispiele = eulerkreis::Beispiele();
+    std::vector<eulerkreis::zeichnung::Aufgabe> aufgaben;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto& b = beispiele[i % beispiele.size()];
+        aufgaben.push_back({b.Titel, b.Inhalt});
+    }
+    const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
+    double sekunden = 0;
+    std::int64_t laeufe = 0;
+    for (auto _ : state) {
+        const auto anfang = std::chrono::steady_clock::now();
+        if (!eulerkreis::zeichnung::SchreibeArbeitsblatt(aufgaben, pfad)) {
+            state.SkipWithError("the worksheet was not written");
+            return;
+        }
+        sekunden +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        ++laeufe;
+    }
+    state.counters["ZuSekunde"] = sekunden / laeufe;
+}
+
 BENCHMARK(BM_LeeresWidget)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
@@ -385,6 +462,10 @@ BENCHMARK_CAPTURE(BM_Verhaeltnis, Verblasst_x2, Zustand::Verblasst, 2.0)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Abspielschritt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zoomschritt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GroesseMitLeiste)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ziehvorschau)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Arbeitsblatt8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,32 +11,13 @@
 #include "dokument/texte.h"
 #include "dokument/zeilen.h"
 #include "graph/texte.h"
+#include "zeichnung/geometrie/freiraum.h"
 #include "zeichnung/geometrie/treffer.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
 namespace eulerkreis::dokument {
 
 namespace {
-
-// The point of a coarse grid farthest from every placed node.
-QPointF FreierOrt(const Orte& orte) {
-    QPointF bester(0.5, 0.5);
-    double weiteste = -1;
-    for (int i = 1; i <= 9; ++i) {
-        for (int j = 1; j <= 9; ++j) {
-            const QPointF p(i / 10.0, j / 10.0);
-            double naechste = 2;
-            for (const auto& [b, ort] : orte) {
-                naechste = std::min(naechste, QLineF(p, ort).length());
-            }
-            if (naechste > weiteste) {
-                weiteste = naechste;
-                bester = p;
-            }
-        }
-    }
-    return bester;
-}
 
 QPointF ImRaumBegrenzt(QPointF p) {
     return {std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0)};
@@ -181,9 +162,24 @@ void Werkbank::ListenNeuGelesen() {
     if (!orte.empty()) {
         Orte belegt = orte;
         belegt.insert(frei_.begin(), frei_.end());
-        for (const Knotenbefund& k : zeichnung_->Stand().Befund().Knoten) {
+        const auto& knoten = zeichnung_->Stand().Befund().Knoten;
+        const auto& kanten = zeichnung_->Stand().Eingabe().Kanten;
+        for (const Knotenbefund& k : knoten) {
             if (!belegt.contains(k.Name)) {
-                const QPointF ort = FreierOrt(belegt);
+                // Clear of the nodes placed and of the edges between them.
+                std::vector<QPointF> orteJetzt;
+                for (const auto& [b, ort] : belegt) {
+                    orteJetzt.push_back(ort);
+                }
+                std::vector<QLineF> linien;
+                for (const zeichnung::KantenEingabe& kante : kanten) {
+                    const auto von = belegt.find(BuchstabeVon(kante.Von));
+                    const auto nach = belegt.find(BuchstabeVon(kante.Nach));
+                    if (von != belegt.end() && nach != belegt.end()) {
+                        linien.emplace_back(von->second, nach->second);
+                    }
+                }
+                const QPointF ort = zeichnung::FreierOrt(orteJetzt, linien);
                 frei_[k.Name] = ort;
                 belegt[k.Name] = ort;
             }

@@ -160,6 +160,12 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
       AktionHilfe(Aktion(this, QStringLiteral("Hilfe"), texte::Hilfe(),
                          Standard(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)))),
       AktionUeber(Aktion(this, QStringLiteral("Ueber"), texte::UeberEulerkreis())),
+      AktionGroesser(Aktion(this, QStringLiteral("Groesser"), texte::Groesser(),
+                            {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)})),
+      AktionKleiner(
+          Aktion(this, QStringLiteral("Kleiner"), texte::Kleiner(), {QKeySequence::ZoomOut})),
+      AktionNormaleGroesse(Aktion(this, QStringLiteral("NormaleGroesse"), texte::NormaleGroesse(),
+                                  {QKeySequence(Qt::CTRL | Qt::Key_0)})),
       fenster_(fenster),
       dokument_(dokument),
       werkbank_(werkbank) {
@@ -221,7 +227,24 @@ void Befehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     zeichnung_->setToolTip(texte::ZeichnungMitDerMaus());
     zeichnung_->addActions({AktionEntfernen, AktionBildKopieren});
     // Window-wide once the drawing is there: printing needs it.
-    fenster_.addActions({AktionDrucken, AktionVollbild});
+    fenster_.addActions(
+        {AktionDrucken, AktionVollbild, AktionGroesser, AktionKleiner, AktionNormaleGroesse});
+    // Only while the drawing is shown: at the designed size the window is as it was.
+    connect(AktionGroesser, &QAction::triggered, this, [this] {
+        if (zeichnung_->isVisible()) {
+            zeichnung_->Vergroessere();
+        }
+    });
+    connect(AktionKleiner, &QAction::triggered, this, [this] {
+        if (zeichnung_->isVisible()) {
+            zeichnung_->Verkleinere();
+        }
+    });
+    connect(AktionNormaleGroesse, &QAction::triggered, this, [this] {
+        if (zeichnung_->isVisible()) {
+            zeichnung_->NormaleGroesse();
+        }
+    });
     connect(zeichnung_, &zeichnung::GraphZeichnung::AuswahlGeaendert, this, &Befehle::Auffrischen);
     connect(zeichnung_, &zeichnung::GraphZeichnung::AblaufGeaendert, this, &Befehle::Auffrischen);
     connect(zeichnung_, &zeichnung::GraphZeichnung::AntwortUebernehmen, this,
@@ -347,6 +370,7 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
     menue->addSeparator();
     menue->addAction(AktionBildKopieren);
     menue->addActions({AktionDrucken, AktionArbeitsblatt});
+    menue->addActions({AktionGroesser, AktionKleiner, AktionNormaleGroesse});
     QMenu* export_ = menue->addMenu(texte::BildExportieren());
     for (int skala : {1, 2, 4}) {
         connect(export_->addAction(texte::PngExport(skala)), &QAction::triggered, this,

@@ -101,6 +101,11 @@ public:
     QAction* const AktionZeichnungZeigen;
     QAction* const AktionHilfe;
     QAction* const AktionUeber;
+    // For a projector: the drawing, its text line and its bar larger (Ctrl+Plus), smaller
+    // (Ctrl+Minus) and as at first (Ctrl+0); the form keeps its size.
+    QAction* const AktionGroesser;
+    QAction* const AktionKleiner;
+    QAction* const AktionNormaleGroesse;
 
 private:
     // Before the graph is replaced: nothing to lose, saved, or discarded.

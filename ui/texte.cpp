@@ -182,6 +182,18 @@ QString Vollbild() {
     return QStringLiteral("Vollbild");
 }
 
+QString Groesser() {
+    return QStringLiteral("Zeichnung größer");
+}
+
+QString Kleiner() {
+    return QStringLiteral("Zeichnung kleiner");
+}
+
+QString NormaleGroesse() {
+    return QStringLiteral("Zeichnung in normaler Größe");
+}
+
 QString ArbeitsblattErstellen() {
     return QStringLiteral("Arbeitsblatt …");
 }

@@ -17,10 +17,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QToolButton>
 
 #include "dokument/dokument.h"
 #include "dokument/werkbank.h"
 #include "dokument/zeilen.h"
+#include "graph/ablauf.h"
 #include "graph/diagnose.h"
 #include "ui/befehle.h"
 #include "ui/texte.h"
@@ -308,7 +310,12 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
 }
 
 void TForm1::ZeigeErklaerung(const QString& erklaerung) {
-    T_Ausgabe->setToolTip(erklaerung);
+    // As rich text a tooltip wraps at a readable width instead of running across the screen;
+    // the line breaks stay where they are.
+    T_Ausgabe->setToolTip(erklaerung.isEmpty()
+                              ? QString()
+                              : QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
+                                    .arg(erklaerung.toHtmlEscaped()));
     T_Ausgabe->setWhatsThis(erklaerung);  // Shift+F1 on the focused field shows it
     // Qt tells screen readers of the new description itself, once.
     T_Ausgabe->setAccessibleDescription(erklaerung);
@@ -360,6 +367,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         Leiste = new zeichnung::Ablaufleiste(Zeichnung, this);
         connect(Leiste, &zeichnung::Ablaufleiste::HoeheGeaendert, this,
                 &TForm1::PlatziereZeichnung);
+        connect(Zeichnung, &zeichnung::GraphZeichnung::ZoomGeaendert, this,
+                &TForm1::ZeigeLeisteInGroesse);
         GibListenWeiter();
         Werkbank->Verbinde(Zeichnung);
         Befehle->Verbinde(Zeichnung);
@@ -378,14 +387,41 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 // Starts level with the lists and leaves the controls their designed margin; the buttons
-// take what they need below.
+// below keep the room of all their rows, shown or not, so the drawing never moves for them.
 void TForm1::PlatziereZeichnung() {
     const int links = M_Kanten->geometry().right() + 1 + Rand;
     const int breite = width() - links - Rand;
-    const int leiste = Leiste->sizeHint().height();
+    const int leiste = Leiste->VolleHoehe();
     const int hoehe = height() - 2 * Rand - leiste - Rand / 2;
     Zeichnung->setGeometry(links, Rand, breite, hoehe);
     Leiste->setGeometry(links, height() - Rand - leiste, breite, leiste);
+}
+
+// The bar grows with the drawing; the form keeps its 8 points.
+void TForm1::ZeigeLeisteInGroesse(double zoom) {
+    QFont schrift = font();
+    schrift.setPointSizeF(schrift.pointSizeF() * zoom);
+    Leiste->setFont(schrift);
+    const int kante = qRound(QFontMetrics(schrift).height() * 1.2);
+    for (auto* knopf : Leiste->findChildren<QToolButton*>()) {
+        knopf->setIconSize(zoom == 1 ? QSize() : QSize(kante, kante));
+    }
+    PlatziereZeichnung();
+}
+
+bool TForm1::event(QEvent* event) {
+    if (Zeichnung && event->type() == QEvent::WindowBlocked) {
+        SpielteVorDemDialog = Zeichnung->Wiedergegeben().Ablauf().Spielt();
+        if (SpielteVorDemDialog) {
+            Zeichnung->SpieleOderHalte();
+        }
+    } else if (Zeichnung && event->type() == QEvent::WindowUnblocked) {
+        if (SpielteVorDemDialog && !Zeichnung->Wiedergegeben().Ablauf().Spielt()) {
+            Zeichnung->SpieleOderHalte();
+        }
+        SpielteVorDemDialog = false;
+    }
+    return QWidget::event(event);
 }
 
 }  // namespace eulerkreis::ui

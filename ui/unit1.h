@@ -75,12 +75,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Right-click on the form's free room: the window's commands, at the designed size too.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A modal dialog over the window pauses the walk being played; it plays on after.
+    bool event(QEvent* event) override;
 
 private:
     void ListenGeaendert();
     void ZeigeBlass();
     void GibListenWeiter();
     void PlatziereZeichnung();
+    void ZeigeLeisteInGroesse(double zoom);
     void ZeigeTitel();
     // Refills Graph from the lists; on an error shows it and returns false. On success the
     // likely typing slips of the lines read are in Hinweise.
@@ -102,6 +105,7 @@ private:
     std::vector<Hinweis> Hinweise;
     QString Erklaerung;     // the output field's tooltip as the last click wrote it
     bool Veraltet = false;  // a list has changed since the output was written
+    bool SpielteVorDemDialog = false;
 };
 
 }  // namespace eulerkreis::ui

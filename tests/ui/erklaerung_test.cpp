@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QtTest>
 
@@ -80,7 +82,10 @@ private:
     bool uebersetzt_ = false;
 
     QString Ausgabe() const { return form_->T_Ausgabe->text(); }
-    QString Tooltip() const { return form_->T_Ausgabe->toolTip(); }
+    // The tooltip's text as read: it is rich text, so that it wraps.
+    QString Tooltip() const {
+        return QTextDocumentFragment::fromHtml(form_->T_Ausgabe->toolTip()).toPlainText();
+    }
     void Pruefe() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
     void Suche() { QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton); }
     void Listen(const QString& knoten, const QString& kanten) {
@@ -208,6 +213,30 @@ private Q_SLOTS:
         QCOMPARE(Tooltip(), Ausgabe());
     }
 
+    // The walk of 60 edges is one long line of text: shown, it wraps at a readable width,
+    // line breaks and all its text kept.
+    void aLongTooltipWrapsAtAReadableWidth() {
+        Listen(QStringLiteral("A\nB\n"), Hinundher(60));
+        Suche();
+        QWidget* feld = form_->T_Ausgabe;
+        QVERIFY2(Tooltip().size() > 200, qPrintable(Tooltip()));
+        const QPoint mitte = feld->rect().center();
+        QHelpEvent schweben(QEvent::ToolTip, mitte, feld->mapToGlobal(mitte));
+        QApplication::sendEvent(feld, &schweben);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QLabel* tipp = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QTipLabel") && w->isVisible()) {
+                tipp = qobject_cast<QLabel*>(w);
+            }
+        }
+        QVERIFY(tipp);
+        const int zeichen = tipp->fontMetrics().averageCharWidth();
+        QVERIFY2(tipp->width() <= 90 * zeichen, qPrintable(QString::number(tipp->width())));
+        QVERIFY(tipp->height() > 3 * tipp->fontMetrics().height());  // wrapped, not cut
+        QToolTip::hideText();
+    }
+
     // Hovering shows the tooltip; Shift+F1 on the focused field shows the same text.
     void theReasonShowsOnHoverAndOnShiftF1() {
         Listen(HausKnoten, HausKanten);
@@ -217,7 +246,7 @@ private Q_SLOTS:
         QHelpEvent schweben(QEvent::ToolTip, mitte, feld->mapToGlobal(mitte));
         QApplication::sendEvent(feld, &schweben);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), Tooltip());
+        QCOMPARE(QToolTip::text(), feld->toolTip());
         QToolTip::hideText();
 
         feld->setFocus();

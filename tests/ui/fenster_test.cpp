@@ -374,11 +374,17 @@ private Q_SLOTS:
         QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 3 von 10: F → D."));
         taste(Qt::Key_End);
         QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 10 von 10: B → A."));
-        // Tab walks through the 6 nodes and 10 edges, then on to the buttons below.
+        // Down walks through the 6 nodes and 10 edges and round, Up back; one Tab goes on to
+        // the buttons below.
         for (int i = 0; i < 16; ++i) {
-            taste(Qt::Key_Tab);
+            taste(Qt::Key_Down);
             QCOMPARE(QApplication::focusWidget(), zeichnung);
         }
+        QCOMPARE(zeichnung->AktuelleAuswahl(), Auswahl::Kante(9));
+        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 10 von 10: B → A."));
+        taste(Qt::Key_Down);
+        QCOMPARE(zeichnung->AktuelleAuswahl(), Auswahl::Knoten(0));
+        taste(Qt::Key_Up);
         QCOMPARE(zeichnung->AktuelleAuswahl(), Auswahl::Kante(9));
         taste(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Zum Anfang"));
@@ -424,11 +430,10 @@ private Q_SLOTS:
                  QStringLiteral("Nur C und D haben einen ungeraden Grad. Starte bei einem von "
                                 "beiden, dann endest du beim anderen. Wähle einen Startknoten."));
 
-        // Tab to an item and press Enter on it.
-        auto waehle = [&](Auswahl ziel, Qt::Key richtung = Qt::Key_Tab) {
+        // Down (or Up) to an item and press Enter on it.
+        auto waehle = [&](Auswahl ziel, Qt::Key richtung = Qt::Key_Down) {
             for (int i = 0; i < 14 && zeichnung->AktuelleAuswahl() != ziel; ++i)
-                taste(Qt::Key_Tab,
-                      richtung == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::KeyboardModifiers{});
+                taste(richtung);
             QCOMPARE(zeichnung->AktuelleAuswahl(), ziel);
             taste(Qt::Key_Return);
         };
@@ -439,9 +444,9 @@ private Q_SLOTS:
                      "Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten.")),
                  qPrintable(zeichnung->Textzeile()));
         QCOMPARE(zeichnung->UebungsKette(), QString());
-        waehle(Auswahl::Kante(2), Qt::Key_Backtab);
+        waehle(Auswahl::Kante(2), Qt::Key_Up);
         QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Du bist bei A. Noch 6 Kanten."));
-        waehle(Auswahl::Kante(0), Qt::Key_Backtab);
+        waehle(Auswahl::Kante(0), Qt::Key_Up);
         waehle(Auswahl::Kante(1));
         waehle(Auswahl::Kante(3));
         waehle(Auswahl::Kante(4));

@@ -1120,6 +1120,86 @@ private Q_SLOTS:
     }
 
     // F11 shows the widened window full screen, and again as it was.
+    // Ctrl+Plus makes the drawing, its text line and its bar larger, the form keeps its
+    // 8 points; Ctrl+Minus and Ctrl+0 go back. Nothing of it acts at the designed size.
+    void ctrlPlusZoomsTheDrawingTextLineAndBarButNotTheForm() {
+        // A projector's window: room enough that the larger bar leaves the drawing its size.
+        form_->resize(1000, 700);
+        QTest::qWait(50);
+        auto* leiste = form_->findChild<QWidget*>(QStringLiteral("Ablaufleiste"));
+        auto* textzeile = z_->findChild<QLabel*>(QStringLiteral("Textzeile"));
+        QVERIFY(leiste && textzeile);
+        const double radius = z_->Lage().Radius;
+        const double strich = z_->Lage().Strich;
+        const qreal punkte = textzeile->font().pointSizeF();
+        const qreal leistenpunkte = leiste->font().pointSizeF();
+        z_->setFocus();
+        Taste(z_, Qt::Key_Plus, Qt::ControlModifier);
+        Taste(form_->M_Knoten, Qt::Key_Plus, Qt::ControlModifier);  // window-wide
+        QCOMPARE(z_->Zoom(), 1.5);
+        QVERIFY(z_->Lage().Strich > 1.3 * strich);  // the text line took a little room
+        QVERIFY(z_->Lage().Radius >= radius);
+        QCOMPARE(textzeile->font().pointSizeF(), 1.5 * punkte);
+        QCOMPARE(leiste->font().pointSizeF(), 1.5 * leistenpunkte);
+        QCOMPARE(form_->Button1->font().pointSize(), 8);
+        QCOMPARE(form_->M_Knoten->font().pointSize(), 8);
+        QVERIFY(leiste->geometry().bottom() < form_->height());
+        Taste(z_, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(z_->Zoom(), 1.25);
+        Taste(z_, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(z_->Zoom(), 1.0);
+        QCOMPARE(z_->Lage().Radius, radius);
+        QCOMPARE(textzeile->font().pointSizeF(), punkte);
+        form_->resize(300, form_->height());  // narrower than the drawing needs
+        QVERIFY(!z_->isVisible());
+        Taste(form_->M_Knoten, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(z_->Zoom(), 1.0);
+    }
+
+    // "Prüfe" and the search bring rows into the bar: the drawing keeps its size and every
+    // node its place, and so it does when the rows go.
+    void theDrawingStaysWhereItIsWhenTheBarChanges() {
+        const QRect rahmen = z_->geometry();
+        std::vector<QPointF> orte;
+        for (const auto& k : z_->Lage().Knoten) {
+            orte.push_back(k.Mitte);
+        }
+        auto gleich = [&] {
+            QCOMPARE(z_->geometry(), rahmen);
+            for (std::size_t i = 0; i < orte.size(); ++i) {
+                QCOMPARE(z_->Lage().Knoten[i].Mitte, orte[i]);
+            }
+        };
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        gleich();
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        QVERIFY(form_->findChild<QWidget*>(QStringLiteral("ZumAnfang"))->isVisible());
+        gleich();
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("AF"));
+        QVERIFY(!form_->findChild<QWidget*>(QStringLiteral("ZumAnfang"))->isVisible());
+        QCOMPARE(z_->geometry(), rahmen);
+    }
+
+    // A modal dialog over the window holds the walk being played; it plays on after.
+    void aModalDialogPausesPlayback() {
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        const auto& ablauf = z_->Wiedergegeben().Ablauf();
+        QVERIFY(ablauf.Spielt());
+        bool spielteImDialog = true;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            spielteImDialog = ablauf.Spielt();
+            if (dialog) {
+                dialog->accept();
+            }
+        });
+        QMessageBox frage(QMessageBox::Question, QStringLiteral("Eulerkreis"),
+                          QStringLiteral("Frage"), QMessageBox::Ok, form_.get());
+        frage.exec();
+        QVERIFY(!spielteImDialog);
+        QVERIFY(ablauf.Spielt());
+    }
+
     void f11ShowsTheWindowFullScreenAndBack() {
         Taste(z_, Qt::Key_F11);
         QVERIFY(form_->windowState() & Qt::WindowFullScreen);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -412,10 +413,40 @@ TEST_P(Gemalt, ThePickIsRingedOrHaloedAndAnEditDropsIt) {
     EXPECT_GT(ringTreffer(Bild(), 1), 10);
     EXPECT_EQ(ringTreffer(Bild(), 0), 0);
 
+    // A picked edge is outlined dotted at the band's rim; the step the playback shows fills
+    // the band. Painted alike, the keyboard's place and the walk's would read as one.
+    auto aussen = [&](const QImage& bild, int k, double abstand) {
+        int treffer = 0;
+        for (int i = 1; i < 20; ++i) {
+            const double t = 0.2 + 0.03 * i;
+            const QPointF richtung = z.Kanten[k].RichtungBei(t);
+            const QPointF p = z.Kanten[k].PunktBei(t) +
+                              QPointF(-richtung.y(), richtung.x()) * (abstand * z.Strich);
+            treffer += FarbAbstand(bild.pixelColor(p.toPoint()), Farben().Grund) > 40 ? 1 : 0;
+        }
+        return treffer;
+    };
     w.SetzeAuswahl(zeichnung::Auswahl::Kante(1));
     const QImage halo = Bild();
-    EXPECT_GT(neben(halo, 1), neben(ohne, 1) + 40) << "no halo beside the picked edge";
-    EXPECT_LT(neben(halo, 0), 40) << "a halo beside an edge not picked";
+    EXPECT_GT(aussen(halo, 1, 3), 4) << "no outline beside the picked edge";
+    EXPECT_EQ(aussen(halo, 0, 3), 0) << "an outline beside an edge not picked";
+    EXPECT_LT(neben(halo, 1), 40) << "the picked edge's band is filled like the step's halo";
+    {
+        QImage schritt(w.size(), QImage::Format_ARGB32);
+        schritt.fill(Farben().Grund);
+        QPainter maler(&schritt);
+        zeichnung::Bildinhalt inhalt = w.Inhalt();
+        inhalt.Gewaehlt = {};
+        inhalt.KanteJeSchritt = {0, 1};
+        inhalt.Vorwaerts = {true, true};
+        inhalt.Start = 0;
+        inhalt.Fortschritt = 2;
+        inhalt.Markiert = 1;
+        zeichnung::Male(maler, zeichnung::Leinwand(w.size(), Textzeile().height()), z, inhalt,
+                        Farben(), w.font());
+        maler.end();
+        EXPECT_GT(neben(schritt, 1), 40) << "the step's halo fills its band";
+    }
 
     Zeige(knoten, Z({U"AB", U"BC", U"CA"}));
     EXPECT_TRUE(w.AktuelleAuswahl().Leer());

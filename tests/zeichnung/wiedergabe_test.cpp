@@ -266,19 +266,25 @@ TEST_F(Wiedergabe, KeysPlayStepAndTabWalksThroughTheItems) {
     Taste(Qt::Key_Space);
     EXPECT_TRUE(Lauf().Spielt());
 
-    // Tab inside the drawing: nodes, then edges, then out of it.
+    // Down and Up inside the drawing: nodes, then edges, and round past either end; the
+    // walk shown stays where it is.
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(w.hasFocus());
-    Taste(Qt::Key_Tab);
+    const int bild = Lauf().Aktuell();
+    Taste(Qt::Key_Down);
     EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Knoten(0));
     for (int i = 0; i < 6; ++i) {
-        Taste(Qt::Key_Tab);
+        Taste(Qt::Key_Down);
     }
     EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(0));
-    QTest::keyClick(&w, Qt::Key_Tab, Qt::ShiftModifier);
+    Taste(Qt::Key_Up);
     EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Knoten(5));
+    w.SetzeAuswahl(Auswahl::Knoten(0));
+    Taste(Qt::Key_Up);
+    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(9)) << "Up from the first goes round to the last";
+    EXPECT_EQ(Lauf().Aktuell(), bild);
 }
 
 TEST_F(Wiedergabe, ScreenReadersSeeEveryNodeAndEdge) {
@@ -315,8 +321,8 @@ TEST_F(Wiedergabe, TheKeyboardsItemIsTheAccessibleFocus) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.setFocus(Qt::TabFocusReason);
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&w);
-    Taste(Qt::Key_Tab);
-    Taste(Qt::Key_Tab);
+    Taste(Qt::Key_Down);
+    Taste(Qt::Key_Down);
     QAccessibleInterface* fokus = zugang->focusChild();
     ASSERT_NE(fokus, nullptr);
     EXPECT_EQ(fokus->text(QAccessible::Name), u"Knoten B, Grad 4");
@@ -405,30 +411,31 @@ TEST_F(Haus, TheTipsHaloGoesWithZurueck) {
     EXPECT_TRUE(w.AktuelleAuswahl().Leer()) << "the tip named a move from B";
 }
 
-TEST_F(Haus, TabGoesOnlyThroughTheNextMoves) {
+TEST_F(Haus, UpAndDownGoOnlyThroughTheNextMoves) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.setFocus(Qt::TabFocusReason);
     // Before the start: the nodes.
     std::vector<Auswahl> besucht;
     for (int i = 0; i < 5; ++i) {
-        QTest::keyClick(&w, Qt::Key_Tab);
+        QTest::keyClick(&w, Qt::Key_Down);
         besucht.push_back(w.AktuelleAuswahl());
     }
     EXPECT_EQ(besucht,
               (std::vector<Auswahl>{Auswahl::Knoten(0), Auswahl::Knoten(1), Auswahl::Knoten(2),
                                     Auswahl::Knoten(3), Auswahl::Knoten(4)}));
     w.Waehle(Auswahl::Knoten(0));  // at A: A–B, D–A and A–C
-    w.setFocus(Qt::TabFocusReason);
+    w.SetzeAuswahl({});
     besucht.clear();
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(&w, Qt::Key_Tab);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&w, Qt::Key_Down);
         besucht.push_back(w.AktuelleAuswahl());
     }
-    EXPECT_EQ(besucht,
-              (std::vector<Auswahl>{Auswahl::Kante(0), Auswahl::Kante(3), Auswahl::Kante(4)}));
-    QTest::keyClick(&w, Qt::Key_Tab);
-    EXPECT_TRUE(w.AktuelleAuswahl().Leer()) << "past the last move the drawing lets go";
+    EXPECT_EQ(besucht, (std::vector<Auswahl>{Auswahl::Kante(0), Auswahl::Kante(3),
+                                             Auswahl::Kante(4), Auswahl::Kante(0)}))
+        << "past the last move round to the first, never an edge that is no move";
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(4));
 }
 
 }  // namespace

@@ -44,14 +44,44 @@ std::vector<std::vector<Sperre>> Sperren(const Zeichnungslage& z,
     return sperren;
 }
 
+// Smallest distance of two marks' centres: a mark is 1.6 small-font sizes high and, with
+// two digits, a little wider.
+double NummernAbstand(const Zeichnungslage& z) {
+    return 1.8 * z.Kleinschrift;
+}
+
 // The degree mark goes outwards if that is free, else to the nearest free direction, else
-// to the one least in the way.
+// to the one least in the way. It stays inside the room and off the marks placed before it
+// and off other nodes, wherever a direction allows.
 void LegeGradmarken(Zeichnungslage& z, std::span<const KantenEingabe> kanten) {
     constexpr double MarkenBreite = 20;  // degrees the mark needs on either side
+    constexpr double Verdeckt = 1000;    // a spot off the room or on another mark
     const auto sperren = Sperren(z, kanten);
+    const double halb = 0.9 * z.Kleinschrift;
+    const QRectF innen = z.Raum.adjusted(halb, halb, -halb, -halb);
+    std::vector<QPointF> gelegt;
     for (std::size_t i = 0; i < z.Knoten.size(); ++i) {
         Knotenlage& k = z.Knoten[i];
         const double aussen = Winkel(k.Aussen);
+        auto ort = [&](double winkel) {
+            return k.Mitte + Richtung(winkel) * (GradmarkeAbstand * z.Radius);
+        };
+        auto verdeckt = [&](QPointF p) {
+            if (!innen.contains(p)) {
+                return true;
+            }
+            for (const QPointF& q : gelegt) {
+                if (Laenge(p - q) < NummernAbstand(z)) {
+                    return true;
+                }
+            }
+            for (std::size_t j = 0; j < z.Knoten.size(); ++j) {
+                if (j != i && Laenge(p - z.Knoten[j].Mitte) < z.Radius + halb) {
+                    return true;
+                }
+            }
+            return false;
+        };
         double beste = aussen;
         double besteLuft = -1e9;
         for (int schritt = 0; schritt <= 72; ++schritt) {
@@ -59,6 +89,9 @@ void LegeGradmarken(Zeichnungslage& z, std::span<const KantenEingabe> kanten) {
             double luft = 1e9;
             for (const Sperre& s : sperren[i]) {
                 luft = std::min(luft, WinkelAbstand(winkel, s.winkel) - s.halbeBreite);
+            }
+            if (verdeckt(ort(winkel))) {
+                luft -= Verdeckt;
             }
             if (luft > besteLuft) {
                 beste = winkel;
@@ -68,14 +101,13 @@ void LegeGradmarken(Zeichnungslage& z, std::span<const KantenEingabe> kanten) {
                 break;
             }
         }
-        k.Gradmarke = k.Mitte + Richtung(beste) * (GradmarkeAbstand * z.Radius);
+        // Where no direction is free of the room's edge, the mark is pulled inside it.
+        const QPointF p = ort(beste);
+        k.Gradmarke = innen.isValid() ? QPointF(std::clamp(p.x(), innen.left(), innen.right()),
+                                                std::clamp(p.y(), innen.top(), innen.bottom()))
+                                      : p;
+        gelegt.push_back(k.Gradmarke);
     }
-}
-
-// Smallest distance of two numbers' centres: a number's mark is 1.6 small-font sizes
-// high and, with two digits, a little wider.
-double NummernAbstand(const Zeichnungslage& z) {
-    return 1.8 * z.Kleinschrift;
 }
 
 // How close the number at p would come to the numbers placed already and to the nodes'
@@ -158,7 +190,13 @@ void LegeNummern(Zeichnungslage& z) {
     std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
     std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
                      [&](std::size_t a, std::size_t b) { return laengen[a] < laengen[b]; });
+    // The degree marks are there first: a number never covers one.
     std::vector<QPointF> belegt;
+    for (const Knotenlage& knoten : z.Knoten) {
+        belegt.push_back(knoten.Gradmarke);
+    }
+    const double halb = 0.9 * z.Kleinschrift;
+    const QRectF innen = z.Raum.adjusted(halb, halb, -halb, -halb);
     for (const std::size_t k : reihenfolge) {
         Kantenlage& kante = z.Kanten[k];
         const std::size_t anzStellen = kante.Form == Kantenform::Schleife ? 1 : Stellen.size();
@@ -166,7 +204,7 @@ void LegeNummern(Zeichnungslage& z) {
         double fern = -1;  // the first one near the middle also clear of other edges
         for (std::size_t i = 0; i < anzStellen && fern < 0; ++i) {
             const QPointF p = kante.PunktBei(Stellen[i]);
-            if (Freiheit(p, belegt, z) < 1) {
+            if (Freiheit(p, belegt, z) < 1 || !innen.contains(p)) {
                 continue;
             }
             frei = frei < 0 ? Stellen[i] : frei;

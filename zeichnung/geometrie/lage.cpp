@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "zeichnung/geometrie/beschriftung.h"
@@ -24,14 +25,21 @@ constexpr double BogenAbstand = 1.25;      // between neighbouring parallel arcs
 constexpr double AusbeulungErlaubt = 1.2;  // how far arcs may bulge beyond the circle
 constexpr double SchleifenLaenge = 3.0;
 constexpr double SchleifenFaecher = 64;  // degrees between loops at the same node
+// Parallel edges fan out at most this many radii across, however many there are, and never
+// wider than the share of their length: ten edges between two nodes stay near their line.
+constexpr double FaecherBreite = 6;
+constexpr double FaecherJeLaenge = 0.45;
+// A lone edge whose straight line would come this close to another node's centre (in
+// radii) bends round it instead of passing through it.
+constexpr double Durchgang = 1.3;
 
 struct Kreisbahn {
     QPointF mitte;
     double radius = 0;
 };
 
-double KnotenRadius(int n, double seite) {
-    double r = std::min(seite * RadiusJeRaum, GroessterRadius);
+double KnotenRadius(int n, double seite, double zoom) {
+    double r = std::min(seite * RadiusJeRaum, GroessterRadius) * zoom;
     if (n > 1) {
         // Neighbours on the circle must stay KnotenAbstand radii apart.
         const double sinus = std::sin(std::numbers::pi / n);
@@ -98,12 +106,45 @@ std::vector<double> Biegungen(int m, double abstand, double nachAussenErlaubt) {
     return biegungen;
 }
 
+// The node other than `a` and `b` whose centre lies nearest the straight line between them,
+// closer than Durchgang radii: its signed distance along `links` and where along the line.
+struct Hindernis {
+    double seitlich = 0;
+    double t = 0.5;
+};
+
+std::optional<Hindernis> ImWeg(const Zeichnungslage& z, int a, int b, QPointF links) {
+    const QPointF p = z.Knoten[a].Mitte;
+    const QPointF q = z.Knoten[b].Mitte;
+    const QPointF pq = q - p;
+    const double quadrat = QPointF::dotProduct(pq, pq);
+    std::optional<Hindernis> naechster;
+    for (int i = 0; i < static_cast<int>(z.Knoten.size()); ++i) {
+        if (i == a || i == b || quadrat <= 0) {
+            continue;
+        }
+        const QPointF d = z.Knoten[i].Mitte - p;
+        const double t = QPointF::dotProduct(d, pq) / quadrat;
+        if (t <= 0 || t >= 1) {
+            continue;
+        }
+        const double seitlich = QPointF::dotProduct(d, links);
+        if (std::abs(seitlich) < Durchgang * z.Radius &&
+            (!naechster || std::abs(seitlich) < std::abs(naechster->seitlich))) {
+            naechster = Hindernis{seitlich, t};
+        }
+    }
+    return naechster;
+}
+
 void LegeParallele(const std::vector<int>& gruppe, const Zeichnungslage& z, const Kreisbahn& kreis,
                    std::span<const KantenEingabe> kanten, std::vector<Kantenlage>& lagen) {
     const int m = static_cast<int>(gruppe.size());
     const KantenEingabe erste = kanten[gruppe[0]];
-    const QPointF a = z.Knoten[std::min(erste.Von, erste.Nach)].Mitte;
-    const QPointF b = z.Knoten[std::max(erste.Von, erste.Nach)].Mitte;
+    const int ia = std::min(erste.Von, erste.Nach);
+    const int ib = std::max(erste.Von, erste.Nach);
+    const QPointF a = z.Knoten[ia].Mitte;
+    const QPointF b = z.Knoten[ib].Mitte;
     const double laenge = Laenge(b - a);
     const QPointF mitte = (a + b) / 2;
     // "Left" of the pair points to the circle's centre, or anywhere across a diameter.
@@ -111,11 +152,26 @@ void LegeParallele(const std::vector<int>& gruppe, const Zeichnungslage& z, cons
     if (QPointF::dotProduct(links, kreis.mitte - mitte) < 0) {
         links = -links;
     }
-    const double abstand =
-        std::min(BogenAbstand * z.Radius, std::max(laenge, 3 * z.Radius) / std::max(1, m - 1));
-    const double bisZumKreis = kreis.radius - Laenge(mitte - kreis.mitte);
-    const std::vector<double> biegungen =
-        Biegungen(m, abstand, bisZumKreis + AusbeulungErlaubt * z.Radius);
+    std::vector<double> biegungen;
+    if (m == 1) {
+        // Straight, unless that would run through another node: then round it, on the side
+        // away from that node.
+        // The arc's offset at the node's place along it is 4t(1-t) of its middle's.
+        const std::optional<Hindernis> weg = ImWeg(z, ia, ib, links);
+        double biegung = 0;
+        if (weg) {
+            const double noetig = 2 * z.Radius - std::abs(weg->seitlich);
+            const double betrag =
+                std::min(noetig / std::max(0.3, 4 * weg->t * (1 - weg->t)), laenge / 2);
+            biegung = weg->seitlich > 0 ? -betrag : betrag;
+        }
+        biegungen.push_back(biegung);
+    } else {
+        const double breite = std::min(FaecherBreite * z.Radius, FaecherJeLaenge * laenge);
+        const double abstand = std::min(BogenAbstand * z.Radius, breite / (m - 1));
+        const double bisZumKreis = kreis.radius - Laenge(mitte - kreis.mitte);
+        biegungen = Biegungen(m, abstand, bisZumKreis + AusbeulungErlaubt * z.Radius);
+    }
     for (int k = 0; k < m; ++k) {
         Kantenlage bogen = Bogen(a, b, links, biegungen[k], z.Radius);
         const KantenEingabe kante = kanten[gruppe[k]];
@@ -166,17 +222,20 @@ void LegeKanten(std::span<const KantenEingabe> kanten, const Kreisbahn& kreis, Z
 
 Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
                              std::span<const KantenEingabe> kanten, const QRectF& leinwand,
-                             const FesteLagen& festeLagen) {
+                             const FesteLagen& festeLagen, double zoom) {
     const QRectF raum = leinwand.normalized();
     const double rand = std::clamp(std::min(raum.width(), raum.height()) * 0.04, 0.0, 12.0);
     Zeichnungslage z;
     z.Raum = raum.adjusted(rand, rand, -rand, -rand);
     const double seite = std::max(0.0, std::min(z.Raum.width(), z.Raum.height()));
     const int n = static_cast<int>(knoten.size());
-    z.Radius = KnotenRadius(n, seite);
+    // Zoomed, nodes grow as far as their neighbours leave room; marks and lines grow by the
+    // whole factor, the letters with their nodes.
+    const double ungezoomt = KnotenRadius(n, seite, 1);
+    z.Radius = KnotenRadius(n, seite, zoom);
     z.Schrift = 0.95 * z.Radius;
-    z.Kleinschrift = std::max(0.58 * z.Radius, std::min(0.9 * z.Radius, 8.0));
-    z.Strich = std::clamp(0.085 * z.Radius, 0.75, 2.4);
+    z.Kleinschrift = zoom * std::max(0.58 * ungezoomt, std::min(0.9 * ungezoomt, 8.0));
+    z.Strich = zoom * std::clamp(0.085 * ungezoomt, 0.75, 2.4);
     const Kreisbahn kreis{z.Raum.center(), n > 1 ? seite / 2 - Aussenrand * z.Radius : 0};
     z.Knoten = LegeKnoten(knoten, kreis, z, festeLagen);
     LegeKanten(kanten, kreis, z);

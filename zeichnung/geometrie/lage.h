@@ -15,10 +15,11 @@ namespace eulerkreis::zeichnung {
 // Nodes in input order clockwise around a circle, starting at the top, except those the
 // caller fixed; node size, fonts and line width follow the room, so that the picture reads
 // alike at every size. Edges and labels follow the nodes' actual places. Edges whose
-// indexes are outside the node input come out as empty curves at the centre.
+// indexes are outside the node input come out as empty curves at the centre. `zoom` makes
+// nodes, letters, marks and lines that many times larger (a projector's back row).
 [[nodiscard]] Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
                                            std::span<const KantenEingabe> kanten,
                                            const QRectF& leinwand,
-                                           const FesteLagen& festeLagen = {});
+                                           const FesteLagen& festeLagen = {}, double zoom = 1);
 
 }  // namespace eulerkreis::zeichnung

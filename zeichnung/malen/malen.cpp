@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -76,11 +77,11 @@ public:
     }
 
     void Alles() {
-        if (GewaehlteKante() >= 0) {
-            Halo(static_cast<std::size_t>(GewaehlteKante()));
-        }
-        if (MarkierteKante() >= 0 && MarkierteKante() != GewaehlteKante()) {
+        if (MarkierteKante() >= 0) {
             Halo(static_cast<std::size_t>(MarkierteKante()));
+        }
+        if (GewaehlteKante() >= 0) {
+            Fokusband(static_cast<std::size_t>(GewaehlteKante()));
         }
         // Walked edges come last, so the circuit lies on top of what it crosses.
         for (std::size_t k = 0; k < lage_.Kanten.size(); ++k) {
@@ -94,6 +95,9 @@ public:
             }
         }
         Vorschlag();
+        if (Knotenindex(inhalt_.Steht)) {
+            Standort(static_cast<std::size_t>(inhalt_.Steht));
+        }
         for (std::size_t i = 0; i < lage_.Knoten.size(); ++i) {
             Knoten(i);
         }
@@ -210,6 +214,32 @@ private:
         p_.setBrush(Qt::NoBrush);
         p_.setPen(Linie(halo, lage_.Strich * 6));
         p_.drawPath(lage_.Kanten[k].Pfad());
+    }
+
+    // The keyboard's pick on an edge: a dotted outline of the band the step's halo fills, so
+    // the two read apart even where they lie on one edge, and without colour.
+    void Fokusband(std::size_t k) {
+        QPainterPathStroker band;
+        band.setWidth(lage_.Strich * 6);
+        band.setCapStyle(Qt::RoundCap);
+        band.setJoinStyle(Qt::RoundJoin);
+        QPen stift = Linie(f_.Akzent, 1.5 * lage_.Strich);
+        stift.setStyle(Qt::DotLine);
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(stift);
+        p_.drawPath(band.createStroke(lage_.Kanten[k].Pfad()));
+    }
+
+    // Where the walker stands while a walk is played: the node filled in the accent's tint
+    // and ringed wide, so the eye finds it between the steps.
+    void Standort(std::size_t i) {
+        const Knotenlage& knoten = lage_.Knoten[i];
+        QColor schein = f_.Akzent;
+        schein.setAlphaF(0.3f);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(schein);
+        const double ring = lage_.Radius + 4 * lage_.Strich;
+        p_.drawEllipse(knoten.Mitte, ring, ring);
     }
 
     // A dotted ring around the picked node, clear of the start's ring.

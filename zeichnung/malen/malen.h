@@ -61,6 +61,7 @@ struct Bildinhalt {
     int Start = -1;     // node where the walk starts, or -1
     int Ende = -1;      // node where an Euler path ends (ringed dashed), or -1
     int Markiert = -1;  // the step shown by the playback: its edge is haloed; -1 for none
+    int Steht = -1;     // node where the walker stands while a walk is played, or -1
 
     // An answer to "Wie wird er eulersch?", drawn dashed: the edges to walk a second time,
     // and new edges as pairs of node indexes.
@@ -68,7 +69,7 @@ struct Bildinhalt {
     std::vector<std::pair<int, int>> Neu;
 
     bool Verblasst = false;  // the lists cannot be read: show the last graph faded
-    Auswahl Gewaehlt;        // ringed (a node) or haloed (an edge)
+    Auswahl Gewaehlt;        // ringed dotted (a node) or outlined dotted (an edge)
     Ziehvorschau Ziehen;
 };
 

@@ -13,12 +13,20 @@ GezeichneterWeg GezeichneterWegAus(const TGraph& g, const Diagnose& d, const TWe
         const bool bekannt = k >= 0 && k < g.AnzKanten;
         kreis.KanteJeSchritt.push_back(bekannt ? k : -1);
         kreis.Vorwaerts.push_back(bekannt && g.Kanten[k].Anfang == weg.Schritte[s].Von);
+        kreis.Ankunft.push_back(d.IndexVon(weg.Schritte[s].Nach));
     }
     kreis.Start = weg.Anzahl > 0 ? d.IndexVon(weg.Schritte[0].Von) : -1;
     if (weg.Anzahl > 0 && weg.Schritte[weg.Anzahl - 1].Nach != weg.Schritte[0].Von) {
         kreis.Ende = d.IndexVon(weg.Schritte[weg.Anzahl - 1].Nach);
     }
     return kreis;
+}
+
+int GezeichneterWeg::StehtNach(int schritte) const {
+    if (schritte <= 0) {
+        return Start;
+    }
+    return schritte <= static_cast<int>(Ankunft.size()) ? Ankunft[schritte - 1] : -1;
 }
 
 Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige, double fortschritt,

@@ -21,8 +21,12 @@ enum class Markierung { Keine, Pruefung, Kreis };
 struct GezeichneterWeg {
     std::vector<int> KanteJeSchritt;
     std::vector<bool> Vorwaerts;
-    int Start = -1;  // node index where the walk starts, or -1
-    int Ende = -1;   // node index where an Euler path ends; -1 for a circuit
+    int Start = -1;            // node index where the walk starts, or -1
+    int Ende = -1;             // node index where an Euler path ends; -1 for a circuit
+    std::vector<int> Ankunft;  // per step the node index it arrives at; may be empty
+
+    // Where the walker stands after `schritte` whole steps, or -1 when that is not known.
+    [[nodiscard]] int StehtNach(int schritte) const;
 
     [[nodiscard]] int Schritte() const { return static_cast<int>(KanteJeSchritt.size()); }
 };

@@ -221,6 +221,15 @@ void Szene::SetzeLeinwand(const QRectF& leinwand) {
     Lege();
 }
 
+void Szene::SetzeZoom(double zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    Lege();
+    Q_EMIT TextGeaendert();  // whether all step numbers fit may have changed
+}
+
 void Szene::SetzeFesteLagen(FesteLagen lagen) {
     festeLagen_ = std::move(lagen);
     Lege();
@@ -230,7 +239,7 @@ void Szene::SetzeFesteLagen(FesteLagen lagen) {
 
 void Szene::Lege() {
     const Grapheingabe& eingabe = stand_.Eingabe();
-    lage_ = LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand_, festeLagen_);
+    lage_ = LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand_, festeLagen_, zoom_);
     Q_EMIT BildGeaendert();
 }
 
@@ -261,6 +270,9 @@ Bildinhalt Szene::Inhalt() const {
                              ? wiedergabe_.Ablauf().Aktuell() - 1
                              : -1;
     Bildinhalt inhalt = InhaltFuer(stand_, anzeige_, Fortschritt(), markiert);
+    if (!uebung_ && wiedergabe_.Was() == Wiedergabe::Art::Weg && !inhalt.KanteJeSchritt.empty()) {
+        inhalt.Steht = anzeige_.Weg.StehtNach(static_cast<int>(inhalt.Fortschritt));
+    }
     inhalt.Gewaehlt = auswahl_;
     inhalt.Ziehen = ziehvorschau_;
     return inhalt;
@@ -525,6 +537,19 @@ Auswahl Szene::NaechstesZiel(bool vor) const {
     }
     return zeichnung::NaechstesZiel(auswahl_, static_cast<int>(lage_.Knoten.size()),
                                     static_cast<int>(lage_.Kanten.size()), vor);
+}
+
+Auswahl Szene::NaechstesZielRundum(bool vor) const {
+    const Auswahl ziel = NaechstesZiel(vor);
+    if (!ziel.Leer()) {
+        return ziel;
+    }
+    if (uebung_) {
+        return uebung_->NaechstesZiel({}, vor);
+    }
+    const int knoten = static_cast<int>(lage_.Knoten.size());
+    const int kanten = static_cast<int>(lage_.Kanten.size());
+    return vor ? zeichnung::NaechstesZiel({}, knoten, kanten, true) : LetztesZiel(knoten, kanten);
 }
 
 QString Szene::UebungsKette() const {

@@ -66,6 +66,10 @@ public:
     // LegeZeichnung); the layout follows at once.
     void SetzeFesteLagen(FesteLagen lagen);
     [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }
+    // How many times larger than at first nodes, letters, marks and lines are drawn (see
+    // LegeZeichnung); pictures for paper keep 1.
+    void SetzeZoom(double zoom);
+    [[nodiscard]] double Zoom() const { return zoom_; }
     // The same graph and places laid out in another canvas (a picture for paper).
     [[nodiscard]] Zeichnungslage LageIn(const QRectF& leinwand) const;
     [[nodiscard]] const Listenstand& Stand() const { return stand_; }
@@ -138,6 +142,8 @@ public:
     // be picked as the next move (see Uebungsleitung::NaechstesZiel), otherwise every node,
     // then every edge. Nothing past either end, where the focus leaves the drawing.
     [[nodiscard]] Auswahl NaechstesZiel(bool vor) const;
+    // The same, but past either end round to the other one (the Up and Down keys).
+    [[nodiscard]] Auswahl NaechstesZielRundum(bool vor) const;
 
 Q_SIGNALS:
     void AuswahlGeaendert(eulerkreis::zeichnung::Auswahl auswahl);
@@ -179,6 +185,7 @@ private:
     Anzeige anzeige_;
     FesteLagen festeLagen_;
     QRectF leinwand_;
+    double zoom_ = 1;
     Zeichnungslage lage_;
     Auswahl auswahl_;
     Ziehvorschau ziehvorschau_;

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "graph/ablauf.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -151,6 +152,7 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     spalte->addWidget(uebung_);
     spalte->addWidget(antworten_);
     spalte->addWidget(wege_);
+    spalte->addStretch();  // the rows shown stay at the top of the room kept
 
     connect(anfang_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumAnfang);
     connect(zurueck_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Zurueck);
@@ -248,6 +250,15 @@ void Ablaufleiste::Auffrischen() {
     if (geaendert) {
         Q_EMIT HoeheGeaendert();
     }
+}
+
+// Every row that can show at once: the playback, the row of the modes or of the practice,
+// the answers to "Wie wird er eulersch?" and the ways.
+int Ablaufleiste::VolleHoehe() const {
+    const int abstand = layout()->spacing();
+    return wiedergabe_->sizeHint().height() + abstand +
+           std::max(normal_->sizeHint().height(), uebung_->sizeHint().height()) + abstand +
+           antworten_->sizeHint().height() + abstand + wege_->sizeHint().height();
 }
 
 void Ablaufleiste::KopiereKette() {

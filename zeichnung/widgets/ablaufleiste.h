@@ -25,6 +25,10 @@ class Ablaufleiste : public QWidget {
 public:
     explicit Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent = nullptr);
 
+    // The height with every row it may show: the room the window keeps for it, so that
+    // nothing above moves when a row appears or goes.
+    [[nodiscard]] int VolleHoehe() const;
+
 Q_SIGNALS:
     // The rows shown changed, so the height it needs did.
     void HoeheGeaendert();

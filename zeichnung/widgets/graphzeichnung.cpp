@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <iterator>
 
 #include "zeichnung/geometrie/leinwand.h"
 #include "zeichnung/geometrie/tastatur.h"
@@ -80,6 +81,49 @@ void GraphZeichnung::Neuordnen() {
     update();
 }
 
+void GraphZeichnung::Vergroessere() {
+    for (const double stufe : Zoomstufen) {
+        if (stufe > Zoom() + 1e-9) {
+            SetzeZoom(stufe);
+            return;
+        }
+    }
+}
+
+void GraphZeichnung::Verkleinere() {
+    for (auto it = std::rbegin(Zoomstufen); it != std::rend(Zoomstufen); ++it) {
+        if (*it < Zoom() - 1e-9) {
+            SetzeZoom(*it);
+            return;
+        }
+    }
+}
+
+void GraphZeichnung::NormaleGroesse() {
+    SetzeZoom(1);
+}
+
+void GraphZeichnung::SetzeZoom(double zoom) {
+    if (zoom == Zoom()) {
+        return;
+    }
+    szene_->SetzeZoom(zoom);
+    ZeigeTextzeileInGroesse();
+    Neuordnen();
+    Q_EMIT ZoomGeaendert(zoom);
+}
+
+// The text line in the drawing's font, times the zoom.
+void GraphZeichnung::ZeigeTextzeileInGroesse() {
+    if (Zoom() == 1) {
+        textzeile_->setFont(QFont());  // the drawing's own, as it changes
+        return;
+    }
+    QFont schrift = font();
+    schrift.setPointSizeF(schrift.pointSizeF() * Zoom());
+    textzeile_->setFont(schrift);
+}
+
 void GraphZeichnung::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Neuordnen();
@@ -88,6 +132,9 @@ void GraphZeichnung::resizeEvent(QResizeEvent* event) {
 void GraphZeichnung::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        if (event->type() == QEvent::FontChange) {
+            ZeigeTextzeileInGroesse();
+        }
         Neuordnen();
     }
 }
@@ -145,6 +192,16 @@ void GraphZeichnung::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_End:
             szene_->ZumEnde();
             break;
+        // Up and Down move the pick among the items (in practice mode among the next moves);
+        // Tab leaves the drawing at once, and Left and Right stay with the playback.
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+                QWidget::keyPressEvent(event);
+                return;
+            }
+            szene_->SetzeAuswahl(szene_->NaechstesZielRundum(event->key() == Qt::Key_Down));
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!szene_->ImUebungsmodus()) {
@@ -160,27 +217,8 @@ void GraphZeichnung::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-// Tab walks through the items the scene offers (in practice mode only the next moves)
-// before it leaves the drawing.
-bool GraphZeichnung::focusNextPrevChild(bool next) {
-    if (hasFocus()) {
-        const Auswahl ziel = szene_->NaechstesZiel(next);
-        if (!ziel.Leer()) {
-            szene_->SetzeAuswahl(ziel);
-            return true;
-        }
-        szene_->SetzeAuswahl({});
-    }
-    return QWidget::focusNextPrevChild(next);
-}
-
 void GraphZeichnung::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (event->reason() == Qt::BacktabFocusReason) {
-        const Zeichnungslage& lage = szene_->Lage();
-        szene_->SetzeAuswahl(LetztesZiel(static_cast<int>(lage.Knoten.size()),
-                                         static_cast<int>(lage.Kanten.size())));
-    }
     MeldeFokus(*this, *szene_, szene_->AktuelleAuswahl());
     update();
 }

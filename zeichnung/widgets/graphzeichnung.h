@@ -38,6 +38,14 @@ public:
     void MarkiereKreis() { szene_->MarkiereKreis(); }
     [[nodiscard]] QString Textzeile() const { return szene_->Textzeile(); }
 
+    // For a projector: one step larger or smaller (Zoomstufen), or back to 1. The text line
+    // grows with the drawing; ZoomGeaendert tells the window, whose bar grows too.
+    void Vergroessere();
+    void Verkleinere();
+    void NormaleGroesse();
+    [[nodiscard]] double Zoom() const { return szene_->Zoom(); }
+    static constexpr double Zoomstufen[] = {0.8, 1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
     void SetzeFesteLagen(FesteLagen lagen) { szene_->SetzeFesteLagen(std::move(lagen)); }
     [[nodiscard]] const Zeichnungslage& Lage() const { return szene_->Lage(); }
     [[nodiscard]] const Listenstand& Stand() const { return szene_->Stand(); }
@@ -95,6 +103,7 @@ Q_SIGNALS:
     void AblaufGeaendert();
     void ListenGelesen();
     void AntwortUebernehmen(const eulerkreis::zeichnung::Kantenpaare& kanten);
+    void ZoomGeaendert(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,12 +112,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
 
 private:
     // Lays out the text line and hands the canvas left to the scene.
     void Neuordnen();
+    void SetzeZoom(double zoom);
+    void ZeigeTextzeileInGroesse();
 
     zeichnung::Szene* szene_;
     QLabel* textzeile_;
