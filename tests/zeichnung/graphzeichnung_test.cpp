@@ -454,6 +454,44 @@ TEST_P(Gemalt, ThePickIsRingedOrHaloedAndAnEditDropsIt) {
     EXPECT_TRUE(gemeldet.back().Leer());
 }
 
+// While a walk is played, the node where the walker stands is marked: a tinted ring just
+// outside it, at that node only.
+TEST_P(Gemalt, TheWalkersNodeIsMarkedWhilePlayed) {
+    const Zeilen knoten = Z({U"A", U"B", U"C"});
+    const Zeilen kanten = Z({U"AB", U"BC", U"CA"});
+    Zeige(knoten, kanten);
+    const auto z = Lage(knoten, kanten);
+    auto male = [&](int steht) {
+        QImage bild(w.size(), QImage::Format_ARGB32);
+        bild.fill(Farben().Grund);
+        QPainter maler(&bild);
+        zeichnung::Bildinhalt inhalt = w.Inhalt();
+        inhalt.KanteJeSchritt = {0, 1, 2};
+        inhalt.Vorwaerts = {true, true, true};
+        inhalt.Start = 0;
+        inhalt.Fortschritt = 1;
+        inhalt.Steht = steht;
+        zeichnung::Male(maler, zeichnung::Leinwand(w.size(), Textzeile().height()), z, inhalt,
+                        Farben(), w.font());
+        return bild;
+    };
+    // Points on a ring just outside node i, clear of its edges' ends.
+    auto ring = [&](const QImage& bild, int i) {
+        int getoent = 0;
+        for (int grad = 0; grad < 360; grad += 10) {
+            const double bogen = grad * 3.14159265 / 180;
+            const QPointF p = z.Knoten[i].Mitte +
+                              QPointF(std::cos(bogen), std::sin(bogen)) * (z.Radius + 2 * z.Strich);
+            getoent += FarbAbstand(bild.pixelColor(p.toPoint()), Farben().Grund) > 20 ? 1 : 0;
+        }
+        return getoent;
+    };
+    const QImage ohne = male(-1);
+    const QImage bei1 = male(1);
+    EXPECT_GT(ring(bei1, 1), ring(ohne, 1) + 20) << "no mark around the walker's node";
+    EXPECT_EQ(ring(bei1, 0), ring(ohne, 0)) << "a mark around another node";
+}
+
 // Lists that cannot be read leave the last graph on screen, faded as one picture: each pixel
 // of the canvas lies as far from the ground as the unfaded drawing's, times the fade, at
 // any device pixel ratio. Lines painted faded one by one would darken where they cross

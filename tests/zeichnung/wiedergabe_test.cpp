@@ -50,14 +50,17 @@ TEST_F(Wiedergabe, StepsThroughTheCircuitByHandForwardsAndBack) {
     w.ZumAnfang();
     EXPECT_EQ(w.Textzeile(), u"Eulerkreis in 10 Schritten, Start und Ziel: A.");
     EXPECT_EQ(w.Inhalt().Fortschritt, 0);
+    EXPECT_EQ(w.Inhalt().Steht, 0) << "before the first step the walker stands at the start";
     for (int i = 0; i < 4; ++i) {
         w.Weiter();
     }
     EXPECT_EQ(w.Textzeile(), u"Schritt 4 von 10: D → A.");
     EXPECT_EQ(w.Inhalt().Fortschritt, 4);
     EXPECT_EQ(w.Inhalt().Markiert, 3) << "the step shown is marked on its edge";
+    EXPECT_EQ(w.Inhalt().Steht, 0) << "the walker stands at A, where the step arrived";
     w.Zurueck();
     EXPECT_EQ(w.Textzeile(), u"Schritt 3 von 10: F → D.");
+    EXPECT_EQ(w.Inhalt().Steht, 3) << "back at D";
     w.ZumEnde();
     EXPECT_EQ(w.Textzeile(), u"Schritt 10 von 10: B → A.");
     EXPECT_EQ(w.Inhalt().Fortschritt, 10);
