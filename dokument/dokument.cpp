@@ -51,7 +51,9 @@ Dokument::Dokument(QObject* parent) : QObject(parent) {
                 [this, liste] { TextBearbeitet(liste); });
         connect(&text, &QTextDocument::contentsChanged, this, &Dokument::ZustandGeaendert);
     }
-    connect(&verlauf_, &QUndoStack::indexChanged, this, &Dokument::ZustandGeaendert);
+    // Typing changes the text (a typed key may join the last entry, so no entry tells), an
+    // entry of places changes the places: each is told once.
+    connect(this, &Dokument::OrteGeaendert, this, &Dokument::ZustandGeaendert);
     gespeichert_ = Inhalt();
 }
 
@@ -96,10 +98,12 @@ bool Dokument::Bearbeite(const QString& name, const std::vector<TZeilenAenderung
                          const Orte& neueOrte) {
     const Orte orte = AufVierStellen(neueOrte);
     // Worked out on the lines first: a step that changes nothing leaves no empty step.
-    Zeilen knoten = LogischeZeilen(knoten_);
-    Zeilen kanten = LogischeZeilen(kanten_);
+    const Zeilen knotenVorher = LogischeZeilen(knoten_);
+    const Zeilen kantenVorher = LogischeZeilen(kanten_);
+    Zeilen knoten = knotenVorher;
+    Zeilen kanten = kantenVorher;
     eulerkreis::WendeAn(aenderungen, knoten, kanten);
-    if (knoten == LogischeZeilen(knoten_) && kanten == LogischeZeilen(kanten_) && orte == orte_) {
+    if (knoten == knotenVorher && kanten == kantenVorher && orte == orte_) {
         return false;
     }
     const Orte alteOrte = orte_;
@@ -140,8 +144,7 @@ void Dokument::StelleOrte(const Orte& orte) {
     }
 }
 
-void Dokument::BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad,
-                          const Dateistand& stand) {
+void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad, const Dateistand& stand) {
     verlauf_.clear();
     // Setting the text resets the text documents' own history.
     knoten_.setPlainText(AlsText(inhalt.Knoten));
@@ -161,11 +164,7 @@ void Dokument::BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad,
 }
 
 void Dokument::Neu() {
-    BeginneNeu({}, {}, {});
-}
-
-void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad, const Dateistand& stand) {
-    BeginneNeu(inhalt, pfad, stand);
+    Lade({});
 }
 
 void Dokument::Gespeichert(const QString& pfad, const Dateistand& stand) {

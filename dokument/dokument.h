@@ -109,7 +109,6 @@ private:
     // Typing after a step of another kind, or in the other list, starts a step of its own
     // instead of joining the document's last edit.
     void TrenneTippen();
-    void BeginneNeu(const TDateiInhalt& inhalt, const QString& pfad, const Dateistand& stand);
 
     QTextDocument knoten_, kanten_;
     Orte orte_;

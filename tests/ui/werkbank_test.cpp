@@ -603,6 +603,22 @@ private Q_SLOTS:
 
     // What the hand wrote stays: the comments of an opened file are written back where
     // they stood.
+    // Undo back to the content saved clears the asterisk, for a move as for typing.
+    void undoBackToTheSavedContentClearsTheAsterisk() {
+        const QString pfad =
+            Datei(QStringLiteral("h.euler"), "[Knoten]\nA\nB\nC\n[Kanten]\nAB\nBC\n");
+        QVERIFY(!form_->Befehle->Oeffne(pfad));
+        z_->FolgeSofort();
+        Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Frei()});
+        QVERIFY(form_->isWindowModified());
+        Taste(z_, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!form_->isWindowModified());
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("CA"));
+        QVERIFY(form_->isWindowModified());
+        Taste(form_->M_Kanten, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!form_->isWindowModified());
+    }
+
     void theFilesCommentsSurviveASave() {
         const QByteArray haus =
             "# Das Haus vom Nikolaus\n[Knoten]\nA\nB\n\n# Die Kanten\n"
