@@ -94,9 +94,7 @@ TWegzahl Wegzaehler::Zaehle(Schluessel s) {
         if (!Frei(s, k)) {
             continue;
         }
-        Schluessel weiter = s;
-        Nimm(weiter, k);
-        weiter.bei = Gegenueber(k, s.bei);
+        const Schluessel weiter = Ueber(s, k);
         const TWegzahl teil = Zaehle(weiter);
         summe.Genau = summe.Genau && teil.Genau;
         summe.Anzahl = Summe(summe.Anzahl, teil.Anzahl, summe.Genau);
@@ -127,9 +125,7 @@ bool Wegzaehler::Weg(Buchstabe start, std::uint64_t nummer, TWeg& weg) {
             if (!Frei(s, k)) {
                 continue;
             }
-            Schluessel weiter = s;
-            Nimm(weiter, k);
-            weiter.bei = Gegenueber(k, s.bei);
+            const Schluessel weiter = Ueber(s, k);
             const std::uint64_t dort = Zaehle(weiter).Anzahl;  // exact: counted before
             if (nummer <= dort) {
                 weg.Schritte[schritt] = {
@@ -159,9 +155,7 @@ std::uint64_t Wegzaehler::Nummer(Buchstabe start, const std::vector<int>& kanten
             if (!Frei(s, k)) {
                 continue;
             }
-            Schluessel weiter = s;
-            Nimm(weiter, k);
-            weiter.bei = Gegenueber(k, s.bei);
+            const Schluessel weiter = Ueber(s, k);
             if (k == genommen) {
                 s = weiter;
                 gefunden = true;

@@ -70,6 +70,12 @@ private:
         return index_.Anfang(kante) == bei ? index_.Ende(kante) : index_.Anfang(kante);
     }
     [[nodiscard]] Schluessel Anfang(int bei) const;
+    // The state after walking free edge k from where `s` stands.
+    [[nodiscard]] Schluessel Ueber(Schluessel s, int k) const {
+        Nimm(s, k);
+        s.bei = Gegenueber(k, s.bei);
+        return s;
+    }
 
     detail::Kantenindex index_;
     std::vector<std::vector<int>> kantenBei_;  // each letter's edges by index, a loop once
