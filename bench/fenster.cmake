@@ -25,11 +25,16 @@ target_link_libraries(klick_fenster_bench PRIVATE Eulerkreis::ui Eulerkreis::gra
 # The workbench: a mouse edit on 100 edges, opening and refusing files at the size limit.
 add_executable(werkbank_bench ${_fenster_dir}/werkbank_bench.cpp)
 target_link_libraries(werkbank_bench PRIVATE Eulerkreis::ui benchmark::benchmark)
+# One typed key, from the key to the painted drawing: counted under callgrind (see the file).
+add_executable(tippen_fenster ${_fenster_dir}/tippen_fenster.cpp)
+target_link_libraries(tippen_fenster PRIVATE Eulerkreis::ui Qt6::Test)
 benchmark_kurz(klick_fenster_bench)
 benchmark_kurz(werkbank_bench)
 
 # The start-up programs once each: they print when the first paint came, and end there.
 if(EULERKREIS_TESTS)
+    add_test(NAME tippen_fenster_smoke COMMAND tippen_fenster -platform offscreen 20)
+    set_tests_properties(tippen_fenster_smoke PROPERTIES LABELS bench TIMEOUT 60)
     foreach(_start IN ITEMS start_eulerkreis start_nackt)
         add_test(NAME ${_start}_smoke COMMAND ${_start} -platform offscreen)
         set_tests_properties(${_start}_smoke PROPERTIES LABELS bench TIMEOUT 30
