@@ -32,6 +32,14 @@ Orte AufVierStellen(const Orte& orte) {
     return gerundet;
 }
 
+// The reading takes its capacity and one line beyond; more need not be read.
+constexpr int KnotenZeilen = MaxKnoten + 1;
+constexpr int KantenZeilen = MaxKanten + 1;
+
+bool GleicheUmbrueche(const Umbrueche& a, const Umbrueche& b) {
+    return a.Knoten == b.Knoten && a.Kanten == b.Kanten;
+}
+
 QString AlsText(const Zeilen& zeilen) {
     QString text;
     for (const auto& z : zeilen) {
@@ -42,14 +50,14 @@ QString AlsText(const Zeilen& zeilen) {
 
 }  // namespace
 
-Dokument::Dokument(QObject* parent) : QObject(parent) {
+Dokument::Dokument(QObject* parent) : QObject(parent), gelesen_(std::make_shared<const Lesung>()) {
     for (Liste liste : {Liste::Knoten, Liste::Kanten}) {
         QTextDocument& text = Text(liste);
         // The lists are QPlainTextEdits, which show only documents of this layout.
         text.setDocumentLayout(new QPlainTextDocumentLayout(&text));
         connect(&text, &QTextDocument::undoCommandAdded, this,
                 [this, liste] { TextBearbeitet(liste); });
-        connect(&text, &QTextDocument::contentsChanged, this, &Dokument::ZustandGeaendert);
+        connect(&text, &QTextDocument::contentsChanged, this, &Dokument::TextGeaendert);
     }
     // Typing changes the text (a typed key may join the last entry, so no entry tells), an
     // entry of places changes the places: each is told once.
@@ -66,13 +74,37 @@ Dokument::~Dokument() {
     verlauf_.clear();
 }
 
+void Dokument::TextGeaendert() {
+    if (!lesenAufgeschoben_) {
+        Lies();
+    }
+    Q_EMIT ZustandGeaendert();
+}
+
+const std::shared_ptr<const Lesung>& Dokument::Lies() {
+    Umbrueche umbrueche;
+    Zeilen knoten = ZeilenWieAngezeigt(knoten_, KnotenZeilen, &umbrueche.Knoten);
+    Zeilen kanten = ZeilenWieAngezeigt(kanten_, KantenZeilen, &umbrueche.Kanten);
+    if (!gelesen_->GleicheZeilen(knoten, kanten) ||
+        !GleicheUmbrueche(gelesen_->Umbrochen(), umbrueche)) {
+        gelesen_ = std::make_shared<const Lesung>(std::move(knoten), std::move(kanten), umbrueche,
+                                                  gelesen_.get());
+        ++lesungen_;
+        Q_EMIT NeuGelesen();
+    }
+    return gelesen_;
+}
+
 QTextDocument& Dokument::Text(Liste liste) const {
     return const_cast<QTextDocument&>(liste == Liste::Knoten ? knoten_ : kanten_);
 }
 
 void Dokument::Beginne(const QString& knoten, const QString& kanten) {
+    lesenAufgeschoben_ = true;
     knoten_.setPlainText(knoten);
     kanten_.setPlainText(kanten);
+    lesenAufgeschoben_ = false;
+    Lies();
     verlauf_.clear();
     gespeichert_ = Inhalt();
     Q_EMIT ZustandGeaendert();
@@ -109,9 +141,12 @@ bool Dokument::Bearbeite(const QString& name, const std::vector<TZeilenAenderung
     const Orte alteOrte = orte_;
     verlauf_.beginMacro(name);
     imSchritt_ = true;
+    lesenAufgeschoben_ = true;
     WendeAn(aenderungen, Liste::Knoten, knoten_);
     WendeAn(aenderungen, Liste::Kanten, kanten_);
+    lesenAufgeschoben_ = false;
     imSchritt_ = false;
+    Lies();
     if (orte != orte_) {
         verlauf_.push(new OrteEintrag(*this, alteOrte, orte));
     }
@@ -147,8 +182,11 @@ void Dokument::StelleOrte(const Orte& orte) {
 void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad, const Dateistand& stand) {
     verlauf_.clear();
     // Setting the text resets the text documents' own history.
+    lesenAufgeschoben_ = true;
     knoten_.setPlainText(AlsText(inhalt.Knoten));
     kanten_.setPlainText(AlsText(inhalt.Kanten));
+    lesenAufgeschoben_ = false;
+    Lies();
     orte_.clear();
     for (const TLage& l : inhalt.Lagen) {
         orte_[l.Knoten] = {l.X, l.Y};

@@ -3,6 +3,8 @@
 // The open graph: the one owner of everything the user edits. It holds the two lists' text
 // documents (the lists only show them), the places the user gave nodes, the file the graph
 // belongs to with the content last opened or saved, and one history of every change.
+// After every change it reads the lists once (the lines as shown) into one Lesung, which
+// every view of them shows.
 //
 // Every change is a step on the one QUndoStack: typing in a list (each edit the text
 // document records for its own undo becomes a step whose undo and redo are the
@@ -22,11 +24,13 @@
 #include <QTextDocument>
 #include <QUndoStack>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "graph/bearbeitung.h"
 #include "graph/datei.h"
+#include "graph/lesung.h"
 
 namespace eulerkreis::dokument {
 
@@ -56,6 +60,14 @@ public:
     [[nodiscard]] QTextDocument& Kanten() const { return Text(Liste::Kanten); }
     [[nodiscard]] const Orte& Platziert() const { return orte_; }
     [[nodiscard]] QUndoStack& Verlauf() { return verlauf_; }
+
+    // The lists as read after the last change, shared with every view.
+    [[nodiscard]] const std::shared_ptr<const Lesung>& Gelesen() const { return gelesen_; }
+    // The lines as shown now, read anew only where they differ from the last reading (a
+    // list that was rewrapped since): what a click reads.
+    const std::shared_ptr<const Lesung>& Lies();
+    // How many readings were made: one change reads once.
+    [[nodiscard]] long Lesungen() const { return lesungen_; }
 
     // The lists as the window starts with them: not a step, and not yet in use.
     void Beginne(const QString& knoten, const QString& kanten);
@@ -94,6 +106,8 @@ public:
     [[nodiscard]] QString Titel() const;
 
 Q_SIGNALS:
+    // Gelesen() is a new reading.
+    void NeuGelesen();
     // The places changed (a step, its undo or redo, a new document).
     void OrteGeaendert();
     // A new document replaced the old one: whatever pointed into the old graph is void.
@@ -106,6 +120,7 @@ private:
     friend class TextEintrag;
     void StelleOrte(const Orte& orte);
     void TextBearbeitet(Liste liste);
+    void TextGeaendert();
     // Typing after a step of another kind, or in the other list, starts a step of its own
     // instead of joining the document's last edit.
     void TrenneTippen();
@@ -120,6 +135,10 @@ private:
     TDateiInhalt herkunft_;     // what the file held besides the lists and places
     // While a step of our own edits the documents, their edits join that step.
     bool imSchritt_ = false;
+    // While both lists are set or edited as one change, they are read once at its end.
+    bool lesenAufgeschoben_ = false;
+    std::shared_ptr<const Lesung> gelesen_;
+    long lesungen_ = 0;
 };
 
 }  // namespace eulerkreis::dokument

@@ -26,13 +26,12 @@ QPointF ImRaumBegrenzt(QPointF p) {
 }  // namespace
 
 Werkbank::Werkbank(Dokument& dokument, QObject* parent) : QObject(parent), dokument_(dokument) {
-    connect(&dokument_, &Dokument::OrteGeaendert, this, &Werkbank::ZeigeOrte);
     connect(&dokument_, &Dokument::Ersetzt, this, [this] {
-        frei_.clear();
         ziehen_.reset();
         if (zeichnung_) {
             zeichnung_->SetzeAuswahl({});
             zeichnung_->SetzeZiehvorschau({});
+            ZeigeGezogen();
         }
     });
 }
@@ -40,9 +39,6 @@ Werkbank::Werkbank(Dokument& dokument, QObject* parent) : QObject(parent), dokum
 void Werkbank::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     zeichnung_ = zeichnung;
     zeichnung_->installEventFilter(this);
-    connect(zeichnung_, &zeichnung::GraphZeichnung::ListenGelesen, this,
-            &Werkbank::ListenNeuGelesen);
-    ZeigeOrte();
 }
 
 bool Werkbank::NeuerKnotenBei(QPointF imRaum) {
@@ -104,9 +100,11 @@ bool Werkbank::EntferneAuswahl() {
 }
 
 void Werkbank::AnordnungZuruecksetzen() {
-    frei_.clear();
-    if (!dokument_.Bearbeite(texte::AnordnungZuruecksetzen(), {}, {})) {
-        ZeigeOrte();
+    if (zeichnung_) {
+        zeichnung_->Szene().VergissFreieOrte();
+    }
+    if (!dokument_.Bearbeite(texte::AnordnungZuruecksetzen(), {}, {}) && zeichnung_) {
+        zeichnung_->Szene().SetzeOrte(dokument_.Platziert());
     }
 }
 
@@ -129,63 +127,14 @@ void Werkbank::Melde(const QString& satz) {
     }
 }
 
-// The drawing after every change: the document's places, the letters that appeared in an
-// arranged picture where they were first shown, and the node being dragged where the
-// mouse is.
-void Werkbank::ZeigeOrte() {
+// The node being dragged where the mouse is, while a drop would move it.
+void Werkbank::ZeigeGezogen() {
     if (!zeichnung_) {
         return;
     }
-    zeichnung_->FolgeSofort();
-    const Orte& orte = dokument_.Platziert();
-    const auto& knoten = zeichnung_->Stand().Befund().Knoten;
-    zeichnung::FesteLagen feste(knoten.size());
-    for (std::size_t i = 0; i < knoten.size(); ++i) {
-        const Buchstabe b = knoten[i].Name;
-        if (ziehen_ && ziehen_->Jetzt && ziehen_->Verschieben &&
-            static_cast<int>(i) == ziehen_->Knoten) {
-            feste[i] = ziehen_->Jetzt;
-        } else if (const auto ort = orte.find(b); ort != orte.end()) {
-            feste[i] = ort->second;
-        } else if (const auto frei = frei_.find(b); frei != frei_.end()) {
-            feste[i] = frei->second;
-        }
-    }
-    zeichnung_->SetzeFesteLagen(std::move(feste));
-}
-
-// Once the user has arranged the picture, the lists' change moves no node: a letter typed
-// anew gets the freest place instead of a place on the circle that another node may have
-// taken.
-void Werkbank::ListenNeuGelesen() {
-    const Orte& orte = dokument_.Platziert();
-    if (!orte.empty()) {
-        Orte belegt = orte;
-        belegt.insert(frei_.begin(), frei_.end());
-        const auto& knoten = zeichnung_->Stand().Befund().Knoten;
-        const auto& kanten = zeichnung_->Stand().Eingabe().Kanten;
-        for (const Knotenbefund& k : knoten) {
-            if (!belegt.contains(k.Name)) {
-                // Clear of the nodes placed and of the edges between them.
-                std::vector<QPointF> orteJetzt;
-                for (const auto& [b, ort] : belegt) {
-                    orteJetzt.push_back(ort);
-                }
-                std::vector<QLineF> linien;
-                for (const zeichnung::KantenEingabe& kante : kanten) {
-                    const auto von = belegt.find(BuchstabeVon(kante.Von));
-                    const auto nach = belegt.find(BuchstabeVon(kante.Nach));
-                    if (von != belegt.end() && nach != belegt.end()) {
-                        linien.emplace_back(von->second, nach->second);
-                    }
-                }
-                const QPointF ort = zeichnung::FreierOrt(orteJetzt, linien);
-                frei_[k.Name] = ort;
-                belegt[k.Name] = ort;
-            }
-        }
-    }
-    ZeigeOrte();
+    const bool gezogen = ziehen_ && ziehen_->Jetzt && ziehen_->Verschieben;
+    zeichnung_->Szene().SetzeGezogen(gezogen ? ziehen_->Knoten : -1,
+                                     gezogen ? ziehen_->Jetzt : std::nullopt);
 }
 
 Buchstabe Werkbank::BuchstabeVon(int knoten) const {
@@ -255,7 +204,7 @@ bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
             if (e->key() == Qt::Key_Escape && ziehen_) {
                 // The drag is called off: the node goes back.
                 ziehen_.reset();
-                ZeigeOrte();
+                ZeigeGezogen();
                 ZeigeZiehen();
                 return true;
             }
@@ -381,7 +330,7 @@ bool Werkbank::Maus(QEvent* ereignis) {
         const bool schleife = ziehen_->Weit && QLineF(p, ziehen_->Start).length() <= lage.Radius;
         ziehen_->Verschieben = ziel < 0 && !schleife;
         ziehen_->Jetzt = ImRaumBegrenzt(lage.ImRaum(p));
-        ZeigeOrte();
+        ZeigeGezogen();
         ZeigeZiehen();
         zeichnung_->SetzeAuswahl(zeichnung::Auswahl::Knoten(ziel >= 0 ? ziel : ziehen_->Knoten));
         return true;
@@ -399,15 +348,14 @@ bool Werkbank::Maus(QEvent* ereignis) {
     ziehen_.reset();
     ZeigeZiehen();
     if (ziel >= 0 || schleife) {
-        ZeigeOrte();
+        ZeigeGezogen();
         NeueKante(b, schleife ? b : BuchstabeVon(ziel));
         return true;
     }
     Orte orte = WieGezeigt();
     orte[b] = *zug.Jetzt;
-    if (!dokument_.Bearbeite(texte::KnotenVerschieben(b), {}, orte)) {
-        ZeigeOrte();
-    }
+    ZeigeGezogen();
+    dokument_.Bearbeite(texte::KnotenVerschieben(b), {}, orte);
     return true;
 }
 

@@ -46,8 +46,7 @@ protected:
 
 private:
     bool Maus(QEvent* ereignis);
-    void ZeigeOrte();
-    void ListenNeuGelesen();
+    void ZeigeGezogen();
     void Melde(const QString& satz);
     [[nodiscard]] Buchstabe BuchstabeVon(int knoten) const;
     [[nodiscard]] int KnotenUnter(QPointF punkt, int ausser) const;
@@ -57,9 +56,6 @@ private:
 
     Dokument& dokument_;
     zeichnung::GraphZeichnung* zeichnung_ = nullptr;
-    // Letters that appeared in an arranged picture without a place of their own: where
-    // they were first shown (the freest place), so that typing moves no node.
-    Orte frei_;
 
     // A drag from a node: which one, where it started and where the node was, where the
     // pointer is now, whether it left its disc, and whether a drop now would move the node

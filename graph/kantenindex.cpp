@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <numeric>
 
 namespace eulerkreis::detail {
@@ -45,33 +44,6 @@ BuchstabenId Kantenindex::Aufnehmen(Buchstabe b) {
 int Kantenindex::IdVon(Buchstabe b) const {
     const int platz = Platz(b);
     return idPlusEins_[platz] == 0 ? -1 : idPlusEins_[platz] - 1;
-}
-
-namespace {
-
-struct Zuletzt {
-    int anzKanten = -1;  // -1: nothing kept
-    std::array<TKante, MaxKanten> kanten{};
-    Kantenindex index{TGraph{}};
-};
-thread_local Zuletzt zuletzt;
-
-}  // namespace
-
-void VergissKantenindex() {
-    zuletzt.anzKanten = -1;
-}
-
-const Kantenindex& KantenindexVon(const TGraph& g) {
-    const int n = KantenImGraph(g);
-    static_assert(sizeof(TKante) == 2 * sizeof(Buchstabe), "compared byte for byte");
-    if (n != zuletzt.anzKanten ||
-        std::memcmp(zuletzt.kanten.data(), g.Kanten.data(), n * sizeof(TKante)) != 0) {
-        zuletzt.index = Kantenindex(g);
-        std::copy_n(g.Kanten.begin(), n, zuletzt.kanten.begin());
-        zuletzt.anzKanten = n;
-    }
-    return zuletzt.index;
 }
 
 namespace {

@@ -59,12 +59,4 @@ private:
     std::array<std::uint8_t, MaxPlaetze> idPlusEins_;  // 0 marks a free slot
 };
 
-// The index of g's edges, kept from the call before while the edges are the same and no
-// lists were read since: a click reads the lists, then asks the test and the search about
-// that graph, so the index is built once per click. One per thread; valid until the next
-// call on that thread.
-[[nodiscard]] const Kantenindex& KantenindexVon(const TGraph& g);
-// Lists were read: the next KantenindexVon builds anew.
-void VergissKantenindex();
-
 }  // namespace eulerkreis::detail

@@ -127,7 +127,6 @@ LeseErgebnis LiesGraph(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen, T
         graph.AnzKanten = anzKanten;
         std::copy_n(knoten.begin(), anzKnoten, graph.Knoten.begin());
         std::copy_n(kanten.begin(), anzKanten, graph.Kanten.begin());
-        detail::VergissKantenindex();
     }
     return ergebnis;
 }

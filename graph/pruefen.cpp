@@ -6,7 +6,7 @@
 namespace eulerkreis {
 
 bool PruefeEulerkreis(TGraph G) {
-    return detail::KantenindexVon(G).HatEulerkreis();
+    return detail::Kantenindex(G).HatEulerkreis();
 }
 
 }  // namespace eulerkreis

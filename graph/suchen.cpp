@@ -115,7 +115,7 @@ void Melde(Suchbeobachter& beobachter, Suchzug& zug, const Spur& spur,
 // The rule itself, telling `beobachter` of each move when there is one.
 bool Suche(const TGraph& G, TWeg& W, Suchbeobachter* beobachter) {
     W.Anzahl = 0;
-    const Kantenindex& kantenindex = detail::KantenindexVon(G);
+    const Kantenindex kantenindex(G);
     // Only the degrees are tested here. In an even graph the walk gets stuck only where it
     // began, and the rotations then reach every letter of the trail; if some edges do not
     // hang together with the start, no step ends at one of them and the walk gives up below.

@@ -32,12 +32,6 @@
 
 namespace {
 
-using eulerkreis::dokument::ZeilenWieAngezeigt;
-
-// A click reads no more lines than the reading can take, and one more to refuse.
-constexpr int KnotenZeilen = eulerkreis::MaxKnoten + 1;
-constexpr int KantenZeilen = eulerkreis::MaxKanten + 1;
-
 // The window is drawn for an 8-point "MS Sans Serif". Where that font is missing, Liberation
 // Sans has the width that keeps every caption inside its control. Only a face that is there
 // is named: a missing one costs a search for fallbacks at start-up. The faces are looked up
@@ -151,6 +145,7 @@ TForm1::TForm1(QWidget* parent)
     Dokument->Beginne(M_Knoten->toPlainText(), M_Kanten->toPlainText());
     M_Knoten->setDocument(&Dokument->Knoten());
     M_Kanten->setDocument(&Dokument->Kanten());
+    Dokument->Lies();  // as the lists wrap the lines
 
     // Pinned on the form and on each control: a desktop theme may give labels, buttons or
     // edits fonts of their own, which would win over the application font.
@@ -238,45 +233,47 @@ void TForm1::OeffneBeimStart(const QString& pfad) {
     Befehle->OeffneBeimStart(pfad);
 }
 
+// The drawing and the bar show the click's reading and result; they search nothing.
 void TForm1::Button1Click() {
+    const bool gelesen = LiesGraph();
     if (Zeichnung) {
-        Zeichnung->MarkierePruefung();
+        Zeichnung->Szene().MarkierePruefung();
     }
-    if (!LiesGraph()) {
+    if (!gelesen) {
         return;
     }
     SchreibeAusgabe(PruefeEulerkreis(Graph) ? texte::Ja() : texte::Nein(),
-                    AlsText(Befundtext(Graph)));
+                    AlsText(Befundtext(Graph, Gelesen->Befund())));
 }
 
 void TForm1::B_SucheWegClick() {
+    const bool gelesen = LiesGraph();
+    TWeg W;
+    const bool gefunden = gelesen && SucheEulerkreis(Graph, W);
     if (Zeichnung) {
-        Zeichnung->MarkiereKreis();
+        gefunden ? Zeichnung->Szene().MarkiereKreis(W) : Zeichnung->Szene().MarkierePruefung();
     }
-    if (!LiesGraph()) {
+    if (!gelesen) {
         return;
     }
-    TWeg W;
-    if (SucheEulerkreis(Graph, W)) {
+    if (gefunden) {
         SchreibeAusgabe(AlsText(WegAlsText(W)), AlsText(Kreistext(W)));
     } else {
-        SchreibeAusgabe(texte::Nein(), AlsText(Befundtext(Graph)));
+        SchreibeAusgabe(texte::Nein(), AlsText(Befundtext(Graph, Gelesen->Befund())));
     }
 }
 
 bool TForm1::LiesGraph() {
-    Umbrueche umbrueche;
-    const Zeilen knoten =
-        ZeilenWieAngezeigt(*M_Knoten->document(), KnotenZeilen, &umbrueche.Knoten);
-    const Zeilen kanten =
-        ZeilenWieAngezeigt(*M_Kanten->document(), KantenZeilen, &umbrueche.Kanten);
-    const auto ergebnis = eulerkreis::LiesGraph(knoten, kanten, Graph);
+    // The document read the lines as shown at their last change; a list rewrapped since is
+    // read anew.
+    Gelesen = Dokument->Lies();
     Hinweise.clear();
-    if (!ergebnis.Ok()) {
-        ZeigeLesefehler(ergebnis);
+    if (!Gelesen->Ok()) {
+        ZeigeLesefehler(Gelesen->Ergebnis());
         return false;
     }
-    Hinweise = FindeHinweise(knoten, kanten, umbrueche);
+    Graph = Gelesen->Graph();
+    Hinweise = Gelesen->Hinweise();
     return true;
 }
 
@@ -322,7 +319,6 @@ void TForm1::ZeigeErklaerung(const QString& erklaerung) {
 }
 
 void TForm1::ListenGeaendert() {
-    GibListenWeiter();
     if (Veraltet || Erklaerung.isEmpty()) {
         return;
     }
@@ -348,12 +344,16 @@ void TForm1::changeEvent(QEvent* event) {
     }
 }
 
-void TForm1::GibListenWeiter() {
-    if (!Zeichnung) {
-        return;
-    }
-    Zeichnung->SetzeListen(ZeilenWieAngezeigt(Dokument->Knoten(), KnotenZeilen),
-                           ZeilenWieAngezeigt(Dokument->Kanten(), KantenZeilen));
+// The scene follows the document directly: each reading, each change of the places.
+void TForm1::VerbindeSzene() {
+    zeichnung::Szene& szene = Zeichnung->Szene();
+    connect(Dokument, &dokument::Dokument::NeuGelesen, &szene,
+            [this, &szene] { szene.SetzeLesung(Dokument->Gelesen()); });
+    connect(Dokument, &dokument::Dokument::OrteGeaendert, &szene,
+            [this, &szene] { szene.SetzeOrte(Dokument->Platziert()); });
+    connect(Dokument, &dokument::Dokument::Ersetzt, &szene, &zeichnung::Szene::VergissFreieOrte);
+    szene.SetzeLesung(Dokument->Lies());
+    szene.SetzeOrte(Dokument->Platziert());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -369,7 +369,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
                 &TForm1::PlatziereZeichnung);
         connect(Zeichnung, &zeichnung::GraphZeichnung::ZoomGeaendert, this,
                 &TForm1::ZeigeLeisteInGroesse);
-        GibListenWeiter();
+        VerbindeSzene();
         Werkbank->Verbinde(Zeichnung);
         Befehle->Verbinde(Zeichnung);
     }

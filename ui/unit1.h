@@ -14,6 +14,7 @@
 
 #include "graph/graph.h"
 #include "graph/hinweise.h"
+#include "graph/lesung.h"
 #include "ui/listenfeld.h"
 
 class QLabel;
@@ -81,12 +82,12 @@ protected:
 private:
     void ListenGeaendert();
     void ZeigeBlass();
-    void GibListenWeiter();
+    void VerbindeSzene();
     void PlatziereZeichnung();
     void ZeigeLeisteInGroesse(double zoom);
     void ZeigeTitel();
-    // Refills Graph from the lists; on an error shows it and returns false. On success the
-    // likely typing slips of the lines read are in Hinweise.
+    // Refills Graph from the lists (the document's reading of them); on an error shows it and
+    // returns false. On success the likely typing slips of the lines read are in Hinweise.
     bool LiesGraph();
     void ZeigeLesefehler(const LeseErgebnis& fehler);
     // Writes `text` into the output field. Its tooltip, and Shift+F1 on it, show the text in
@@ -102,6 +103,8 @@ private:
     // Its buttons below it, made with it.
     zeichnung::Ablaufleiste* Leiste = nullptr;
     TGraph Graph{};
+    // The reading of the last click, with the slips among its lines.
+    std::shared_ptr<const Lesung> Gelesen;
     std::vector<Hinweis> Hinweise;
     QString Erklaerung;     // the output field's tooltip as the last click wrote it
     bool Veraltet = false;  // a list has changed since the output was written

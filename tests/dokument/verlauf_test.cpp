@@ -159,6 +159,34 @@ TEST_F(Fixture, ANewDocumentStartsWithoutHistoryAndTheSavedStateIsKnown) {
 // Random interleavings of typing in both lists, mouse edits, moves, undo and redo: every
 // state after an undo or a redo is one that existed before, and undoing everything
 // returns the start.
+// Every change is read once, when it happens, and told once: a typed key, a mouse step that
+// edits both lists, a new document. A move changes no line and reads nothing.
+TEST_F(Fixture, EachChangeOfTheListsIsReadOnceAndTold) {
+    int gesagt = 0;
+    QObject::connect(&d, &Dokument::NeuGelesen, [&] { ++gesagt; });
+    const auto gelesen = [&](auto&& aendere) {
+        const long vorher = d.Lesungen();
+        gesagt = 0;
+        aendere();
+        EXPECT_EQ(gesagt, d.Lesungen() - vorher);
+        return d.Lesungen() - vorher;
+    };
+    EXPECT_EQ(gelesen([&] { Tippe(d.Kanten(), 5, QStringLiteral("C")); }), 1);
+    EXPECT_EQ(d.Gelesen()->Graph().AnzKanten, 2);  // "BCC" is still the edge BC
+    EXPECT_EQ(gelesen([&] { Tippe(d.Kanten(), 6, QStringLiteral("\nCA")); }), 3);
+    EXPECT_EQ(d.Gelesen()->Graph().AnzKanten, 3);
+    const TBearbeitung b =
+        EntferneKnoten(LogischeZeilen(d.Knoten()), LogischeZeilen(d.Kanten()), U'A');
+    EXPECT_EQ(gelesen([&] { d.Bearbeite(QStringLiteral("weg"), b.Aenderungen, d.Platziert()); }),
+              1);
+    EXPECT_EQ(d.Gelesen()->Graph().AnzKnoten, 2);
+    EXPECT_EQ(gelesen([&] { Verschiebe(d, U'B', 0.3); }), 0);
+    EXPECT_EQ(gelesen([&] { d.Lade({{U"X"}, {U"XX"}, {}}); }), 1);
+    EXPECT_EQ(d.Gelesen()->Graph().AnzKanten, 1);
+    // Reading again without a change reads nothing.
+    EXPECT_EQ(gelesen([&] { d.Lies(); }), 0);
+}
+
 TEST(VerlaufEigenschaft, UndoAndRedoOnlyEverShowStatesThatExisted) {
     for (unsigned saat = 1; saat <= 40; ++saat) {
         Dokument d;

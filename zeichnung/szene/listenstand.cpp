@@ -2,20 +2,33 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "zeichnung/szene/listenstand.h"
 
+#include <utility>
+
 namespace eulerkreis::zeichnung {
 
-bool Listenstand::Lies(const Zeilen& knoten, const Zeilen& kanten) {
-    if (knoten == knoten_ && kanten == kanten_) {
+Listenstand::Listenstand() : gelesen_(std::make_shared<const eulerkreis::Lesung>()) {}
+
+bool Listenstand::Nimm(std::shared_ptr<const eulerkreis::Lesung> lesung) {
+    if (!lesung || lesung == gelesen_) {
         return false;
     }
-    knoten_ = knoten;
-    kanten_ = kanten;
-    lesung_ = LiesGraph(knoten_, kanten_, graph_);  // keeps the last good graph on failure
-    if (lesung_.Ok()) {
-        diagnose_ = DiagnoseEulerkreis(graph_);
-        eingabe_ = EingabeAus(graph_, diagnose_);
+    const bool andere = !gelesen_->GleicheZeilen(lesung->Knotenzeilen(), lesung->Kantenzeilen());
+    if (andere) {
+        // The graph changes only with the lines; the layout's input with it.
+        if (lesung->Ok()) {
+            eingabe_ = EingabeAus(lesung->Graph(), lesung->Befund());
+        }
     }
-    return true;
+    gelesen_ = std::move(lesung);  // the same lines may differ in their hints (a wrap)
+    return andere;
+}
+
+bool Listenstand::Lies(const Zeilen& knoten, const Zeilen& kanten) {
+    if (gelesen_->GleicheZeilen(knoten, kanten)) {
+        return false;
+    }
+    return Nimm(
+        std::make_shared<const eulerkreis::Lesung>(knoten, kanten, Umbrueche{}, gelesen_.get()));
 }
 
 }  // namespace eulerkreis::zeichnung

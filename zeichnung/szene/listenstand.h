@@ -1,34 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// The lists as the drawing has read them: the graph, how reading went, its diagnosis and
-// the layout's input. Reading keeps the last good graph when the lists cannot be read.
+// The reading the drawing shows (one Lesung, shared with every other view of the lists) and
+// the layout's input made from it. A reading of lines that do not read keeps the last good
+// graph (see Lesung).
 #pragma once
+
+#include <memory>
 
 #include "graph/diagnose.h"
 #include "graph/graph.h"
+#include "graph/lesung.h"
 #include "zeichnung/szene/eingabe.h"
 
 namespace eulerkreis::zeichnung {
 
 class Listenstand {
 public:
-    // Reads the lists unless they equal the ones read last; true if they were read.
+    Listenstand();
+
+    // Takes `lesung` unless it holds the lines shown already; true if it was taken.
+    bool Nimm(std::shared_ptr<const eulerkreis::Lesung> lesung);
+    // Reads the lines itself, for a drawing without a document (tests, pictures for paper).
     bool Lies(const Zeilen& knoten, const Zeilen& kanten);
 
-    [[nodiscard]] bool Lesbar() const { return lesung_.Ok(); }
-    [[nodiscard]] const TGraph& Graph() const { return graph_; }
-    [[nodiscard]] const LeseErgebnis& Lesung() const { return lesung_; }
-    [[nodiscard]] const Diagnose& Befund() const { return diagnose_; }
+    [[nodiscard]] const std::shared_ptr<const eulerkreis::Lesung>& Gelesen() const {
+        return gelesen_;
+    }
+    [[nodiscard]] bool Lesbar() const { return gelesen_->Ok(); }
+    [[nodiscard]] const TGraph& Graph() const { return gelesen_->Graph(); }
+    [[nodiscard]] const LeseErgebnis& Ergebnis() const { return gelesen_->Ergebnis(); }
+    [[nodiscard]] const Diagnose& Befund() const { return gelesen_->Befund(); }
     [[nodiscard]] const Grapheingabe& Eingabe() const { return eingabe_; }
     // The lines as read, for what the text line says about them beyond the graph.
-    [[nodiscard]] const Zeilen& Knotenzeilen() const { return knoten_; }
-    [[nodiscard]] const Zeilen& Kantenzeilen() const { return kanten_; }
+    [[nodiscard]] const Zeilen& Knotenzeilen() const { return gelesen_->Knotenzeilen(); }
+    [[nodiscard]] const Zeilen& Kantenzeilen() const { return gelesen_->Kantenzeilen(); }
 
 private:
-    Zeilen knoten_, kanten_;
-    TGraph graph_;
-    LeseErgebnis lesung_;
-    Diagnose diagnose_;
+    std::shared_ptr<const eulerkreis::Lesung> gelesen_;
     Grapheingabe eingabe_;
 };
 

@@ -12,6 +12,7 @@
 #include "graph/eulersch.h"
 #include "graph/hinweise.h"
 #include "graph/texte.h"
+#include "zeichnung/geometrie/freiraum.h"
 #include "zeichnung/geometrie/tastatur.h"
 
 namespace eulerkreis::zeichnung {
@@ -89,19 +90,29 @@ Szene::Szene(QObject* parent)
 
 // ---- The lists and the text line ----------------------------------------------------------
 
+void Szene::SetzeLesung(std::shared_ptr<const Lesung> lesung) {
+    if (!lesung) {
+        return;
+    }
+    // Lists that read as a graph are drawn in the next frame. Only while they do not read,
+    // a line half typed, the last graph stays for a pause before it fades with the error,
+    // so typing never flickers.
+    const bool ok = lesung->Ok();
+    wartend_ = std::move(lesung);
+    verzoegerung_->start(ok ? 0 : Bedenkzeit);
+}
+
 void Szene::SetzeListen(const Zeilen& knoten, const Zeilen& kanten) {
-    wartendeKnoten_ = knoten;
-    wartendeKanten_ = kanten;
-    // Lists that read as a graph are drawn in the next frame (a few hundred lines read in
-    // well under a millisecond). Only while they do not read, a line half typed, the last
-    // graph stays for a pause before it fades with the error, so typing never flickers.
-    TGraph probe;
-    verzoegerung_->start(LiesGraph(knoten, kanten, probe).Ok() ? 0 : Bedenkzeit);
+    const Lesung* vorige = wartend_ ? wartend_.get() : stand_.Gelesen().get();
+    SetzeLesung(std::make_shared<const Lesung>(knoten, kanten, Umbrueche{}, vorige));
 }
 
 void Szene::Uebernehmen() {
     verzoegerung_->stop();
-    if (stand_.Lies(wartendeKnoten_, wartendeKanten_)) {
+    std::shared_ptr<const Lesung> lesung = std::move(wartend_);
+    wartend_.reset();
+    if (stand_.Nimm(std::move(lesung))) {
+        SetzeFreieOrte();
         Lege();
         SetzeAuswahl({});  // indexes of the old lists mean nothing in the new ones
         ziehvorschau_ = {};
@@ -110,6 +121,7 @@ void Szene::Uebernehmen() {
         gefundeneWege_.clear();
         wiedergabe_.Leeren();
         anzeige_.Weg = {};
+        gezogen_ = -1;  // indexes again
         Q_EMIT ListenGelesen();
         Markiere(Markierung::Keine, {});
         Q_EMIT AblaufGeaendert();
@@ -133,8 +145,8 @@ void Szene::MarkierePruefung() {
     anzeige_.Weg = {};
     const std::u32string befund = Befundtext(stand_.Graph(), stand_.Befund());
     // With exactly two odd letters the Euler path is ready to be played.
-    if (TWeg weg; stand_.Lesbar() && SucheEulerweg(stand_.Graph(), stand_.Befund(), weg)) {
-        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(befund));
+    if (const auto& weg = stand_.Gelesen()->Eulerweg(); stand_.Lesbar() && weg) {
+        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), *weg, AlsText(befund));
         anzeige_.Weg = wiedergabe_.Weg();
     }
     VergissFragen();
@@ -146,8 +158,18 @@ void Szene::MarkierePruefung() {
 }
 
 void Szene::MarkiereKreis() {
-    Uebernehmen();
+    FolgeSofort();
+    ++eigeneSuchen_;
     if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
+        MarkiereKreis(weg);
+    } else {
+        MarkierePruefung();
+    }
+}
+
+void Szene::MarkiereKreis(const TWeg& weg) {
+    Uebernehmen();
+    if (stand_.Lesbar()) {
         VerlasseUebung();
         VergissFragen();
         const std::u32string text = Kreistext(weg);
@@ -169,7 +191,7 @@ void Szene::ZeigeSuche() {
     anzeige_.Weg = {};
     std::vector<Suchzug> zuege;
     if (stand_.Lesbar()) {
-        zuege = ZeichneSucheAuf(stand_.Graph());
+        zuege = stand_.Gelesen()->Suchzuege();
     }
     if (zuege.empty()) {
         Markiere(Markierung::Pruefung, Befundtext(stand_.Graph(), stand_.Befund()));
@@ -185,7 +207,7 @@ void Szene::Markiere(Markierung markierung, const std::u32string& text) {
     animation_->stop();
     if (!stand_.Lesbar()) {
         anzeige_.Art = Markierung::Keine;
-        ZeigeText(AlsText(Fehlertext(stand_.Lesung())));
+        ZeigeText(AlsText(Fehlertext(stand_.Ergebnis())));
     } else {
         anzeige_.Art = markierung;
         const bool uebersicht = markierung == Markierung::Keine;
@@ -237,9 +259,89 @@ void Szene::SetzeFesteLagen(FesteLagen lagen) {
     Q_EMIT TextGeaendert();
 }
 
+void Szene::SetzeOrte(Orte orte) {
+    orte_ = std::move(orte);
+    if (verzoegerung_->isActive()) {
+        Uebernehmen();  // the reading and the places of one change, laid out once
+    } else {
+        Lege();
+    }
+    Q_EMIT TextGeaendert();
+}
+
+void Szene::VergissFreieOrte() {
+    frei_.clear();
+}
+
+void Szene::SetzeGezogen(int knoten, std::optional<QPointF> ort) {
+    if (knoten == gezogen_ && ort == gezogenOrt_) {
+        return;
+    }
+    gezogen_ = knoten;
+    gezogenOrt_ = ort;
+    Lege();
+    Q_EMIT TextGeaendert();
+}
+
+// Once the user has arranged the picture, the lists' change moves no node: a letter typed
+// anew gets the freest place instead of a place on the circle that another node may have
+// taken.
+void Szene::SetzeFreieOrte() {
+    if (orte_.empty()) {
+        return;
+    }
+    Orte belegt = orte_;
+    belegt.insert(frei_.begin(), frei_.end());
+    const auto& knoten = stand_.Befund().Knoten;
+    const auto buchstabe = [&](int i) {
+        return i >= 0 && i < static_cast<int>(knoten.size()) ? knoten[i].Name : KeinBuchstabe;
+    };
+    for (const Knotenbefund& k : knoten) {
+        if (belegt.contains(k.Name)) {
+            continue;
+        }
+        // Clear of the nodes placed and of the edges between them.
+        std::vector<QPointF> orteJetzt;
+        for (const auto& [b, ort] : belegt) {
+            orteJetzt.push_back(ort);
+        }
+        std::vector<QLineF> linien;
+        for (const KantenEingabe& kante : stand_.Eingabe().Kanten) {
+            const auto von = belegt.find(buchstabe(kante.Von));
+            const auto nach = belegt.find(buchstabe(kante.Nach));
+            if (von != belegt.end() && nach != belegt.end()) {
+                linien.emplace_back(von->second, nach->second);
+            }
+        }
+        const QPointF ort = FreierOrt(orteJetzt, linien);
+        frei_[k.Name] = ort;
+        belegt[k.Name] = ort;
+    }
+}
+
+FesteLagen Szene::Festgelegt() const {
+    const auto& knoten = stand_.Befund().Knoten;
+    FesteLagen feste = festeLagen_;
+    if (!orte_.empty() || !frei_.empty() || gezogenOrt_) {
+        feste.resize(std::max(feste.size(), knoten.size()));
+        for (std::size_t i = 0; i < knoten.size(); ++i) {
+            const Buchstabe b = knoten[i].Name;
+            if (gezogenOrt_ && static_cast<int>(i) == gezogen_) {
+                feste[i] = gezogenOrt_;
+            } else if (const auto ort = orte_.find(b); ort != orte_.end()) {
+                feste[i] = ort->second;
+            } else if (const auto frei = frei_.find(b); frei != frei_.end()) {
+                feste[i] = frei->second;
+            }
+        }
+    }
+    return feste;
+}
+
 void Szene::Lege() {
     const Grapheingabe& eingabe = stand_.Eingabe();
-    lage_ = LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand_, festeLagen_, zoom_);
+    lage_ = LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand_, Festgelegt(), zoom_);
+    ++legungen_;
     Q_EMIT BildGeaendert();
 }
 
@@ -252,7 +354,7 @@ void Szene::SetzeZiehvorschau(const Ziehvorschau& vorschau) {
 
 Zeichnungslage Szene::LageIn(const QRectF& leinwand) const {
     const Grapheingabe& eingabe = stand_.Eingabe();
-    return LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand, festeLagen_);
+    return LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand, Festgelegt());
 }
 
 double Szene::Fortschritt() const {

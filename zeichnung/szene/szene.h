@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// What the live drawing shows and does, without painting: the lists as read (Listenstand),
-// the marks asked for (Anzeige), the fixed places and the layout they give, the pick
-// (Auswahl), the walk played (Wiedergabe, moved by a timer and an animation), the user's
-// own walk (Uebungsleitung), and the text line's sentence. It reads the lists on its own
-// (never the window's graph). The widget paints Inhalt() into Lage() and turns mouse and
-// keys into the calls below; the signals say what to show anew.
+// What the live drawing shows and does, without painting: the reading of the lists it is
+// given (Listenstand), the marks asked for (Anzeige), the places by letter and the layout
+// they give, the pick (Auswahl), the walk played (Wiedergabe, moved by a timer and an
+// animation), the user's own walk (Uebungsleitung), and the text line's sentence. It shows
+// the document's one reading and the clicks' results; it reads no list of its own. The
+// widget paints Inhalt() into Lage() and turns mouse and keys into the calls below; the
+// signals say what to show anew.
 #pragma once
 
 #include <QObject>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "graph/lesung.h"
 #include "graph/wegzahl.h"
 #include "zeichnung/geometrie/auswahl.h"
 #include "zeichnung/geometrie/lage.h"
@@ -34,25 +38,37 @@ namespace eulerkreis::zeichnung {
 // Edges as pairs of letters, for the edge lines an answer appends.
 using Kantenpaare = std::vector<std::pair<Buchstabe, Buchstabe>>;
 
+// Where the user put letters, in units of the room (see LegeZeichnung): the document's
+// places, the same type as dokument::Orte.
+using Orte = std::map<Buchstabe, QPointF>;
+
 class Szene : public QObject {
     Q_OBJECT
 
 public:
     explicit Szene(QObject* parent = nullptr);
 
-    // Call on every edit. Lists that read as a graph are followed in the next frame; lists
-    // that do not (a line half typed) only after a pause in typing, so the drawing does not
-    // fade at every keystroke. Lists equal to the ones read change nothing, and the marks stay.
+    // The document's reading after every change. One of lines that read as a graph is
+    // shown in the next frame; one of lines that do not (a line half typed) only after a
+    // pause in typing, so the drawing does not fade at every keystroke. A reading of the
+    // lines shown changes nothing, and the marks stay.
+    void SetzeLesung(std::shared_ptr<const Lesung> lesung);
+    // The same for a drawing without a document (tests, pictures): reads the lines itself.
     void SetzeListen(const Zeilen& knoten, const Zeilen& kanten);
-    // Reads the lists handed in by SetzeListen now, without waiting for the pause.
+    // Takes the reading handed in now, without waiting for the pause.
     void FolgeSofort();
-    // Reads the lists now and shows each letter's degree, the odd letters, the edges apart
-    // from the biggest piece, and the finding in the text line.
+    // Shows each letter's degree, the odd letters, the edges apart from the biggest piece,
+    // and the finding in the text line, for the reading handed in last.
     void MarkierePruefung();
-    // Reads the lists now and searches a circuit: numbers its steps along the edges and
-    // plays the walk once. Without a circuit it shows what MarkierePruefung shows.
+    // The circuit a click found on that reading: numbers its steps along the edges and
+    // plays the walk once.
+    void MarkiereKreis(const TWeg& kreis);
+    // Without a click: searches the circuit of the reading itself. Without a circuit it
+    // shows what MarkierePruefung shows.
     void MarkiereKreis();
-    // Reads the lists now and replays how the search finds the circuit, paused at its start.
+    // How many times the scene searched a circuit itself: in the window, never.
+    [[nodiscard]] long EigeneSuchen() const { return eigeneSuchen_; }
+    // Replays how the search finds the circuit, paused at its start.
     void ZeigeSuche();
     // One sentence in the text line until the lists next change (a refused edit).
     void Melde(const QString& satz);
@@ -62,9 +78,19 @@ public:
     // The canvas the drawing is laid out in; the widget sets it whenever its size or its
     // text line's height changes.
     void SetzeLeinwand(const QRectF& leinwand);
-    // Places that replace letters' places on the circle, in units of the room (see
-    // LegeZeichnung); the layout follows at once.
+    // The document's places by letter; the layout follows at once (once, with a reading
+    // still waiting). Letters without a place are put on the circle, or, once the picture
+    // is arranged, where it is freest when they first appear, and they stay there.
+    void SetzeOrte(Orte orte);
+    // The free places go: a new document, or the arrangement reset.
+    void VergissFreieOrte();
+    // Node `knoten` drawn at `ort` while it is dragged (nothing: back to its place).
+    void SetzeGezogen(int knoten, std::optional<QPointF> ort);
+    // Places by the index of the reading's letters, for a drawing without a document; the
+    // letters' places above go first.
     void SetzeFesteLagen(FesteLagen lagen);
+    // How many times the layout was made: one edit lays out once.
+    [[nodiscard]] long Legungen() const { return legungen_; }
     [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }
     // How many times larger than at first nodes, letters, marks and lines are drawn (see
     // LegeZeichnung); pictures for paper keep 1.
@@ -160,6 +186,10 @@ Q_SIGNALS:
 
 private:
     void Uebernehmen();
+    // Letters that appear in an arranged picture get the freest place.
+    void SetzeFreieOrte();
+    // The places the layout keeps, by the index of the reading's letters.
+    [[nodiscard]] FesteLagen Festgelegt() const;
     void Lege();
     void Markiere(Markierung markierung, const std::u32string& text);
     // Plays the walk from its start.
@@ -179,11 +209,18 @@ private:
     // the search and the practice walk the whole trail of the moment.
     [[nodiscard]] double Fortschritt() const;
 
-    // The lists waiting for the pause in typing, and the ones read.
-    Zeilen wartendeKnoten_, wartendeKanten_;
+    // The reading waiting for the next frame or the pause in typing, and the one shown.
+    std::shared_ptr<const Lesung> wartend_;
     Listenstand stand_;
     Anzeige anzeige_;
+    Orte orte_;
+    // Where letters that appeared in an arranged picture without a place were first shown.
+    Orte frei_;
+    int gezogen_ = -1;
+    std::optional<QPointF> gezogenOrt_;
     FesteLagen festeLagen_;
+    long legungen_ = 0;
+    long eigeneSuchen_ = 0;
     QRectF leinwand_;
     double zoom_ = 1;
     Zeichnungslage lage_;

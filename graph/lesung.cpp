@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "graph/lesung.h"
+
+#include <utility>
+
+namespace eulerkreis {
+
+Lesung::Lesung() = default;
+
+Lesung::Lesung(Zeilen knoten, Zeilen kanten, const Umbrueche& umbrueche, const Lesung* vorige)
+    : knoten_(std::move(knoten)), kanten_(std::move(kanten)), umbrueche_(umbrueche) {
+    if (vorige) {
+        graph_ = vorige->graph_;  // LiesGraph leaves it as it was on failure
+    }
+    ergebnis_ = LiesGraph(knoten_, kanten_, graph_);
+    if (ergebnis_.Ok()) {
+        befund_ = DiagnoseEulerkreis(graph_);
+        hinweise_ = FindeHinweise(knoten_, kanten_, umbrueche);
+    } else if (vorige) {
+        befund_ = vorige->befund_;
+    }
+}
+
+const std::optional<TWeg>& Lesung::Eulerweg() const {
+    if (!eulerweg_) {
+        TWeg weg;
+        eulerweg_.emplace(ergebnis_.Ok() && SucheEulerweg(graph_, befund_, weg)
+                              ? std::optional<TWeg>(weg)
+                              : std::nullopt);
+    }
+    return *eulerweg_;
+}
+
+const std::vector<Suchzug>& Lesung::Suchzuege() const {
+    if (!suchzuege_) {
+        suchzuege_.emplace(ergebnis_.Ok() ? ZeichneSucheAuf(graph_) : std::vector<Suchzug>{});
+    }
+    return *suchzuege_;
+}
+
+}  // namespace eulerkreis

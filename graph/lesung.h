@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// One reading of the two lists, made once per change and afterwards only read: the lines
+// read, how the reading went, the graph, its finding and the likely typing slips. Every view
+// of the lists (the output field, the drawing, its text line, the bar, the tooltip) shows
+// this one value, shared as a pointer to const. What only some clicks need, the Euler path
+// and the search's moves, is worked out on the first request and kept with it; so the value
+// is for one thread.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "graph/diagnose.h"
+#include "graph/graph.h"
+#include "graph/hinweise.h"
+#include "graph/suchzug.h"
+
+namespace eulerkreis {
+
+class Lesung {
+public:
+    // The empty lists.
+    Lesung();
+    // Reads the lines (LiesGraph). Lines that do not read keep the graph and the finding of
+    // `vorige`, the last lists that did, so a drawing can keep showing them.
+    Lesung(Zeilen knoten, Zeilen kanten, const Umbrueche& umbrueche = {},
+           const Lesung* vorige = nullptr);
+
+    [[nodiscard]] const Zeilen& Knotenzeilen() const { return knoten_; }
+    [[nodiscard]] const Zeilen& Kantenzeilen() const { return kanten_; }
+    [[nodiscard]] const LeseErgebnis& Ergebnis() const { return ergebnis_; }
+    [[nodiscard]] bool Ok() const { return ergebnis_.Ok(); }
+    // The graph of these lines, or while they do not read the last one that did.
+    [[nodiscard]] const TGraph& Graph() const { return graph_; }
+    [[nodiscard]] const Diagnose& Befund() const { return befund_; }
+    // The slips among the lines read (empty while they do not read).
+    [[nodiscard]] const std::vector<Hinweis>& Hinweise() const { return hinweise_; }
+    // Which lines read are wrapped pieces.
+    [[nodiscard]] const Umbrueche& Umbrochen() const { return umbrueche_; }
+
+    // The Euler path when exactly two letters are odd (SucheEulerweg), else nothing.
+    [[nodiscard]] const std::optional<TWeg>& Eulerweg() const;
+    // The search's moves (ZeichneSucheAuf); empty when there is no circuit.
+    [[nodiscard]] const std::vector<Suchzug>& Suchzuege() const;
+
+    // The same lines read, whatever their graph.
+    [[nodiscard]] bool GleicheZeilen(const Zeilen& knoten, const Zeilen& kanten) const {
+        return knoten == knoten_ && kanten == kanten_;
+    }
+
+private:
+    Zeilen knoten_, kanten_;
+    Umbrueche umbrueche_;
+    LeseErgebnis ergebnis_;
+    TGraph graph_;
+    Diagnose befund_;
+    std::vector<Hinweis> hinweise_;
+    mutable std::optional<std::optional<TWeg>> eulerweg_;
+    mutable std::optional<std::vector<Suchzug>> suchzuege_;
+};
+
+}  // namespace eulerkreis
