@@ -30,7 +30,7 @@
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
 #include "dokument/texte.h"
-#include "dokument/werkbank.h"
+#include "ui/werkbank.h"
 #include "dokument/zeilen.h"
 #include "graph/bearbeitung.h"
 #include "graph/beispiele.h"
@@ -121,7 +121,7 @@ private:
 
 }  // namespace
 
-Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkbank& werkbank)
+Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, ui::Werkbank& werkbank)
     : QObject(&fenster),
       AktionNeu(Aktion(this, QStringLiteral("Neu"), texte::Neu(), {QKeySequence::New})),
       AktionOeffnen(
@@ -207,10 +207,10 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkb
         w->setWindowState(an ? w->windowState() | Qt::WindowFullScreen
                              : w->windowState() & ~Qt::WindowFullScreen);
     });
-    connect(AktionEntfernen, &QAction::triggered, &werkbank_, &dokument::Werkbank::EntferneAuswahl);
+    connect(AktionEntfernen, &QAction::triggered, &werkbank_, &ui::Werkbank::EntferneAuswahl);
     connect(AktionZuruecksetzen, &QAction::triggered, &werkbank_,
-            &dokument::Werkbank::AnordnungZuruecksetzen);
-    connect(&werkbank_, &dokument::Werkbank::KontextmenueVerlangt, this,
+            &ui::Werkbank::AnordnungZuruecksetzen);
+    connect(&werkbank_, &ui::Werkbank::KontextmenueVerlangt, this,
             [this](QPoint global, QPointF punkt) { Kontextmenue(punkt)->popup(global); });
 
     fenster_.setAcceptDrops(true);

@@ -20,7 +20,6 @@ class QWidget;
 
 namespace eulerkreis::dokument {
 class Dokument;
-class Werkbank;
 }  // namespace eulerkreis::dokument
 namespace eulerkreis::zeichnung {
 class GraphZeichnung;
@@ -29,11 +28,13 @@ struct Bildwahl;
 
 namespace eulerkreis::ui {
 
+class Werkbank;
+
 class Befehle : public QObject {
     Q_OBJECT
 
 public:
-    Befehle(QWidget& fenster, dokument::Dokument& dokument, dokument::Werkbank& werkbank);
+    Befehle(QWidget& fenster, dokument::Dokument& dokument, ui::Werkbank& werkbank);
 
     // The drawing, once the window is wide enough for it: its keys and its menu.
     void Verbinde(zeichnung::GraphZeichnung* zeichnung);
@@ -118,7 +119,7 @@ private:
 
     QWidget& fenster_;
     dokument::Dokument& dokument_;
-    dokument::Werkbank& werkbank_;
+    ui::Werkbank& werkbank_;
     zeichnung::GraphZeichnung* zeichnung_ = nullptr;
     QWidget* hilfe_ = nullptr;
 };

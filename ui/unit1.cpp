@@ -20,7 +20,7 @@
 #include <QToolButton>
 
 #include "dokument/dokument.h"
-#include "dokument/werkbank.h"
+#include "ui/werkbank.h"
 #include "dokument/zeilen.h"
 #include "graph/ablauf.h"
 #include "graph/diagnose.h"
@@ -122,7 +122,7 @@ TForm1::TForm1(QWidget* parent)
           QApplication::setFont(Formschrift());
           return new dokument::Dokument(this);
       }()),
-      Werkbank(new dokument::Werkbank(*Dokument, this)),
+      Werkbank(new ui::Werkbank(*Dokument, this)),
       ui_(std::make_unique<Ui::TForm1>()) {
     // The one window's font is the program's (set above): tooltips and menus match it, and
     // the lists are laid out in it from the start instead of first in a second font.

@@ -26,7 +26,6 @@ class GraphZeichnung;
 }  // namespace eulerkreis::zeichnung
 namespace eulerkreis::dokument {
 class Dokument;
-class Werkbank;
 }  // namespace eulerkreis::dokument
 
 namespace Ui {
@@ -36,6 +35,7 @@ class TForm1;
 namespace eulerkreis::ui {
 
 class Befehle;
+class Werkbank;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -55,7 +55,7 @@ public:
 
     // The open graph, the drawing's mouse on it, and the window's commands.
     dokument::Dokument* const Dokument;
-    dokument::Werkbank* const Werkbank;
+    ui::Werkbank* const Werkbank;
     ui::Befehle* Befehle = nullptr;
 
     // The file named on the command line, opened in the widened window.

@@ -15,7 +15,7 @@
 
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
-#include "dokument/werkbank.h"
+#include "ui/werkbank.h"
 #include "graph/datei.h"
 #include "ui/befehle.h"
 #include "ui/unit1.h"

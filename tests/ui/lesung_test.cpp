@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "dokument/dokument.h"
-#include "dokument/werkbank.h"
+#include "ui/werkbank.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 

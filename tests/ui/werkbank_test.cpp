@@ -32,7 +32,7 @@
 
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
-#include "dokument/werkbank.h"
+#include "ui/werkbank.h"
 #include "graph/beispiele.h"
 #include "ui/befehle.h"
 #include "ui/texte.h"
@@ -396,7 +396,7 @@ private Q_SLOTS:
         QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'F'));
         QPoint wo;
         auto verbindung =
-            connect(form_->Werkbank, &eulerkreis::dokument::Werkbank::KontextmenueVerlangt, this,
+            connect(form_->Werkbank, &eulerkreis::ui::Werkbank::KontextmenueVerlangt, this,
                     [&](QPoint, QPointF punkt) { wo = punkt.toPoint(); });
         Taste(z_, Qt::Key_F10, Qt::ShiftModifier);
         disconnect(verbindung);

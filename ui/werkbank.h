@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Drawing the graph by mouse: the drawing's mouse and keys turned into steps of the
-// document. A double-click on empty room adds a node, dragging a node onto another adds an
+// document. It knows both the document and the drawing, so it lives above both, in the
+// window's layer. A double-click on empty room adds a node, dragging a node onto another adds an
 // edge (back onto itself: a loop), dragging it elsewhere moves it; while dragging, the
 // drawing previews which of these a drop would do. A click picks a node or an edge and
 // Delete removes it; a click on a node, then a Shift+click on another, adds an edge. Every edit is
@@ -20,13 +21,13 @@ class GraphZeichnung;
 }
 class QKeyEvent;
 
-namespace eulerkreis::dokument {
+namespace eulerkreis::ui {
 
 class Werkbank : public QObject {
     Q_OBJECT
 
 public:
-    explicit Werkbank(Dokument& dokument, QObject* parent = nullptr);
+    explicit Werkbank(dokument::Dokument& dokument, QObject* parent = nullptr);
 
     // Takes the drawing's mouse and keys; the drawing is made only once the window is wide.
     void Verbinde(zeichnung::GraphZeichnung* zeichnung);
@@ -52,9 +53,9 @@ private:
     [[nodiscard]] int KnotenUnter(QPointF punkt, int ausser) const;
     // Every letter where it is shown now, so that a step that places one letter leaves
     // the others where the user sees them.
-    [[nodiscard]] Orte WieGezeigt() const;
+    [[nodiscard]] dokument::Orte WieGezeigt() const;
 
-    Dokument& dokument_;
+    dokument::Dokument& dokument_;
     zeichnung::GraphZeichnung* zeichnung_ = nullptr;
 
     // A drag from a node: which one, where it started and where the node was, where the
@@ -78,4 +79,4 @@ private:
     int laufStand_ = -1;   // the history's index after the run's last move
 };
 
-}  // namespace eulerkreis::dokument
+}  // namespace eulerkreis::ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-#include "dokument/werkbank.h"
+#include "ui/werkbank.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,11 +11,15 @@
 #include "dokument/texte.h"
 #include "dokument/zeilen.h"
 #include "graph/texte.h"
-#include "zeichnung/geometrie/freiraum.h"
 #include "zeichnung/geometrie/treffer.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
-namespace eulerkreis::dokument {
+namespace eulerkreis::ui {
+
+using dokument::Dokument;
+using dokument::LogischeKante;
+using dokument::LogischeZeilen;
+using dokument::Orte;
 
 namespace {
 
@@ -50,7 +54,8 @@ bool Werkbank::NeuerKnotenBei(QPointF imRaum) {
     }
     Orte orte = WieGezeigt();
     orte[b.NeuerBuchstabe] = ImRaumBegrenzt(imRaum);
-    return dokument_.Bearbeite(texte::KnotenHinzufuegen(b.NeuerBuchstabe), b.Aenderungen, orte);
+    return dokument_.Bearbeite(dokument::texte::KnotenHinzufuegen(b.NeuerBuchstabe), b.Aenderungen,
+                               orte);
 }
 
 bool Werkbank::NeueKante(Buchstabe a, Buchstabe b) {
@@ -60,7 +65,7 @@ bool Werkbank::NeueKante(Buchstabe a, Buchstabe b) {
         Melde(QString::fromStdU32String(bearbeitung.Ablehnung));
         return false;
     }
-    return dokument_.Bearbeite(texte::KanteHinzufuegen(a, b), bearbeitung.Aenderungen,
+    return dokument_.Bearbeite(dokument::texte::KanteHinzufuegen(a, b), bearbeitung.Aenderungen,
                                dokument_.Platziert());
 }
 
@@ -74,7 +79,7 @@ bool Werkbank::EntferneAuswahl() {
         const Buchstabe x = BuchstabeVon(a.Index);
         Orte orte = dokument_.Platziert();
         orte.erase(x);
-        return dokument_.Bearbeite(texte::KnotenEntfernen(x),
+        return dokument_.Bearbeite(dokument::texte::KnotenEntfernen(x),
                                    EntferneKnoten(LogischeZeilen(dokument_.Knoten()),
                                                   LogischeZeilen(dokument_.Kanten()), x)
                                        .Aenderungen,
@@ -92,7 +97,7 @@ bool Werkbank::EntferneAuswahl() {
                 break;
             }
         }
-        return dokument_.Bearbeite(texte::KanteEntfernen(name),
+        return dokument_.Bearbeite(dokument::texte::KanteEntfernen(name),
                                    EntferneKante(kanten, logisch).Aenderungen,
                                    dokument_.Platziert());
     }
@@ -103,7 +108,7 @@ void Werkbank::AnordnungZuruecksetzen() {
     if (zeichnung_) {
         zeichnung_->Szene().VergissFreieOrte();
     }
-    if (!dokument_.Bearbeite(texte::AnordnungZuruecksetzen(), {}, {}) && zeichnung_) {
+    if (!dokument_.Bearbeite(dokument::texte::AnordnungZuruecksetzen(), {}, {}) && zeichnung_) {
         zeichnung_->Szene().SetzeOrte(dokument_.Platziert());
     }
 }
@@ -256,7 +261,7 @@ bool Werkbank::Tastenschub(QKeyEvent* e) {
     if (laufKnoten_ != a.Index || dokument_.Verlauf().index() != laufStand_) {
         ++lauf_;
     }
-    dokument_.Verschiebe(texte::KnotenVerschieben(b), orte, lauf_);
+    dokument_.Verschiebe(dokument::texte::KnotenVerschieben(b), orte, lauf_);
     laufKnoten_ = a.Index;
     laufStand_ = dokument_.Verlauf().index();
     return true;
@@ -355,8 +360,8 @@ bool Werkbank::Maus(QEvent* ereignis) {
     Orte orte = WieGezeigt();
     orte[b] = *zug.Jetzt;
     ZeigeGezogen();
-    dokument_.Bearbeite(texte::KnotenVerschieben(b), {}, orte);
+    dokument_.Bearbeite(dokument::texte::KnotenVerschieben(b), {}, orte);
     return true;
 }
 
-}  // namespace eulerkreis::dokument
+}  // namespace eulerkreis::ui
