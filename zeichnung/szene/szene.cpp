@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "graph/diagnose.h"
-#include "graph/eulersch.h"
 #include "graph/hinweise.h"
 #include "graph/texte.h"
 #include "zeichnung/geometrie/freiraum.h"
@@ -151,9 +150,9 @@ void Szene::MarkierePruefung() {
     }
     VergissFragen();
     Markiere(Markierung::Pruefung, befund);
-    befundtext_ = grundtext_;
-    antwortenMoeglich_ =
-        stand_.Lesbar() && stand_.Graph().AnzKanten > 0 && !stand_.Befund().HatEulerkreis();
+    antworten_.Biete(
+        stand_.Lesbar() && stand_.Graph().AnzKanten > 0 && !stand_.Befund().HatEulerkreis(),
+        grundtext_);
     Q_EMIT AblaufGeaendert();
 }
 
@@ -486,50 +485,22 @@ void Szene::BildGewechselt() {
 // ---- How the graph becomes Eulerian -------------------------------------------------------
 
 void Szene::ZeigeAntwort(Antwort antwort) {
-    if (!antwortenMoeglich_ || antwort == antwort_) {
-        return;
+    if (const auto text = antworten_.Zeige(antwort, stand_.Graph(), stand_.Befund(), anzeige_)) {
+        ZeigeText(*text);
+        Q_EMIT AblaufGeaendert();
     }
-    antwort_ = antwort;
-    anzeige_.Zweimal.clear();
-    anzeige_.Neu.clear();
-    vorgeschlagen_.clear();
-    const TGraph& g = stand_.Graph();
-    const Diagnose& d = stand_.Befund();
-    std::u32string satz;
-    if (antwort == Antwort::DoppeltGehen) {
-        const TDoppeltGehen kreis = DoppeltGehen(g, Ziel::Eulerkreis);
-        satz = DoppeltGehenText(g, kreis, DoppeltGehen(g, Ziel::Eulerweg), d.AnzTeile);
-        for (const int k : kreis.Kanten) {
-            anzeige_.Zweimal.push_back(k);
-            vorgeschlagen_.emplace_back(g.Kanten[k].Anfang, g.Kanten[k].Ende);
-        }
-    } else if (antwort == Antwort::Ergaenzen) {
-        const std::vector<TKante> kreis = Ergaenzen(g, Ziel::Eulerkreis);
-        satz = ErgaenzenText(kreis, Ergaenzen(g, Ziel::Eulerweg));
-        for (const TKante& k : kreis) {
-            anzeige_.Neu.emplace_back(d.IndexVon(k.Anfang), d.IndexVon(k.Ende));
-            vorgeschlagen_.emplace_back(k.Anfang, k.Ende);
-        }
-    }
-    ZeigeText(satz.empty() ? befundtext_ : befundtext_ + u' ' + AlsText(satz));
-    Q_EMIT AblaufGeaendert();
 }
 
 void Szene::UebernimmAntwort() {
-    if (antwortenMoeglich_ && !vorgeschlagen_.empty()) {
-        const Kantenpaare kanten = vorgeschlagen_;  // the lists' change ends the offer
+    if (antworten_.Moeglich() && !antworten_.Vorgeschlagen().empty()) {
+        const Kantenpaare kanten = antworten_.Vorgeschlagen();  // the lists' change ends the offer
         Q_EMIT AntwortUebernehmen(kanten);
     }
 }
 
 void Szene::VergissFragen() {
-    wegzaehler_.reset();
-    wegNummer_ = 0;
-    antwortenMoeglich_ = false;
-    antwort_ = Antwort::Keine;
-    anzeige_.Zweimal.clear();
-    anzeige_.Neu.clear();
-    vorgeschlagen_.clear();
+    wegzaehlung_.Vergiss();
+    antworten_.Vergiss(anzeige_);
 }
 
 // ---- How many ways -------------------------------------------------------------------------
@@ -539,40 +510,30 @@ bool Szene::WegeZaehlbar() const {
 }
 
 void Szene::ZaehleWege() {
-    if (!WegeZaehlbar() || wegzaehler_) {
+    if (!WegeZaehlbar() || wegzaehlung_.Gezaehlt()) {
         return;
     }
     const GezeichneterWeg weg = wiedergabe_.Weg();
-    wegStart_ = stand_.Befund().Knoten[static_cast<std::size_t>(weg.Start)].Name;
-    wegzaehler_.emplace(stand_.Graph());
-    wegZahl_ = wegzaehler_->Zaehle(wegStart_);
-    wegNummer_ = wegzaehler_->Nummer(wegStart_, weg.KanteJeSchritt);
+    wegzaehlung_.Zaehle(stand_.Graph(),
+                        stand_.Befund().Knoten[static_cast<std::size_t>(weg.Start)].Name,
+                        weg.KanteJeSchritt);
     Q_EMIT AblaufGeaendert();
 }
 
 QString Szene::Wegzahl() const {
-    return wegzaehler_ ? AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_)) : QString();
+    return wegzaehlung_.Text();
 }
 
 bool Szene::HatNachbarweg(bool vor) const {
-    if (!wegzaehler_ || !wegZahl_.Genau || wegNummer_ == 0) {
-        return false;
-    }
-    return vor ? wegNummer_ < wegZahl_.Anzahl : wegNummer_ > 1;
+    return wegzaehlung_.HatNachbarweg(vor);
 }
 
 void Szene::ZeigeNachbarweg(bool vor) {
-    if (!HatNachbarweg(vor)) {
-        return;
-    }
     TWeg weg;
-    const std::uint64_t nummer = vor ? wegNummer_ + 1 : wegNummer_ - 1;
-    if (!wegzaehler_->Weg(wegStart_, nummer, weg)) {
+    if (!wegzaehlung_.Nachbarweg(vor, weg)) {
         return;
     }
-    wegNummer_ = nummer;
-    wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg,
-                         AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_)) + u'.');
+    wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, wegzaehlung_.Text() + u'.');
     anzeige_.Weg = wiedergabe_.Weg();
     Abspielen();
     Q_EMIT AblaufGeaendert();

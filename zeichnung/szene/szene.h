@@ -25,18 +25,17 @@
 #include "zeichnung/geometrie/auswahl.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/malen.h"
+#include "zeichnung/szene/antworten.h"
 #include "zeichnung/szene/anzeige.h"
 #include "zeichnung/szene/listenstand.h"
 #include "zeichnung/szene/uebungsleitung.h"
+#include "zeichnung/szene/wegzaehlung.h"
 #include "zeichnung/szene/wiedergabe.h"
 
 class QTimer;
 class QVariantAnimation;
 
 namespace eulerkreis::zeichnung {
-
-// Edges as pairs of letters, for the edge lines an answer appends.
-using Kantenpaare = std::vector<std::pair<Buchstabe, Buchstabe>>;
 
 // Where the user put letters, in units of the room (see LegeZeichnung): the document's
 // places, the same type as dokument::Orte.
@@ -141,12 +140,14 @@ public:
     // answers may be asked for. Each is computed only when asked, drawn dashed in its own
     // colour and said in the text line; Keiner hides it again. The lists changing, the
     // circuit, the search and practice mode end the offer.
-    enum class Antwort { Keine, DoppeltGehen, Ergaenzen };
-    [[nodiscard]] bool AntwortenMoeglich() const { return antwortenMoeglich_; }
-    [[nodiscard]] Antwort GezeigteAntwort() const { return antwort_; }
+    using Antwort = Antworten::Art;
+    [[nodiscard]] bool AntwortenMoeglich() const { return antworten_.Moeglich(); }
+    [[nodiscard]] Antwort GezeigteAntwort() const { return antworten_.Gezeigt(); }
     void ZeigeAntwort(Antwort antwort);
     // The edges the answer shown would append for the round trip, as letter pairs.
-    [[nodiscard]] const Kantenpaare& VorgeschlageneKanten() const { return vorgeschlagen_; }
+    [[nodiscard]] const Kantenpaare& VorgeschlageneKanten() const {
+        return antworten_.Vorgeschlagen();
+    }
     // Hands them on with AntwortUebernehmen, for the window to append as one step.
     void UebernimmAntwort();
 
@@ -155,7 +156,7 @@ public:
     // stepped through in their fixed order (see Wegzaehler), each played like the first.
     [[nodiscard]] bool WegeZaehlbar() const;
     void ZaehleWege();
-    [[nodiscard]] bool WegeGezaehlt() const { return wegzaehler_.has_value(); }
+    [[nodiscard]] bool WegeGezaehlt() const { return wegzaehlung_.Gezaehlt(); }
     // "Weg 17 von 44 ab A", or "Mehr als 4000 Wege ab A".
     [[nodiscard]] QString Wegzahl() const;
     // Way n-1 or n+1 in the fixed order; nothing past either end or without an exact count.
@@ -230,14 +231,8 @@ private:
     std::optional<Uebungsleitung> uebung_;
     GefundeneWege gefundeneWege_;  // the own walk's ways, until the lists change
     QString grundtext_;            // the text line without the hint about missing numbers
-    bool antwortenMoeglich_ = false;
-    Antwort antwort_ = Antwort::Keine;
-    QString befundtext_;  // the check's text line, before an answer's sentence
-    Kantenpaare vorgeschlagen_;
-    std::optional<Wegzaehler> wegzaehler_;
-    Buchstabe wegStart_ = KeinBuchstabe;
-    TWegzahl wegZahl_;
-    std::uint64_t wegNummer_ = 0;  // 0: the walk played has no number (count not exact)
+    Antworten antworten_;
+    Wegzaehlung wegzaehlung_;
 
     QTimer* verzoegerung_;
     QVariantAnimation* animation_;

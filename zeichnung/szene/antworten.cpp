@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "zeichnung/szene/antworten.h"
+
+#include "graph/eulersch.h"
+#include "graph/texte.h"
+
+namespace eulerkreis::zeichnung {
+
+void Antworten::Biete(bool moeglich, const QString& befundtext) {
+    moeglich_ = moeglich;
+    befundtext_ = befundtext;
+}
+
+void Antworten::Vergiss(Anzeige& anzeige) {
+    moeglich_ = false;
+    art_ = Art::Keine;
+    anzeige.Zweimal.clear();
+    anzeige.Neu.clear();
+    vorgeschlagen_.clear();
+}
+
+std::optional<QString> Antworten::Zeige(Art art, const TGraph& g, const Diagnose& d,
+                                        Anzeige& anzeige) {
+    if (!moeglich_ || art == art_) {
+        return std::nullopt;
+    }
+    art_ = art;
+    anzeige.Zweimal.clear();
+    anzeige.Neu.clear();
+    vorgeschlagen_.clear();
+    std::u32string satz;
+    if (art == Art::DoppeltGehen) {
+        const TDoppeltGehen kreis = DoppeltGehen(g, Ziel::Eulerkreis);
+        satz = DoppeltGehenText(g, kreis, DoppeltGehen(g, Ziel::Eulerweg), d.AnzTeile);
+        for (const int k : kreis.Kanten) {
+            anzeige.Zweimal.push_back(k);
+            vorgeschlagen_.emplace_back(g.Kanten[k].Anfang, g.Kanten[k].Ende);
+        }
+    } else if (art == Art::Ergaenzen) {
+        const std::vector<TKante> kreis = Ergaenzen(g, Ziel::Eulerkreis);
+        satz = ErgaenzenText(kreis, Ergaenzen(g, Ziel::Eulerweg));
+        for (const TKante& k : kreis) {
+            anzeige.Neu.emplace_back(d.IndexVon(k.Anfang), d.IndexVon(k.Ende));
+            vorgeschlagen_.emplace_back(k.Anfang, k.Ende);
+        }
+    }
+    return satz.empty() ? befundtext_ : befundtext_ + u' ' + QString::fromStdU32String(satz);
+}
+
+}  // namespace eulerkreis::zeichnung

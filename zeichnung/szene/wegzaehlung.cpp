@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "zeichnung/szene/wegzaehlung.h"
+
+#include "graph/texte.h"
+
+namespace eulerkreis::zeichnung {
+
+void Wegzaehlung::Zaehle(const TGraph& g, Buchstabe start, const std::vector<int>& kanteJeSchritt) {
+    start_ = start;
+    zaehler_.emplace(g);
+    zahl_ = zaehler_->Zaehle(start_);
+    nummer_ = zaehler_->Nummer(start_, kanteJeSchritt);
+}
+
+void Wegzaehlung::Vergiss() {
+    zaehler_.reset();
+    nummer_ = 0;
+}
+
+QString Wegzaehlung::Text() const {
+    return zaehler_ ? QString::fromStdU32String(Wegzahltext(start_, nummer_, zahl_)) : QString();
+}
+
+bool Wegzaehlung::HatNachbarweg(bool vor) const {
+    if (!zaehler_ || !zahl_.Genau || nummer_ == 0) {
+        return false;
+    }
+    return vor ? nummer_ < zahl_.Anzahl : nummer_ > 1;
+}
+
+bool Wegzaehlung::Nachbarweg(bool vor, TWeg& weg) {
+    if (!HatNachbarweg(vor)) {
+        return false;
+    }
+    const std::uint64_t nummer = vor ? nummer_ + 1 : nummer_ - 1;
+    if (!zaehler_->Weg(start_, nummer, weg)) {
+        return false;
+    }
+    nummer_ = nummer;
+    return true;
+}
+
+}  // namespace eulerkreis::zeichnung
