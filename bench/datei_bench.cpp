@@ -12,23 +12,23 @@
 
 namespace {
 
+using eulerkreis::Dateiinhalt;
 using eulerkreis::MaxDateigroesse;
-using eulerkreis::TDateiInhalt;
 
 // The largest content a file holds: both lists full, in lines of the widest letters (three
 // bytes each), as many places as a file takes, each for another letter (the check for a
 // letter placed twice sees all of them), and the comments at their limit.
-const TDateiInhalt& GroessterInhalt() {
-    static const TDateiInhalt inhalt = [] {
-        TDateiInhalt i;
+const Dateiinhalt& GroessterInhalt() {
+    static const Dateiinhalt inhalt = [] {
+        Dateiinhalt i;
         const std::u32string zeile(eulerkreis::MaxZeilenlaenge - 1, U'\u4E00');
         while ((i.Kanten.size() + 1) * eulerkreis::MaxZeilenlaenge <=
                eulerkreis::MaxListenzeichen) {
             i.Kanten.push_back(zeile);
         }
         i.Knoten = i.Kanten;
-        for (std::size_t k = 0; k < eulerkreis::MaxLagen; ++k) {
-            i.Lagen.push_back({static_cast<eulerkreis::Buchstabe>(0x4E00 + k), 0.5, 0.25});
+        for (std::size_t k = 0; k < eulerkreis::MaxOrte; ++k) {
+            i.Orte.push_back({static_cast<eulerkreis::Buchstabe>(0x4E00 + k), 0.5, 0.25});
         }
         i.Kommentare.push_back(
             {eulerkreis::Abteilung::Keine, 0,
@@ -44,7 +44,7 @@ const std::string& GroessteDatei() {
 }
 
 void Lesen(benchmark::State& state) {
-    if (!std::holds_alternative<TDateiInhalt>(eulerkreis::LiesDatei(GroessteDatei()))) {
+    if (!std::holds_alternative<Dateiinhalt>(eulerkreis::LiesDatei(GroessteDatei()))) {
         state.SkipWithError("the largest file does not open");
         return;
     }

@@ -40,11 +40,11 @@ void MacheSchritte(Dokument& d, int anzahl) {
             case 2: {
                 const auto kanten = eulerkreis::dokument::LogischeZeilen(d.Kanten());
                 const auto b = eulerkreis::NeueKante(kanten, U'A', U'B');
-                d.Bearbeite(QStringLiteral("Kante"), b.Aenderungen, d.Platziert());
+                d.Bearbeite(QStringLiteral("Kante"), b.Aenderungen, d.Orte());
                 break;
             }
             default: {
-                auto orte = d.Platziert();
+                auto orte = d.Orte();
                 orte[U'A'] = QPointF((i % 97) / 97.0, 0.5);
                 d.Bearbeite(QStringLiteral("Verschieben"), {}, orte);
                 break;
@@ -86,7 +86,7 @@ void BM_ZehntausendSchritte(benchmark::State& state) {
             cursor.movePosition(QTextCursor::End);
             cursor.insertText(i % 20 < 2 ? QStringLiteral("\n") : QStringLiteral("z"));
             if (i % 3 == 0) {
-                auto orte = d->Platziert();
+                auto orte = d->Orte();
                 orte[U'A'] = QPointF((i % 97) / 97.0, 0.5);
                 d->Bearbeite(QStringLiteral("Verschieben"), {}, orte);
             }

@@ -128,7 +128,7 @@ bool IstGraphDatei(const QString& pfad) {
     }
     const QByteArray bytes = datei.read(static_cast<qint64>(MaxDateigroesse) + 1);
     return bytes.size() <= static_cast<qsizetype>(MaxDateigroesse) &&
-           std::holds_alternative<TDateiInhalt>(
+           std::holds_alternative<Dateiinhalt>(
                LiesDatei(std::string_view(bytes.constData(), bytes.size())));
 }
 
@@ -138,16 +138,16 @@ std::optional<QString> Oeffne(Dokument& dokument, const QString& pfad) {
         return texte::NichtOeffnen(Name(pfad), *g.fehler);
     }
     const auto gelesen = LiesDatei(g.bytes);
-    if (const auto* fehler = std::get_if<TDateiFehler>(&gelesen)) {
+    if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) {
         return texte::NichtOeffnen(Name(pfad), AusDemKern(fehler->Text));
     }
-    dokument.Lade(std::get<TDateiInhalt>(gelesen), pfad,
+    dokument.Lade(std::get<Dateiinhalt>(gelesen), pfad,
                   Stand(g.stand, Pruefsumme(g.bytes.data(), g.bytes.size())));
     return std::nullopt;
 }
 
 std::optional<QString> Speichere(Dokument& dokument, const QString& pfad) {
-    const TDateiInhalt inhalt = dokument.Inhalt();
+    const Dateiinhalt inhalt = dokument.Inhalt();
     // Nothing is written that would not open again.
     if (const auto fehler = PruefeGrenzen(inhalt)) {
         return texte::NichtSpeichern(Name(pfad), AusDemKern(fehler->Text));

@@ -126,9 +126,9 @@ void Dokument::TrenneTippen() {
     kanten_.setModified(false);
 }
 
-bool Dokument::Bearbeite(const QString& name, const std::vector<TZeilenAenderung>& aenderungen,
-                         const Orte& neueOrte) {
-    const Orte orte = AufVierStellen(neueOrte);
+bool Dokument::Bearbeite(const QString& name, const std::vector<Zeilenaenderung>& aenderungen,
+                         const dokument::Orte& neueOrte) {
+    const dokument::Orte orte = AufVierStellen(neueOrte);
     // Worked out on the lines first: a step that changes nothing leaves no empty step.
     const Zeilen knotenVorher = LogischeZeilen(knoten_);
     const Zeilen kantenVorher = LogischeZeilen(kanten_);
@@ -138,7 +138,7 @@ bool Dokument::Bearbeite(const QString& name, const std::vector<TZeilenAenderung
     if (knoten == knotenVorher && kanten == kantenVorher && orte == orte_) {
         return false;
     }
-    const Orte alteOrte = orte_;
+    const dokument::Orte alteOrte = orte_;
     verlauf_.beginMacro(name);
     imSchritt_ = true;
     lesenAufgeschoben_ = true;
@@ -157,8 +157,8 @@ bool Dokument::Bearbeite(const QString& name, const std::vector<TZeilenAenderung
     return true;
 }
 
-bool Dokument::Verschiebe(const QString& name, const Orte& neueOrte, int lauf) {
-    const Orte orte = AufVierStellen(neueOrte);
+bool Dokument::Verschiebe(const QString& name, const dokument::Orte& neueOrte, int lauf) {
+    const dokument::Orte orte = AufVierStellen(neueOrte);
     if (orte == orte_) {
         return false;
     }
@@ -172,14 +172,14 @@ bool Dokument::Verschiebe(const QString& name, const Orte& neueOrte, int lauf) {
     return true;
 }
 
-void Dokument::StelleOrte(const Orte& orte) {
+void Dokument::StelleOrte(const dokument::Orte& orte) {
     if (orte_ != orte) {
         orte_ = orte;
         Q_EMIT OrteGeaendert();
     }
 }
 
-void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad, const Dateistand& stand) {
+void Dokument::Lade(const Dateiinhalt& inhalt, const QString& pfad, const Dateistand& stand) {
     verlauf_.clear();
     // Setting the text resets the text documents' own history.
     lesenAufgeschoben_ = true;
@@ -188,7 +188,7 @@ void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad, const Datei
     lesenAufgeschoben_ = false;
     Lies();
     orte_.clear();
-    for (const TLage& l : inhalt.Lagen) {
+    for (const Ort& l : inhalt.Orte) {
         orte_[l.Knoten] = {l.X, l.Y};
     }
     herkunft_ = inhalt;
@@ -214,13 +214,13 @@ void Dokument::Gespeichert(const QString& pfad, const Dateistand& stand) {
     Q_EMIT ZustandGeaendert();
 }
 
-TDateiInhalt Dokument::Inhalt() const {
-    TDateiInhalt inhalt = herkunft_;
+Dateiinhalt Dokument::Inhalt() const {
+    Dateiinhalt inhalt = herkunft_;
     inhalt.Knoten = OhneLetztesStueck(LogischeZeilen(knoten_));
     inhalt.Kanten = OhneLetztesStueck(LogischeZeilen(kanten_));
-    inhalt.Lagen.clear();
+    inhalt.Orte.clear();
     for (const auto& [b, p] : orte_) {
-        inhalt.Lagen.push_back({b, p.x(), p.y()});
+        inhalt.Orte.push_back({b, p.x(), p.y()});
     }
     return inhalt;
 }

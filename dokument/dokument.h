@@ -58,7 +58,7 @@ public:
     [[nodiscard]] QTextDocument& Text(Liste liste) const;
     [[nodiscard]] QTextDocument& Knoten() const { return Text(Liste::Knoten); }
     [[nodiscard]] QTextDocument& Kanten() const { return Text(Liste::Kanten); }
-    [[nodiscard]] const Orte& Platziert() const { return orte_; }
+    [[nodiscard]] const dokument::Orte& Orte() const { return orte_; }
     [[nodiscard]] QUndoStack& Verlauf() { return verlauf_; }
 
     // The lists as read after the last change, shared with every view.
@@ -74,23 +74,23 @@ public:
 
     // One step named `name` ("Kante A–B hinzufügen"): the line edits, then the places.
     // A step that changes nothing is none; returns whether it was one.
-    bool Bearbeite(const QString& name, const std::vector<TZeilenAenderung>& aenderungen,
-                   const Orte& orte);
+    bool Bearbeite(const QString& name, const std::vector<Zeilenaenderung>& aenderungen,
+                   const dokument::Orte& orte);
 
     // A move by keys, the places only: one step named `name` for each run of moves (the
     // caller numbers its runs), so one undo takes back the whole run.
-    bool Verschiebe(const QString& name, const Orte& orte, int lauf);
+    bool Verschiebe(const QString& name, const dokument::Orte& orte, int lauf);
 
     // A new document, with an empty history: empty lists ("Neu"), or `inhalt` as an
     // example (no file: "Unbenannt") or as the file `pfad` holds.
     void Neu();
-    void Lade(const TDateiInhalt& inhalt, const QString& pfad = {}, const Dateistand& stand = {});
+    void Lade(const Dateiinhalt& inhalt, const QString& pfad = {}, const Dateistand& stand = {});
     // `pfad` now holds the content as it is (it was saved there), and looks like `stand`.
     void Gespeichert(const QString& pfad, const Dateistand& stand = {});
 
     // The content as a file keeps it: the logical lines without the empty piece after a
     // final line break, the places, and the comments of the file it came from.
-    [[nodiscard]] TDateiInhalt Inhalt() const;
+    [[nodiscard]] Dateiinhalt Inhalt() const;
 
     [[nodiscard]] const QString& Pfad() const { return pfad_; }
     [[nodiscard]] const Dateistand& Stand() const { return stand_; }
@@ -118,7 +118,7 @@ Q_SIGNALS:
 private:
     friend class OrteEintrag;
     friend class TextEintrag;
-    void StelleOrte(const Orte& orte);
+    void StelleOrte(const dokument::Orte& orte);
     void TextBearbeitet(Liste liste);
     void TextGeaendert();
     // Typing after a step of another kind, or in the other list, starts a step of its own
@@ -126,13 +126,13 @@ private:
     void TrenneTippen();
 
     QTextDocument knoten_, kanten_;
-    Orte orte_;
+    dokument::Orte orte_;
     QUndoStack verlauf_;
     QString pfad_;
     Dateistand stand_;
     bool inGebrauch_ = false;
-    TDateiInhalt gespeichert_;  // as last opened or saved
-    TDateiInhalt herkunft_;     // what the file held besides the lists and places
+    Dateiinhalt gespeichert_;  // as last opened or saved
+    Dateiinhalt herkunft_;     // what the file held besides the lists and places
     // While a step of our own edits the documents, their edits join that step.
     bool imSchritt_ = false;
     // While both lists are set or edited as one change, they are read once at its end.

@@ -60,7 +60,7 @@ std::u32string AlsBuchstaben(QString text) {
     return Zusammengesetzt(text.toStdU32String());
 }
 
-void WendeAn(const TZeilenAenderung& a, QTextDocument& text, QTextCursor& cursor) {
+void WendeAn(const Zeilenaenderung& a, QTextDocument& text, QTextCursor& cursor) {
     const QString zeile = QString::fromStdU32String(a.Text);
     if (a.Art == Aenderungsart::Einfuegen) {
         if (a.Zeile < text.blockCount()) {
@@ -141,10 +141,10 @@ Zeilen LogischeZeilen(const QTextDocument& text) {
     return zeilen;
 }
 
-void WendeAn(const std::vector<TZeilenAenderung>& aenderungen, Liste liste, QTextDocument& text) {
+void WendeAn(const std::vector<Zeilenaenderung>& aenderungen, Liste liste, QTextDocument& text) {
     QTextCursor cursor(&text);
     bool begonnen = false;
-    for (const TZeilenAenderung& a : aenderungen) {
+    for (const Zeilenaenderung& a : aenderungen) {
         if (a.InListe != liste) {
             continue;
         }

@@ -49,7 +49,7 @@ inline constexpr int AlleZeilen = std::numeric_limits<int>::max();
 [[nodiscard]] Zeilen LogischeZeilen(const QTextDocument& text);
 
 // Applies the edits of list `liste` in order, as one edit block of the document.
-void WendeAn(const std::vector<TZeilenAenderung>& aenderungen, Liste liste, QTextDocument& text);
+void WendeAn(const std::vector<Zeilenaenderung>& aenderungen, Liste liste, QTextDocument& text);
 
 // The drawing counts an edge for each non-empty line shown, so a wrapped line gives one
 // edge per piece. The logical edge (counted as EntferneKante counts: non-empty logical

@@ -169,14 +169,14 @@ void PruefeBearbeitungen(const Zeilen& knoten, const Zeilen& kanten) {
         TGraph g;
         return LiesGraph(kn, ka, g).Ok();
     };
-    const auto danach = [&](const TBearbeitung& b) {
+    const auto danach = [&](const Listenbearbeitung& b) {
         Zeilen kn = knoten;
         Zeilen ka = kanten;
         WendeAn(b.Aenderungen, kn, ka);
         Pruefe(liest(kn, ka));
         return std::pair{kn, ka};
     };
-    const TBearbeitung neu = NeuerKnoten(knoten, kanten);
+    const Listenbearbeitung neu = NeuerKnoten(knoten, kanten);
     if (!neu.Abgelehnt()) {
         Pruefe(neu.Aenderungen.size() == 1);
         const auto [kn, ka] = danach(neu);
@@ -194,7 +194,7 @@ void PruefeBearbeitungen(const Zeilen& knoten, const Zeilen& kanten) {
         }
         Pruefe(std::find(ohne.Knoten.begin(), ohne.Knoten.begin() + ohne.AnzKnoten, x) ==
                ohne.Knoten.begin() + ohne.AnzKnoten);
-        const TBearbeitung kante = NeueKante(kanten, x, g.Knoten[0]);
+        const Listenbearbeitung kante = NeueKante(kanten, x, g.Knoten[0]);
         if (!kante.Abgelehnt()) {
             danach(kante);
         }
@@ -220,27 +220,27 @@ std::size_t Kommentarzeilen(std::string_view bytes) {
 
 void PruefeDatei(std::string_view bytes) {
     const auto gelesen = LiesDatei(bytes);
-    if (const auto* fehler = std::get_if<TDateiFehler>(&gelesen)) {
+    if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) {
         Pruefe(!fehler->Text.empty());
         Pruefe(fehler->Zeile >= 0 &&
                fehler->Zeile <= 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')));
         return;
     }
-    const TDateiInhalt& inhalt = std::get<TDateiInhalt>(gelesen);
+    const Dateiinhalt& inhalt = std::get<Dateiinhalt>(gelesen);
     // The lists as typed, whether they read yet or not, and within what a file holds.
     Pruefe(!PruefeGrenzen(inhalt));
     const auto gekennzeichnet = static_cast<std::size_t>(
         std::count_if(inhalt.Kommentare.begin(), inhalt.Kommentare.end(),
-                      [](const TKommentar& k) { return k.Text.starts_with(U'#'); }));
+                      [](const Kommentar& k) { return k.Text.starts_with(U'#'); }));
     const std::string geschrieben = SchreibeDatei(inhalt);
     // Only the program's own header line, alone, reads as no comment.
     Pruefe(gekennzeichnet == Kommentarzeilen(bytes) ||
            (gekennzeichnet == 0 && Kommentarzeilen(bytes) == 1));
     Pruefe(Kommentarzeilen(geschrieben) == std::max<std::size_t>(gekennzeichnet, 1));
     const auto wieder = LiesDatei(geschrieben);
-    Pruefe(std::holds_alternative<TDateiInhalt>(wieder));
-    Pruefe(std::get<TDateiInhalt>(wieder) == inhalt);
-    Pruefe(SchreibeDatei(std::get<TDateiInhalt>(wieder)) == geschrieben);
+    Pruefe(std::holds_alternative<Dateiinhalt>(wieder));
+    Pruefe(std::get<Dateiinhalt>(wieder) == inhalt);
+    Pruefe(SchreibeDatei(std::get<Dateiinhalt>(wieder)) == geschrieben);
     Pruefe(geschrieben.size() <= MaxDateigroesse);
     TGraph g;
     if (LiesGraph(inhalt.Knoten, inhalt.Kanten, g).Ok()) {
@@ -371,13 +371,13 @@ void PruefeListenImDateiKreis(const Zeilen& knoten, const Zeilen& kanten) {
         }
         return liste;
     };
-    const TDateiInhalt inhalt{alsListe(knoten), alsListe(kanten), {}};
+    const Dateiinhalt inhalt{alsListe(knoten), alsListe(kanten), {}};
     if (PruefeGrenzen(inhalt)) {
         return;
     }
     const auto gelesen = LiesDatei(SchreibeDatei(inhalt));
-    Pruefe(std::holds_alternative<TDateiInhalt>(gelesen));
-    Pruefe(std::get<TDateiInhalt>(gelesen) == inhalt);
+    Pruefe(std::holds_alternative<Dateiinhalt>(gelesen));
+    Pruefe(std::get<Dateiinhalt>(gelesen) == inhalt);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -25,8 +25,8 @@ int Anhaengestelle(const Zeilen& zeilen) {
     return static_cast<int>(zeilen.rend() - letzte);
 }
 
-TBearbeitung Anhaengen(Liste liste, const Zeilen& zeilen, std::u32string text) {
-    TBearbeitung b;
+Listenbearbeitung Anhaengen(Liste liste, const Zeilen& zeilen, std::u32string text) {
+    Listenbearbeitung b;
     b.Aenderungen.push_back(
         {liste, Anhaengestelle(zeilen), Aenderungsart::Einfuegen, std::move(text)});
     return b;
@@ -38,7 +38,7 @@ bool Nennt(const std::u32string& kantenZeile, Buchstabe x) {
 }
 
 // Removals from the bottom up, so that each index still means the line it meant.
-void EntferneVonUnten(Liste liste, const Zeilen& zeilen, auto&& trifft, TBearbeitung& b) {
+void EntferneVonUnten(Liste liste, const Zeilen& zeilen, auto&& trifft, Listenbearbeitung& b) {
     for (int i = static_cast<int>(zeilen.size()) - 1; i >= 0; --i) {
         if (trifft(zeilen[i])) {
             b.Aenderungen.push_back({liste, i, Aenderungsart::Entfernen, {}});
@@ -78,25 +78,25 @@ Buchstabe FreierBuchstabe(const Zeilen& knoten, const Zeilen& kanten) {
     return KeinBuchstabe;
 }
 
-TBearbeitung NeuerKnoten(const Zeilen& knoten, const Zeilen& kanten) {
+Listenbearbeitung NeuerKnoten(const Zeilen& knoten, const Zeilen& kanten) {
     if (NichtLeere(knoten) >= MaxKnoten) {
         return {texte::KeinPlatzFuerKnoten(), {}};
     }
     const Buchstabe neu = FreierBuchstabe(knoten, kanten);
-    TBearbeitung b = Anhaengen(Liste::Knoten, knoten, std::u32string(1, neu));
+    Listenbearbeitung b = Anhaengen(Liste::Knoten, knoten, std::u32string(1, neu));
     b.NeuerBuchstabe = neu;
     return b;
 }
 
-TBearbeitung NeueKante(const Zeilen& kanten, Buchstabe a, Buchstabe b) {
+Listenbearbeitung NeueKante(const Zeilen& kanten, Buchstabe a, Buchstabe b) {
     if (NichtLeere(kanten) >= MaxKanten) {
         return {texte::KeinPlatzFuerKanten(), {}};
     }
     return Anhaengen(Liste::Kanten, kanten, {a, b});
 }
 
-TBearbeitung EntferneKante(const Zeilen& kanten, int k) {
-    TBearbeitung b;
+Listenbearbeitung EntferneKante(const Zeilen& kanten, int k) {
+    Listenbearbeitung b;
     int gezaehlt = 0;
     for (std::size_t i = 0; i < kanten.size(); ++i) {
         if (!kanten[i].empty() && gezaehlt++ == k) {
@@ -108,8 +108,8 @@ TBearbeitung EntferneKante(const Zeilen& kanten, int k) {
     return b;
 }
 
-TBearbeitung EntferneKnoten(const Zeilen& knoten, const Zeilen& kanten, Buchstabe x) {
-    TBearbeitung b;
+Listenbearbeitung EntferneKnoten(const Zeilen& knoten, const Zeilen& kanten, Buchstabe x) {
+    Listenbearbeitung b;
     EntferneVonUnten(
         Liste::Kanten, kanten, [x](const auto& z) { return Nennt(z, x); }, b);
     EntferneVonUnten(
@@ -117,7 +117,7 @@ TBearbeitung EntferneKnoten(const Zeilen& knoten, const Zeilen& kanten, Buchstab
     return b;
 }
 
-void WendeAn(const std::vector<TZeilenAenderung>& aenderungen, Zeilen& knoten, Zeilen& kanten) {
+void WendeAn(const std::vector<Zeilenaenderung>& aenderungen, Zeilen& knoten, Zeilen& kanten) {
     for (const auto& a : aenderungen) {
         Zeilen& zeilen = a.InListe == Liste::Knoten ? knoten : kanten;
         if (a.Art == Aenderungsart::Einfuegen) {

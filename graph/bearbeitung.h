@@ -28,21 +28,21 @@ enum class Aenderungsart { Einfuegen, Entfernen };
 // Text and a line break at that line's start; at the end it inserts a line break and
 // Text after the last line (into a list of no lines, Text alone). Entfernen takes the line and one
 // adjoining line break (the one after it, or for the last line the one before it).
-struct TZeilenAenderung {
+struct Zeilenaenderung {
     Liste InListe = Liste::Knoten;
     int Zeile = 0;
     Aenderungsart Art = Aenderungsart::Einfuegen;
     std::u32string Text;
 
-    bool operator==(const TZeilenAenderung&) const = default;
+    bool operator==(const Zeilenaenderung&) const = default;
 };
 
 // The answer to an edit: either refused with one German sentence (nothing changes), or
 // the line edits to apply one after another, as one step for the undo. An edit that
 // finds nothing to do (a node that is not there) is not refused and has no edits.
-struct TBearbeitung {
+struct Listenbearbeitung {
     std::u32string Ablehnung;
-    std::vector<TZeilenAenderung> Aenderungen;
+    std::vector<Zeilenaenderung> Aenderungen;
     Buchstabe NeuerBuchstabe = KeinBuchstabe;  // the letter NeuerKnoten chose
 
     [[nodiscard]] bool Abgelehnt() const { return !Ablehnung.empty(); }
@@ -53,20 +53,21 @@ struct TBearbeitung {
 [[nodiscard]] Buchstabe FreierBuchstabe(const Zeilen& knoten, const Zeilen& kanten);
 
 // Appends a node line of the free letter; refused when MaxKnoten nodes are listed.
-[[nodiscard]] TBearbeitung NeuerKnoten(const Zeilen& knoten, const Zeilen& kanten);
+[[nodiscard]] Listenbearbeitung NeuerKnoten(const Zeilen& knoten, const Zeilen& kanten);
 
 // Appends the edge line "ab" (a == b: a loop); refused when MaxKanten edges are listed.
-[[nodiscard]] TBearbeitung NeueKante(const Zeilen& kanten, Buchstabe a, Buchstabe b);
+[[nodiscard]] Listenbearbeitung NeueKante(const Zeilen& kanten, Buchstabe a, Buchstabe b);
 
 // Removes edge k (0-based, counted as the reading counts: non-empty edge lines). A line
 // that wraps in a narrow list is still one line here: edge k is the k-th logical line.
-[[nodiscard]] TBearbeitung EntferneKante(const Zeilen& kanten, int k);
+[[nodiscard]] Listenbearbeitung EntferneKante(const Zeilen& kanten, int k);
 
 // Removes every node line of letter x and every edge line that has x as its first or
 // second letter: edge lines first, then node lines, each list from the bottom up.
-[[nodiscard]] TBearbeitung EntferneKnoten(const Zeilen& knoten, const Zeilen& kanten, Buchstabe x);
+[[nodiscard]] Listenbearbeitung EntferneKnoten(const Zeilen& knoten, const Zeilen& kanten,
+                                               Buchstabe x);
 
 // Applies the edits to lists of lines in order (for tests and for a preview).
-void WendeAn(const std::vector<TZeilenAenderung>& aenderungen, Zeilen& knoten, Zeilen& kanten);
+void WendeAn(const std::vector<Zeilenaenderung>& aenderungen, Zeilen& knoten, Zeilen& kanten);
 
 }  // namespace eulerkreis

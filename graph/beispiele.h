@@ -12,7 +12,7 @@ namespace eulerkreis {
 
 struct TBeispiel {
     std::u32string Titel;  // German, as the menu shows it
-    TDateiInhalt Inhalt;   // the lists and a place in 0..1 for every listed node
+    Dateiinhalt Inhalt;    // the lists and a place in 0..1 for every listed node
 };
 
 // In the menu's order; the first is the graph the window shows at start.

@@ -150,7 +150,7 @@ std::optional<double> Zahl01(std::u32string_view text) {
 }
 
 // "A 0.25 0.5": the letter, then two numbers, each after spaces or tabs.
-std::optional<TLage> LiesLage(std::u32string_view zeile) {
+std::optional<Ort> LiesOrt(std::u32string_view zeile) {
     if (zeile.size() < 2 || detail::IstSteuerzeichen(zeile[0]) || !IstLeer(zeile[1])) {
         return std::nullopt;
     }
@@ -175,7 +175,7 @@ std::optional<TLage> LiesLage(std::u32string_view zeile) {
     if (!x || !y) {
         return std::nullopt;
     }
-    return TLage{zeile[0], *x, *y};
+    return Ort{zeile[0], *x, *y};
 }
 
 // A header may carry spaces at its end, which nobody sees in an editor.
@@ -227,7 +227,7 @@ struct TListe {
 // lines above it so far (a list's open empty lines included, which count once text
 // follows), until the next line says where the stretch belongs.
 struct TStrecke {
-    std::vector<TKommentar> zeilen;
+    std::vector<Kommentar> zeilen;
     bool mitKommentar = false;
 
     void Merke(Abteilung in, std::size_t vor, std::u32string_view text) {
@@ -235,8 +235,8 @@ struct TStrecke {
         mitKommentar = mitKommentar || !text.empty();
     }
     // A list line follows: the empty lines were list lines, the comments stay between.
-    void InDerListe(std::vector<TKommentar>& kommentare) {
-        for (TKommentar& k : zeilen) {
+    void InDerListe(std::vector<Kommentar>& kommentare) {
+        for (Kommentar& k : zeilen) {
             if (!k.Text.empty()) {
                 kommentare.push_back(std::move(k));
             }
@@ -244,9 +244,9 @@ struct TStrecke {
         Leere();
     }
     // A place, a header or the end of the file follows: the stretch stands as it is.
-    void Ganz(std::size_t vor, std::vector<TKommentar>& kommentare) {
+    void Ganz(std::size_t vor, std::vector<Kommentar>& kommentare) {
         if (mitKommentar) {
-            for (TKommentar& k : zeilen) {
+            for (Kommentar& k : zeilen) {
                 k.Vor = vor;
                 kommentare.push_back(std::move(k));
             }
@@ -260,20 +260,20 @@ struct TStrecke {
 };
 }  // namespace
 
-std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
+std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
     if (bytes.size() > MaxDateigroesse) {
-        return TDateiFehler{0, texte::DateiZuGross()};
+        return Dateifehler{0, texte::DateiZuGross()};
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     }
     TListe knoten;
     TListe kanten;
-    std::vector<TLage> lagen;
+    std::vector<Ort> lagen;
     std::unordered_set<Buchstabe> gelegt;
     std::array<bool, 4> gesehen{};
     std::vector<Abteilung> reihenfolge;
-    std::vector<TKommentar> kommentare;
+    std::vector<Kommentar> kommentare;
     TStrecke strecke;
     Abteilung abteilung = Abteilung::Keine;
     // The lines of the current section so far, for a stretch that ends it.
@@ -300,24 +300,24 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
             roh.remove_suffix(1);
         }
         if (roh.find('\r') != std::string_view::npos) {
-            return TDateiFehler{nummer, texte::EinzelnesCr(nummer)};
+            return Dateifehler{nummer, texte::EinzelnesCr(nummer)};
         }
         if (roh.find('\0') != std::string_view::npos) {
-            return TDateiFehler{nummer, texte::Nullzeichen(nummer)};
+            return Dateifehler{nummer, texte::Nullzeichen(nummer)};
         }
         const std::optional<std::u32string> text = AlsUtf32(roh);
         if (!text) {
-            return TDateiFehler{nummer, texte::NichtUtf8(nummer)};
+            return Dateifehler{nummer, texte::NichtUtf8(nummer)};
         }
         const std::u32string_view zeile = *text;
         if (zeile.starts_with(U'[')) {
             const std::u32string_view kopf = OhneLeerAmEnde(zeile);
             const Abteilung neu = AlsAbteilung(kopf);
             if (neu == Abteilung::Keine) {
-                return TDateiFehler{nummer, texte::UnbekannteAbteilung(nummer, kopf)};
+                return Dateifehler{nummer, texte::UnbekannteAbteilung(nummer, kopf)};
             }
             if (gesehen[static_cast<int>(neu)]) {
-                return TDateiFehler{nummer, texte::DoppelteAbteilung(nummer, kopf)};
+                return Dateifehler{nummer, texte::DoppelteAbteilung(nummer, kopf)};
             }
             gesehen[static_cast<int>(neu)] = true;
             strecke.Ganz(bisher(), kommentare);
@@ -328,7 +328,7 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
         switch (abteilung) {
             case Abteilung::Keine:
                 if (!zeile.empty() && !zeile.starts_with(U'#')) {
-                    return TDateiFehler{nummer, texte::OhneAbteilung(nummer)};
+                    return Dateifehler{nummer, texte::OhneAbteilung(nummer)};
                 }
                 strecke.Merke(abteilung, 0, zeile);
                 break;
@@ -354,13 +354,13 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
                     strecke.Merke(abteilung, lagen.size(), zeile);
                     break;
                 }
-                const std::optional<TLage> lage = LiesLage(OhneSchutz(zeile));
+                const std::optional<Ort> lage = LiesOrt(OhneSchutz(zeile));
                 if (!lage) {
-                    return TDateiFehler{nummer, texte::FalscheLage(nummer)};
+                    return Dateifehler{nummer, texte::FalscherOrt(nummer)};
                 }
                 // A set, not a scan of the earlier lines: a large file holds thousands.
                 if (!gelegt.insert(lage->Knoten).second) {
-                    return TDateiFehler{nummer, texte::DoppelteLage(nummer, lage->Knoten)};
+                    return Dateifehler{nummer, texte::DoppelterOrt(nummer, lage->Knoten)};
                 }
                 strecke.Ganz(lagen.size(), kommentare);
                 lagen.push_back(*lage);
@@ -370,15 +370,15 @@ std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes) {
     }
     strecke.Ganz(bisher(), kommentare);
     if (!gesehen[static_cast<int>(Abteilung::Knoten)]) {
-        return TDateiFehler{0, texte::FehlendeAbteilung(KopfKnoten)};
+        return Dateifehler{0, texte::FehlendeAbteilung(KopfKnoten)};
     }
     if (!gesehen[static_cast<int>(Abteilung::Kanten)]) {
-        return TDateiFehler{0, texte::FehlendeAbteilung(KopfKanten)};
+        return Dateifehler{0, texte::FehlendeAbteilung(KopfKanten)};
     }
-    TDateiInhalt inhalt{std::move(knoten.zeilen), std::move(kanten.zeilen), std::move(lagen)};
+    Dateiinhalt inhalt{std::move(knoten.zeilen), std::move(kanten.zeilen), std::move(lagen)};
     // The line the program writes into a file without comments is none.
     if (kommentare.size() != 1 ||
-        kommentare[0] != TKommentar{Abteilung::Keine, 0, std::u32string(EigeneKopfzeile)}) {
+        kommentare[0] != Kommentar{Abteilung::Keine, 0, std::u32string(EigeneKopfzeile)}) {
         inhalt.Kommentare = std::move(kommentare);
     }
     if (reihenfolge.size() < inhalt.Reihenfolge.size()) {
@@ -413,7 +413,7 @@ std::size_t Einheiten(std::u32string_view zeile) {
 
 }  // namespace
 
-std::optional<TDateiFehler> PruefeGrenzen(const TDateiInhalt& inhalt) {
+std::optional<Dateifehler> PruefeGrenzen(const Dateiinhalt& inhalt) {
     // A line at fault is told at its index counted over both lists, nodes first.
     std::size_t index = 0;
     for (const Liste liste : {Liste::Knoten, Liste::Kanten}) {
@@ -426,7 +426,7 @@ std::optional<TDateiFehler> PruefeGrenzen(const TDateiInhalt& inhalt) {
             // would not open.
             const bool null = zeilen[i].find(U'\0') != std::u32string::npos;
             if (laenge > MaxZeilenlaenge || null) {
-                return TDateiFehler{
+                return Dateifehler{
                     static_cast<int>(index),
                     texte::ListenzeileNichtSchreibbar(liste, static_cast<int>(i) + 1, null)};
             }
@@ -434,20 +434,20 @@ std::optional<TDateiFehler> PruefeGrenzen(const TDateiInhalt& inhalt) {
         }
         // Each line with its line break, the last one's not counted.
         if (zeichen > MaxListenzeichen + 1) {
-            return TDateiFehler{0, texte::ListeZuLang(liste)};
+            return Dateifehler{0, texte::ListeZuLang(liste)};
         }
     }
     std::size_t kommentarbytes = 0;
-    for (const TKommentar& k : inhalt.Kommentare) {
+    for (const Kommentar& k : inhalt.Kommentare) {
         std::string bytes;
         AlsUtf8(k.Text, bytes);
         kommentarbytes += bytes.size() + 1;
     }
     if (kommentarbytes > MaxKommentarbytes) {
-        return TDateiFehler{0, texte::KommentareZuGross()};
+        return Dateifehler{0, texte::KommentareZuGross()};
     }
-    if (inhalt.Lagen.size() > MaxLagen) {
-        return TDateiFehler{0, texte::ZuVieleLagen()};
+    if (inhalt.Orte.size() > MaxOrte) {
+        return Dateifehler{0, texte::ZuVieleOrte()};
     }
     return std::nullopt;
 }
@@ -478,7 +478,7 @@ void SchreibeZahl(double wert, std::string& bytes) {
     bytes.append(text.data(), 6);
 }
 
-void SchreibeLage(const TLage& lage, std::string& bytes) {
+void SchreibeOrt(const Ort& lage, std::string& bytes) {
     const std::u32string buchstabe(1, lage.Knoten);
     if (BrauchtSchutz(buchstabe)) {
         bytes.push_back('\\');
@@ -503,10 +503,10 @@ std::size_t OhneText(const Zeilen& zeilen) {
 
 // The comments of one section, by the lines above them (a stable sort keeps the file's
 // order among those at one place).
-std::vector<const TKommentar*> KommentareIn(Abteilung in, std::size_t anzahl,
-                                            const std::vector<TKommentar>& kommentare) {
-    std::vector<const TKommentar*> in_;
-    for (const TKommentar& k : kommentare) {
+std::vector<const Kommentar*> KommentareIn(Abteilung in, std::size_t anzahl,
+                                           const std::vector<Kommentar>& kommentare) {
+    std::vector<const Kommentar*> in_;
+    for (const Kommentar& k : kommentare) {
         if (k.In == in) {
             in_.push_back(&k);
         }
@@ -519,12 +519,12 @@ std::vector<const TKommentar*> KommentareIn(Abteilung in, std::size_t anzahl,
 
 }  // namespace
 
-std::string SchreibeDatei(const TDateiInhalt& inhalt) {
+std::string SchreibeDatei(const Dateiinhalt& inhalt) {
     std::string bytes;
     if (inhalt.Kommentare.empty()) {
         SchreibeZeile(EigeneKopfzeile, bytes);
     }
-    for (const TKommentar* k : KommentareIn(Abteilung::Keine, 0, inhalt.Kommentare)) {
+    for (const Kommentar* k : KommentareIn(Abteilung::Keine, 0, inhalt.Kommentare)) {
         SchreibeZeile(k->Text, bytes);
     }
     for (std::size_t nr = 0; nr < inhalt.Reihenfolge.size(); ++nr) {
@@ -536,9 +536,9 @@ std::string SchreibeDatei(const TDateiInhalt& inhalt) {
                       : abteilung == Abteilung::Kanten ? KopfKanten
                                                        : KopfLage,
                       bytes);
-        const std::size_t anzahl = liste != nullptr ? liste->size() : inhalt.Lagen.size();
+        const std::size_t anzahl = liste != nullptr ? liste->size() : inhalt.Orte.size();
         const std::size_t ohneText = liste != nullptr ? OhneText(*liste) : 0;
-        const std::vector<const TKommentar*> kommentare =
+        const std::vector<const Kommentar*> kommentare =
             KommentareIn(abteilung, anzahl, inhalt.Kommentare);
         auto kommentar = kommentare.begin();
         for (std::size_t i = 0; i < anzahl; ++i) {
@@ -546,7 +546,7 @@ std::string SchreibeDatei(const TDateiInhalt& inhalt) {
                 SchreibeZeile((*kommentar)->Text, bytes);
             }
             if (liste == nullptr) {
-                SchreibeLage(inhalt.Lagen[i], bytes);
+                SchreibeOrt(inhalt.Orte[i], bytes);
                 continue;
             }
             if (BrauchtSchutz((*liste)[i]) || i >= ohneText) {

@@ -27,7 +27,7 @@
 // A place is kept to four decimals, a five in the fifth rounded up. Line ends LF or CRLF;
 // a UTF-8 byte order mark at the start is skipped.
 //
-// Comment lines are kept where they stood (see TKommentar), and so is the order of the
+// Comment lines are kept where they stood (see Kommentar), and so is the order of the
 // sections: a file that is opened and saved again keeps what the hand wrote.
 #pragma once
 
@@ -46,24 +46,24 @@ namespace eulerkreis {
 // again. A list holds at most MaxListenzeichen characters and a line of it MaxZeilenlaenge,
 // counted as the window counts them (UTF-16 code units, a line break one; the window lays
 // out no more without freezing). A file's comments take at most MaxKommentarbytes, its
-// places MaxLagen lines. MaxDateigroesse is larger than any file written from such a
+// places MaxOrte lines. MaxDateigroesse is larger than any file written from such a
 // content: a list writes at most three bytes for each of its characters and line breaks.
 inline constexpr std::size_t MaxListenzeichen = 64 * 1024;
 inline constexpr std::size_t MaxZeilenlaenge = 4096;
 inline constexpr std::size_t MaxKommentarbytes = 64 * 1024;
-inline constexpr std::size_t MaxLagen = 4096;
+inline constexpr std::size_t MaxOrte = 4096;
 inline constexpr std::size_t MaxDateigroesse = 640 * 1024;
-static_assert(2 * 3 * (MaxListenzeichen + 1) + MaxKommentarbytes + 20 * MaxLagen + 256 <=
+static_assert(2 * 3 * (MaxListenzeichen + 1) + MaxKommentarbytes + 20 * MaxOrte + 256 <=
                   MaxDateigroesse,
               "a content within the limits is written as a file that opens");
 
 // Where a node lies in the drawing: x from left to right, y from top to bottom, each 0..1.
-struct TLage {
+struct Ort {
     Buchstabe Knoten = KeinBuchstabe;
     double X = 0;
     double Y = 0;
 
-    bool operator==(const TLage&) const = default;
+    bool operator==(const Ort&) const = default;
 };
 
 // The sections of a file; Keine is the part before the first header.
@@ -76,35 +76,35 @@ enum class Abteilung { Keine, Knoten, Kanten, Lage };
 // other lines (or the start or end of the file) that holds a comment keeps its empty
 // lines too, as entries with an empty Text, except inside a list: there an empty line is
 // a list line. A stretch without a comment is not kept.
-struct TKommentar {
+struct Kommentar {
     Abteilung In = Abteilung::Keine;
     std::size_t Vor = 0;
     std::u32string Text;  // the whole line, its '#' included
 
-    bool operator==(const TKommentar&) const = default;
+    bool operator==(const Kommentar&) const = default;
 };
 
 // What a file holds. The lists are the logical lines as the list counts them: give them
 // without the empty piece after a final line break ("A\nB\n" as {"A", "B"}), or that
-// piece is kept as an empty last line (a lone '\' in the file). Lagen keeps the file's
+// piece is kept as an empty last line (a lone '\' in the file). Orte keeps the file's
 // order; a letter appears in it once, with x and y of at most four decimals if they are
 // to come back unchanged. Kommentare are part of the content (a changed comment is a
 // change), in the file's order; none at all means a file as the program writes it.
 // Reihenfolge is the order of the sections in the file, [Lage] last if it had none.
-struct TDateiInhalt {
+struct Dateiinhalt {
     Zeilen Knoten;
     Zeilen Kanten;
-    std::vector<TLage> Lagen;
-    std::vector<TKommentar> Kommentare{};
+    std::vector<Ort> Orte;
+    std::vector<Kommentar> Kommentare{};
     std::array<Abteilung, 3> Reihenfolge{Abteilung::Knoten, Abteilung::Kanten, Abteilung::Lage};
 
-    bool operator==(const TDateiInhalt&) const = default;
+    bool operator==(const Dateiinhalt&) const = default;
 };
 
 // Why a file was refused: the 1-based line of the file (0 when no single line is at
 // fault: the file is too large or lacks a section) and one German sentence that names
 // that line itself. The window puts the file's name in front.
-struct TDateiFehler {
+struct Dateifehler {
     int Zeile = 0;
     std::u32string Text;
 };
@@ -114,11 +114,11 @@ struct TDateiFehler {
 // lists could not hold (see MaxListenzeichen) and for faults of the format. A list line is
 // split at the line breaks it holds besides the file's own (U+2029, U+0085; see
 // graph/zeilentext.h), as the list splits it.
-[[nodiscard]] std::variant<TDateiInhalt, TDateiFehler> LiesDatei(std::string_view bytes);
+[[nodiscard]] std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes);
 
 // Whether `inhalt` keeps within the limits above, so that its file opens again; the
 // fault, at the 1-based index of the list line where one line is at fault, otherwise.
-[[nodiscard]] std::optional<TDateiFehler> PruefeGrenzen(const TDateiInhalt& inhalt);
+[[nodiscard]] std::optional<Dateifehler> PruefeGrenzen(const Dateiinhalt& inhalt);
 
 // The file's bytes: UTF-8, LF line ends, a final line break, the sections in Reihenfolge,
 // every comment line at its place, x and y with four decimals. A content without comments
@@ -126,6 +126,6 @@ struct TDateiFehler {
 // must hold no line break or NUL, the comments be as LiesDatei gives them; what reads also
 // writes, and LiesDatei(SchreibeDatei(i)) gives i again when every place has at most four
 // decimals (LiesDatei never gives more).
-[[nodiscard]] std::string SchreibeDatei(const TDateiInhalt& inhalt);
+[[nodiscard]] std::string SchreibeDatei(const Dateiinhalt& inhalt);
 
 }  // namespace eulerkreis

@@ -241,10 +241,10 @@ TStartwahl Startwahl(const TGraph& g, const Gegangen& gegangen) {
     return w;
 }
 
-TDoppeltGehen DoppeltGehen(const TGraph& g, Ziel ziel) {
+Doppelkanten DoppeltGehen(const TGraph& g, Ziel ziel) {
     const Buchstabentafel tafel(g);
     const Befund befund(tafel.Namen.size(), tafel.Kanten);
-    TDoppeltGehen antwort;
+    Doppelkanten antwort;
     if (befund.anzTeile > 1) {
         return antwort;
     }

@@ -53,7 +53,7 @@ enum class Ziel { Eulerkreis, Eulerweg };
 
 // "Doppelt gehen": the fewest edges to walk a second time so that one walk covers every
 // edge. Only for edges that hang together; Moeglich is false for edges in pieces.
-struct TDoppeltGehen {
+struct Doppelkanten {
     bool Moeglich = false;
     // True when the fewest is certain: always with at most 16 odd letters (the lists' ten
     // nodes give at most ten); with more, the odd letters are paired nearest first.
@@ -61,7 +61,7 @@ struct TDoppeltGehen {
     std::vector<int> Kanten;  // the edges to walk twice, ascending; each at most once
 };
 
-[[nodiscard]] TDoppeltGehen DoppeltGehen(const TGraph& g, Ziel ziel);
+[[nodiscard]] Doppelkanten DoppeltGehen(const TGraph& g, Ziel ziel);
 
 // "Ergänzen": the fewest new edges between letters of the graph (parallel edges allowed)
 // after which the walk exists, joining pieces too. Each new edge joins two different
@@ -71,8 +71,8 @@ struct TDoppeltGehen {
 // One sentence for each answer (texte.cpp), the closed walk and the walk at once: "Für einen
 // Rundweg läufst du 2 Kanten zweimal ab (A–B, C–D), für einen Weg mit anderem Ende nur 1
 // (A–B)." For edges in pieces, that no walk covers them and "Ergänzen" joins them.
-[[nodiscard]] std::u32string DoppeltGehenText(const TGraph& g, const TDoppeltGehen& kreis,
-                                              const TDoppeltGehen& weg, int anzTeile);
+[[nodiscard]] std::u32string DoppeltGehenText(const TGraph& g, const Doppelkanten& kreis,
+                                              const Doppelkanten& weg, int anzTeile);
 [[nodiscard]] std::u32string ErgaenzenText(const std::vector<TKante>& kreis,
                                            const std::vector<TKante>& weg);
 

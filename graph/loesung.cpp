@@ -4,9 +4,9 @@
 
 namespace eulerkreis {
 
-TLoesung Loese(const TGraph& g, int budget) {
+Loesung Loese(const TGraph& g, int budget) {
     const Diagnose d = DiagnoseEulerkreis(g);
-    TLoesung l;
+    Loesung l;
     l.Grade = texte::Grade(d);
     const std::vector<Buchstabe> ungerade = d.UngeradeBuchstaben();
     if (KantenImGraph(g) == 0) {
@@ -23,7 +23,7 @@ TLoesung Loese(const TGraph& g, int budget) {
         SucheEulerweg(g, d, l.Weg);
     }
     if (l.Weg.Anzahl > 0) {
-        const TWegzahl wege = Wegzaehler(g, budget).Zaehle(l.Weg.Schritte[0].Von);
+        const Wegzahl wege = Wegzaehler(g, budget).Zaehle(l.Weg.Schritte[0].Von);
         if (wege.Genau) {
             l.Anzahl = static_cast<long long>(wege.Anzahl);
         }

@@ -14,7 +14,7 @@
 
 namespace eulerkreis {
 
-struct TLoesung {
+struct Loesung {
     std::u32string Grade;             // "Grade: A 2, B 3, C 3."
     std::u32string Antwort;           // "Ja, …" or "Nein, …", with the reason
     TWeg Weg;                         // one walk in one stroke; empty for "Nein"
@@ -23,7 +23,7 @@ struct TLoesung {
 
 // The solution of a worksheet's task. The number of walks (graph/wegzahl.h) is left out
 // when it cannot be had exactly within `budget` states.
-[[nodiscard]] TLoesung Loese(const TGraph& g, int budget = Wegzaehler::StandardBudget);
+[[nodiscard]] Loesung Loese(const TGraph& g, int budget = Wegzaehler::StandardBudget);
 
 // The solution's sentences (texte.cpp).
 namespace texte {

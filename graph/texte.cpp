@@ -340,8 +340,8 @@ std::u32string AnzahlKanten(std::size_t n, const std::u32string& beiwort) {
 
 }  // namespace
 
-std::u32string DoppeltGehenText(const TGraph& g, const TDoppeltGehen& kreis,
-                                const TDoppeltGehen& weg, int anzTeile) {
+std::u32string DoppeltGehenText(const TGraph& g, const Doppelkanten& kreis, const Doppelkanten& weg,
+                                int anzTeile) {
     if (!kreis.Moeglich) {
         return U"Kein Weg läuft alle Kanten ab, denn sie bilden " + Zahl(anzTeile) +
                U" Teile; „Ergänzen“ verbindet sie.";
@@ -366,7 +366,7 @@ std::u32string ErgaenzenText(const std::vector<TKante>& kreis, const std::vector
            U") einen Eulerweg.";
 }
 
-std::u32string Wegfundtext(std::uint64_t nummer, const TWegzahl& zahl, int gefunden, bool neu) {
+std::u32string Wegfundtext(std::uint64_t nummer, const Wegzahl& zahl, int gefunden, bool neu) {
     if (nummer == 0 || !zahl.Genau) {
         return U"";
     }
@@ -379,7 +379,7 @@ std::u32string Wegfundtext(std::uint64_t nummer, const TWegzahl& zahl, int gefun
                        : U" Du hast jetzt " + Zahl(gefunden) + U" verschiedene Wege gefunden.");
 }
 
-std::u32string Wegzahltext(Buchstabe start, std::uint64_t nummer, const TWegzahl& zahl) {
+std::u32string Wegzahltext(Buchstabe start, std::uint64_t nummer, const Wegzahl& zahl) {
     const std::u32string ab = U" ab " + Sichtbar(start);
     if (!zahl.Genau) {
         return U"Mehr als " + Zahl64(zahl.Anzahl) + U" Wege" + ab;
@@ -485,12 +485,12 @@ std::u32string FehlendeAbteilung(std::u32string_view kopf) {
     return U"In der Datei fehlt die Abteilung " + std::u32string(kopf) + U".";
 }
 
-std::u32string FalscheLage(int zeile) {
+std::u32string FalscherOrt(int zeile) {
     return U"Die Lage in Zeile " + Zahl(zeile) +
            U" muss ein Buchstabe und zwei Zahlen von 0 bis 1 sein, etwa „A 0.25 0.5“.";
 }
 
-std::u32string DoppelteLage(int zeile, Buchstabe knoten) {
+std::u32string DoppelterOrt(int zeile, Buchstabe knoten) {
     return U"Die Lage von „" + Zitat(std::u32string(1, knoten)) + U"“ steht in Zeile " +
            Zahl(zeile) + U" ein zweites Mal.";
 }
@@ -518,8 +518,8 @@ std::u32string KommentareZuGross() {
            Zahl(static_cast<int>(MaxKommentarbytes / 1024)) + U" KiB.";
 }
 
-std::u32string ZuVieleLagen() {
-    return U"Die Datei gibt mehr als " + Zahl(static_cast<int>(MaxLagen)) + U" Lagen an.";
+std::u32string ZuVieleOrte() {
+    return U"Die Datei gibt mehr als " + Zahl(static_cast<int>(MaxOrte)) + U" Lagen an.";
 }
 
 std::u32string Zitat(std::u32string_view text) {

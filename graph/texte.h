@@ -63,14 +63,14 @@ namespace eulerkreis::texte {
 [[nodiscard]] std::u32string UnbekannteAbteilung(int zeile, std::u32string_view kopf);
 [[nodiscard]] std::u32string DoppelteAbteilung(int zeile, std::u32string_view kopf);
 [[nodiscard]] std::u32string FehlendeAbteilung(std::u32string_view kopf);
-[[nodiscard]] std::u32string FalscheLage(int zeile);
-[[nodiscard]] std::u32string DoppelteLage(int zeile, Buchstabe knoten);
+[[nodiscard]] std::u32string FalscherOrt(int zeile);
+[[nodiscard]] std::u32string DoppelterOrt(int zeile, Buchstabe knoten);
 [[nodiscard]] std::u32string ZeileZuLang(int zeile);
 [[nodiscard]] std::u32string ListeZuLang(Liste liste);
 // Line `zeile` of a list is longer than a list's line, or holds a NUL, which no file holds.
 [[nodiscard]] std::u32string ListenzeileNichtSchreibbar(Liste liste, int zeile, bool nullzeichen);
 [[nodiscard]] std::u32string KommentareZuGross();
-[[nodiscard]] std::u32string ZuVieleLagen();
+[[nodiscard]] std::u32string ZuVieleOrte();
 
 // A text the user gave, quoted in a sentence: at most about 40 characters (cut with "…"),
 // every control, format and direction character shown as a visible sign or left out, so a

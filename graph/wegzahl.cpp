@@ -75,7 +75,7 @@ bool Wegzaehler::Aussichtslos(const Schluessel& s) const {
     return !(ungerade.none() || (ungerade.count() == 2 && ungerade[s.bei]));
 }
 
-TWegzahl Wegzaehler::Zaehle(Schluessel s) {
+Wegzahl Wegzaehler::Zaehle(Schluessel s) {
     if (s.unten == 0 && s.oben == 0) {
         return {1, true};
     }
@@ -89,13 +89,13 @@ TWegzahl Wegzaehler::Zaehle(Schluessel s) {
         return {0, false};
     }
     --budget_;
-    TWegzahl summe;
+    Wegzahl summe;
     for (const int k : kantenBei_[s.bei]) {
         if (!Frei(s, k)) {
             continue;
         }
         const Schluessel weiter = Ueber(s, k);
-        const TWegzahl teil = Zaehle(weiter);
+        const Wegzahl teil = Zaehle(weiter);
         summe.Genau = summe.Genau && teil.Genau;
         summe.Anzahl = Summe(summe.Anzahl, teil.Anzahl, summe.Genau);
     }
@@ -105,7 +105,7 @@ TWegzahl Wegzaehler::Zaehle(Schluessel s) {
     return summe;
 }
 
-TWegzahl Wegzaehler::Zaehle(Buchstabe start) {
+Wegzahl Wegzaehler::Zaehle(Buchstabe start) {
     const int id = index_.IdVon(start);
     if (id < 0) {
         return {0, true};
@@ -115,7 +115,7 @@ TWegzahl Wegzaehler::Zaehle(Buchstabe start) {
 
 bool Wegzaehler::Weg(Buchstabe start, std::uint64_t nummer, TWeg& weg) {
     weg.Anzahl = 0;
-    const TWegzahl alle = Zaehle(start);
+    const Wegzahl alle = Zaehle(start);
     if (!alle.Genau || nummer < 1 || nummer > alle.Anzahl) {
         return false;
     }
@@ -143,7 +143,7 @@ bool Wegzaehler::Weg(Buchstabe start, std::uint64_t nummer, TWeg& weg) {
 }
 
 std::uint64_t Wegzaehler::Nummer(Buchstabe start, const std::vector<int>& kanten) {
-    const TWegzahl alle = Zaehle(start);
+    const Wegzahl alle = Zaehle(start);
     if (!alle.Genau || alle.Anzahl == 0 || static_cast<int>(kanten.size()) != index_.AnzKanten()) {
         return 0;
     }

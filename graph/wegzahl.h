@@ -19,7 +19,7 @@
 
 namespace eulerkreis {
 
-struct TWegzahl {
+struct Wegzahl {
     std::uint64_t Anzahl = 0;
     bool Genau = true;  // false: the budget ran out (or the count passed 2^64), "mindestens"
 };
@@ -33,7 +33,7 @@ public:
     explicit Wegzaehler(const TGraph& g, int budget = StandardBudget);
 
     // The walks through all edges that start at `start` (0 for a letter no edge names).
-    [[nodiscard]] TWegzahl Zaehle(Buchstabe start);
+    [[nodiscard]] Wegzahl Zaehle(Buchstabe start);
 
     // The walk with number `nummer` (1-based) among those from `start`, as a trail with its
     // edges; false when the count is not exact or there is no such number.
@@ -58,7 +58,7 @@ private:
         }
     };
 
-    [[nodiscard]] TWegzahl Zaehle(Schluessel s);
+    [[nodiscard]] Wegzahl Zaehle(Schluessel s);
     [[nodiscard]] bool Aussichtslos(const Schluessel& s) const;
     [[nodiscard]] static bool Frei(const Schluessel& s, int k) {
         return k < 64 ? (s.unten >> k & 1U) != 0 : (s.oben >> (k - 64) & 1U) != 0;
@@ -86,13 +86,13 @@ private:
 // After a walk through all edges (texte.cpp): "Das war Weg 17 von 44." and whether it is new
 // among the `gefunden` different ways found so far (this one included); empty without a
 // number or an exact count.
-[[nodiscard]] std::u32string Wegfundtext(std::uint64_t nummer, const TWegzahl& zahl, int gefunden,
+[[nodiscard]] std::u32string Wegfundtext(std::uint64_t nummer, const Wegzahl& zahl, int gefunden,
                                          bool neu);
 
 // The count for the playback bar (texte.cpp): "Weg 17 von 44 ab A" for way `nummer`, "44 Wege
 // ab A" without a number, and past the budget "Mehr als 4000 Wege ab A": every state the
 // budget left unexplored still has a walk, so the true count is larger than the one reached.
 [[nodiscard]] std::u32string Wegzahltext(Buchstabe start, std::uint64_t nummer,
-                                         const TWegzahl& zahl);
+                                         const Wegzahl& zahl);
 
 }  // namespace eulerkreis

@@ -30,7 +30,6 @@
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
 #include "dokument/texte.h"
-#include "ui/werkbank.h"
 #include "dokument/zeilen.h"
 #include "graph/bearbeitung.h"
 #include "graph/beispiele.h"
@@ -38,6 +37,7 @@
 #include "graph/texte.h"
 #include "kennung.h"
 #include "ui/texte.h"
+#include "ui/werkbank.h"
 #include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -255,9 +255,9 @@ void Befehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
 bool Befehle::FuegeKantenHinzu(const std::vector<std::pair<char32_t, char32_t>>& kanten) {
     Zeilen knoten;
     Zeilen zeilen = dokument::LogischeZeilen(dokument_.Kanten());
-    std::vector<TZeilenAenderung> aenderungen;
+    std::vector<Zeilenaenderung> aenderungen;
     for (const auto& [a, b] : kanten) {
-        const TBearbeitung bearbeitung = NeueKante(zeilen, a, b);
+        const Listenbearbeitung bearbeitung = NeueKante(zeilen, a, b);
         if (bearbeitung.Abgelehnt()) {
             if (zeichnung_) {
                 zeichnung_->Melde(QString::fromStdU32String(bearbeitung.Ablehnung));
@@ -269,7 +269,7 @@ bool Befehle::FuegeKantenHinzu(const std::vector<std::pair<char32_t, char32_t>>&
                            bearbeitung.Aenderungen.end());
     }
     return dokument_.Bearbeite(dokument::texte::KantenHinzufuegen(static_cast<int>(kanten.size())),
-                               aenderungen, dokument_.Platziert());
+                               aenderungen, dokument_.Orte());
 }
 
 void Befehle::Auffrischen() {

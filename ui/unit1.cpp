@@ -20,12 +20,12 @@
 #include <QToolButton>
 
 #include "dokument/dokument.h"
-#include "ui/werkbank.h"
 #include "dokument/zeilen.h"
 #include "graph/ablauf.h"
 #include "graph/diagnose.h"
 #include "ui/befehle.h"
 #include "ui/texte.h"
+#include "ui/werkbank.h"
 #include "ui_unit1.h"
 #include "zeichnung/widgets/ablaufleiste.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -350,10 +350,10 @@ void TForm1::VerbindeSzene() {
     connect(Dokument, &dokument::Dokument::NeuGelesen, &szene,
             [this, &szene] { szene.SetzeLesung(Dokument->Gelesen()); });
     connect(Dokument, &dokument::Dokument::OrteGeaendert, &szene,
-            [this, &szene] { szene.SetzeOrte(Dokument->Platziert()); });
+            [this, &szene] { szene.SetzeOrte(Dokument->Orte()); });
     connect(Dokument, &dokument::Dokument::Ersetzt, &szene, &zeichnung::Szene::VergissFreieOrte);
     szene.SetzeLesung(Dokument->Lies());
-    szene.SetzeOrte(Dokument->Platziert());
+    szene.SetzeOrte(Dokument->Orte());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -46,8 +46,8 @@ void Werkbank::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
 }
 
 bool Werkbank::NeuerKnotenBei(QPointF imRaum) {
-    const TBearbeitung b = eulerkreis::NeuerKnoten(LogischeZeilen(dokument_.Knoten()),
-                                                   LogischeZeilen(dokument_.Kanten()));
+    const Listenbearbeitung b = eulerkreis::NeuerKnoten(LogischeZeilen(dokument_.Knoten()),
+                                                        LogischeZeilen(dokument_.Kanten()));
     if (b.Abgelehnt()) {
         Melde(QString::fromStdU32String(b.Ablehnung));
         return false;
@@ -59,14 +59,14 @@ bool Werkbank::NeuerKnotenBei(QPointF imRaum) {
 }
 
 bool Werkbank::NeueKante(Buchstabe a, Buchstabe b) {
-    const TBearbeitung bearbeitung =
+    const Listenbearbeitung bearbeitung =
         eulerkreis::NeueKante(LogischeZeilen(dokument_.Kanten()), a, b);
     if (bearbeitung.Abgelehnt()) {
         Melde(QString::fromStdU32String(bearbeitung.Ablehnung));
         return false;
     }
     return dokument_.Bearbeite(dokument::texte::KanteHinzufuegen(a, b), bearbeitung.Aenderungen,
-                               dokument_.Platziert());
+                               dokument_.Orte());
 }
 
 bool Werkbank::EntferneAuswahl() {
@@ -77,7 +77,7 @@ bool Werkbank::EntferneAuswahl() {
     const zeichnung::Auswahl a = zeichnung_->AktuelleAuswahl();
     if (a.Was == zeichnung::Auswahl::Art::Knoten) {
         const Buchstabe x = BuchstabeVon(a.Index);
-        Orte orte = dokument_.Platziert();
+        Orte orte = dokument_.Orte();
         orte.erase(x);
         return dokument_.Bearbeite(dokument::texte::KnotenEntfernen(x),
                                    EntferneKnoten(LogischeZeilen(dokument_.Knoten()),
@@ -98,8 +98,7 @@ bool Werkbank::EntferneAuswahl() {
             }
         }
         return dokument_.Bearbeite(dokument::texte::KanteEntfernen(name),
-                                   EntferneKante(kanten, logisch).Aenderungen,
-                                   dokument_.Platziert());
+                                   EntferneKante(kanten, logisch).Aenderungen, dokument_.Orte());
     }
     return false;
 }
@@ -109,12 +108,12 @@ void Werkbank::AnordnungZuruecksetzen() {
         zeichnung_->Szene().VergissFreieOrte();
     }
     if (!dokument_.Bearbeite(dokument::texte::AnordnungZuruecksetzen(), {}, {}) && zeichnung_) {
-        zeichnung_->Szene().SetzeOrte(dokument_.Platziert());
+        zeichnung_->Szene().SetzeOrte(dokument_.Orte());
     }
 }
 
 Orte Werkbank::WieGezeigt() const {
-    Orte orte = dokument_.Platziert();
+    Orte orte = dokument_.Orte();
     if (!zeichnung_) {
         return orte;
     }

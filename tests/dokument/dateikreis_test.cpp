@@ -79,9 +79,9 @@ TEST(Dateikreis, RandomListsAndPlacesOpenAsSavedOrAreRefusedBeforeWriting) {
         SCOPED_TRACE(saat);
         std::mt19937 zufall(saat);
         Dokument d;
-        TDateiInhalt anfang;
+        Dateiinhalt anfang;
         for (const auto& [b, p] : ZufallsOrte(zufall)) {
-            anfang.Lagen.push_back({b, p.x(), p.y()});
+            anfang.Orte.push_back({b, p.x(), p.y()});
         }
         d.Lade(anfang);
         d.Knoten().setPlainText(QString::fromStdU32String(Liste(zufall)));
@@ -101,7 +101,7 @@ TEST(Dateikreis, RandomListsAndPlacesOpenAsSavedOrAreRefusedBeforeWriting) {
         const auto offen = Oeffne(wieder, pfad);
         ASSERT_EQ(offen, std::nullopt) << offen->toStdString();
         EXPECT_EQ(wieder.Inhalt(), d.Inhalt());
-        EXPECT_EQ(wieder.Platziert(), d.Platziert());
+        EXPECT_EQ(wieder.Orte(), d.Orte());
         EXPECT_FALSE(wieder.Geaendert());
         // Saved again unchanged, the same bytes.
         QFile erst(pfad);

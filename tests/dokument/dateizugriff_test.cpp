@@ -21,8 +21,8 @@ QByteArray Bytes(const QString& pfad) {
 }
 
 // A list of `n` edge lines, each 40 characters: about 41 bytes each in the file.
-TDateiInhalt Liste(int n) {
-    TDateiInhalt inhalt;
+Dateiinhalt Liste(int n) {
+    Dateiinhalt inhalt;
     inhalt.Knoten = {U"A", U"B"};
     for (int i = 0; i < n; ++i) {
         inhalt.Kanten.push_back(U"AB " + std::u32string(37, U'x'));

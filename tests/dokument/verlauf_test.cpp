@@ -20,7 +20,7 @@ using Stand = std::tuple<QString, QString, std::vector<std::tuple<char32_t, doub
 
 Stand Jetzt(const Dokument& d) {
     std::vector<std::tuple<char32_t, double, double>> orte;
-    for (const auto& [b, p] : d.Platziert()) {
+    for (const auto& [b, p] : d.Orte()) {
         orte.emplace_back(b, p.x(), p.y());
     }
     return {d.Knoten().toPlainText(), d.Kanten().toPlainText(), orte};
@@ -41,12 +41,12 @@ void Loesche(QTextDocument& text, int stelle) {
 }
 
 bool NeueKante(Dokument& d, Buchstabe a, Buchstabe b) {
-    const TBearbeitung k = eulerkreis::NeueKante(LogischeZeilen(d.Kanten()), a, b);
-    return d.Bearbeite(QStringLiteral("Kante"), k.Aenderungen, d.Platziert());
+    const Listenbearbeitung k = eulerkreis::NeueKante(LogischeZeilen(d.Kanten()), a, b);
+    return d.Bearbeite(QStringLiteral("Kante"), k.Aenderungen, d.Orte());
 }
 
 bool Verschiebe(Dokument& d, Buchstabe b, double x) {
-    Orte orte = d.Platziert();
+    Orte orte = d.Orte();
     orte[b] = QPointF(x, 0.5);
     return d.Bearbeite(QStringLiteral("Verschieben"), {}, orte);
 }
@@ -112,12 +112,12 @@ TEST_F(Fixture, TypingIsNeverJoinedAcrossAnotherStep) {
 
 // A step that changes nothing is none, and a step of both lists is undone whole.
 TEST_F(Fixture, AStepThatChangesNothingLeavesNoStep) {
-    EXPECT_FALSE(d.Bearbeite(QStringLiteral("nichts"), {}, d.Platziert()));
+    EXPECT_FALSE(d.Bearbeite(QStringLiteral("nichts"), {}, d.Orte()));
     EXPECT_FALSE(d.Bearbeite(QStringLiteral("nichts"),
                              EntferneKante(LogischeZeilen(d.Kanten()), 7).Aenderungen, {}));
     EXPECT_EQ(d.Verlauf().count(), 0);
     const Stand anfang = Jetzt(d);
-    const TBearbeitung ohneB =
+    const Listenbearbeitung ohneB =
         EntferneKnoten(LogischeZeilen(d.Knoten()), LogischeZeilen(d.Kanten()), U'B');
     ASSERT_TRUE(d.Bearbeite(QStringLiteral("B weg"), ohneB.Aenderungen, {}));
     EXPECT_EQ(d.Knoten().toPlainText(), QStringLiteral("A\nC\n"));
@@ -136,7 +136,7 @@ TEST_F(Fixture, ANewDocumentStartsWithoutHistoryAndTheSavedStateIsKnown) {
     EXPECT_FALSE(d.FragtVorDemSchliessen());
     EXPECT_EQ(d.Titel(), QStringLiteral("Eulerkreis"));
 
-    TDateiInhalt haus{{U"A", U"B"}, {U"AB"}, {{U'A', 0.5, 0.5}}};
+    Dateiinhalt haus{{U"A", U"B"}, {U"AB"}, {{U'A', 0.5, 0.5}}};
     d.Lade(haus, QStringLiteral("/tmp/haus.euler"));
     EXPECT_EQ(d.Verlauf().count(), 0);
     EXPECT_FALSE(d.Geaendert());
@@ -152,7 +152,7 @@ TEST_F(Fixture, ANewDocumentStartsWithoutHistoryAndTheSavedStateIsKnown) {
     EXPECT_EQ(d.Titel(), QStringLiteral("Unbenannt[*] – Eulerkreis"));
     d.Neu();
     EXPECT_EQ(d.Knoten().toPlainText(), QString());
-    EXPECT_TRUE(d.Platziert().empty());
+    EXPECT_TRUE(d.Orte().empty());
     EXPECT_FALSE(d.Verlauf().canUndo());
 }
 
@@ -175,10 +175,9 @@ TEST_F(Fixture, EachChangeOfTheListsIsReadOnceAndTold) {
     EXPECT_EQ(d.Gelesen()->Graph().AnzKanten, 2);  // "BCC" is still the edge BC
     EXPECT_EQ(gelesen([&] { Tippe(d.Kanten(), 6, QStringLiteral("\nCA")); }), 3);
     EXPECT_EQ(d.Gelesen()->Graph().AnzKanten, 3);
-    const TBearbeitung b =
+    const Listenbearbeitung b =
         EntferneKnoten(LogischeZeilen(d.Knoten()), LogischeZeilen(d.Kanten()), U'A');
-    EXPECT_EQ(gelesen([&] { d.Bearbeite(QStringLiteral("weg"), b.Aenderungen, d.Platziert()); }),
-              1);
+    EXPECT_EQ(gelesen([&] { d.Bearbeite(QStringLiteral("weg"), b.Aenderungen, d.Orte()); }), 1);
     EXPECT_EQ(d.Gelesen()->Graph().AnzKnoten, 2);
     EXPECT_EQ(gelesen([&] { Verschiebe(d, U'B', 0.3); }), 0);
     EXPECT_EQ(gelesen([&] { d.Lade({{U"X"}, {U"XX"}, {}}); }), 1);
@@ -218,9 +217,9 @@ TEST(VerlaufEigenschaft, UndoAndRedoOnlyEverShowStatesThatExisted) {
                     NeueKante(d, U"ABCD"[wuerfel(4)], U"ABCD"[wuerfel(4)]);
                     break;
                 case 3: {
-                    const TBearbeitung b = EntferneKnoten(
+                    const Listenbearbeitung b = EntferneKnoten(
                         LogischeZeilen(d.Knoten()), LogischeZeilen(d.Kanten()), U"ABC"[wuerfel(3)]);
-                    d.Bearbeite(QStringLiteral("weg"), b.Aenderungen, d.Platziert());
+                    d.Bearbeite(QStringLiteral("weg"), b.Aenderungen, d.Orte());
                     break;
                 }
                 case 4:

@@ -40,17 +40,17 @@ Zeilen AlsZeilen(const QString& text) {
 struct Linienfall {
     const char* name;
     const char16_t* text;
-    std::vector<TZeilenAenderung> aenderungen;
+    std::vector<Zeilenaenderung> aenderungen;
 };
 
 void PrintTo(const Linienfall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-TZeilenAenderung Rein(int zeile, std::u32string text) {
+Zeilenaenderung Rein(int zeile, std::u32string text) {
     return {Liste::Kanten, zeile, Aenderungsart::Einfuegen, std::move(text)};
 }
-TZeilenAenderung Raus(int zeile) {
+Zeilenaenderung Raus(int zeile) {
     return {Liste::Kanten, zeile, Aenderungsart::Entfernen, {}};
 }
 

@@ -17,7 +17,7 @@ struct Bearbeitungsfall {
     const char* name;
     Zeilen knoten;
     Zeilen kanten;
-    std::function<TBearbeitung(const Zeilen&, const Zeilen&)> bearbeite;
+    std::function<Listenbearbeitung(const Zeilen&, const Zeilen&)> bearbeite;
     Zeilen knotenDanach;
     Zeilen kantenDanach;
 };
@@ -30,7 +30,7 @@ class Bearbeitung : public ::testing::TestWithParam<Bearbeitungsfall> {};
 
 TEST_P(Bearbeitung, ChangesExactlyTheseLines) {
     const Bearbeitungsfall& fall = GetParam();
-    const TBearbeitung b = fall.bearbeite(fall.knoten, fall.kanten);
+    const Listenbearbeitung b = fall.bearbeite(fall.knoten, fall.kanten);
     ASSERT_FALSE(b.Abgelehnt());
     Zeilen knoten = fall.knoten;
     Zeilen kanten = fall.kanten;
@@ -160,14 +160,14 @@ TEST(Bearbeitung, RefusesBeyondTheLimitsAndChangesNothing) {
     Zeilen zehn = Neun;
     zehn.push_back(U"J");
     zehn.push_back(U"");  // empty lines do not count
-    const TBearbeitung knoten = NeuerKnoten(zehn, {});
+    const Listenbearbeitung knoten = NeuerKnoten(zehn, {});
     EXPECT_EQ(knoten.Ablehnung,
               U"Mehr als 10 Knoten passen nicht in die Liste; entferne erst einen.");
     EXPECT_TRUE(knoten.Aenderungen.empty());
 
     Zeilen hundert(100, U"AB");
     hundert.insert(hundert.begin(), U"");
-    const TBearbeitung kante = NeueKante(hundert, U'A', U'A');
+    const Listenbearbeitung kante = NeueKante(hundert, U'A', U'A');
     EXPECT_EQ(kante.Ablehnung,
               U"Mehr als 100 Kanten passen nicht in die Liste; entferne erst eine.");
     EXPECT_TRUE(kante.Aenderungen.empty());
@@ -176,8 +176,9 @@ TEST(Bearbeitung, RefusesBeyondTheLimitsAndChangesNothing) {
 // The window applies the edits to its documents one after another: removals come from the
 // bottom up, edge list first, so each index is the line's index in the untouched list.
 TEST(Bearbeitung, RemovalsComeFromTheBottomUp) {
-    const TBearbeitung b = EntferneKnoten(Z({U"A", U"B", U"A"}), Z({U"AB", U"BC", U"CA"}), U'A');
-    const std::vector<TZeilenAenderung> erwartet{
+    const Listenbearbeitung b =
+        EntferneKnoten(Z({U"A", U"B", U"A"}), Z({U"AB", U"BC", U"CA"}), U'A');
+    const std::vector<Zeilenaenderung> erwartet{
         {Liste::Kanten, 2, Aenderungsart::Entfernen, {}},
         {Liste::Kanten, 0, Aenderungsart::Entfernen, {}},
         {Liste::Knoten, 2, Aenderungsart::Entfernen, {}},

@@ -57,7 +57,7 @@ TEST(Beispiele, TheSearchMeetsDeadEndsAndRotates) {
 }
 
 TEST(Beispiele, FirstIsTheWindowsSample) {
-    const TDateiInhalt& erstes = Beispiele().front().Inhalt;
+    const Dateiinhalt& erstes = Beispiele().front().Inhalt;
     EXPECT_EQ(erstes.Knoten, BeispielKnoten());
     EXPECT_EQ(erstes.Kanten, BeispielKanten());
 }
@@ -66,13 +66,13 @@ TEST(Beispiele, PlaceEveryNodeOnceAndApart) {
     for (std::size_t n = 0; n < Beispiele().size(); ++n) {
         SCOPED_TRACE("example " + std::to_string(n));
         const TBeispiel& b = Beispiele()[n];
-        ASSERT_EQ(b.Inhalt.Lagen.size(), b.Inhalt.Knoten.size());
+        ASSERT_EQ(b.Inhalt.Orte.size(), b.Inhalt.Knoten.size());
         for (std::size_t i = 0; i < b.Inhalt.Knoten.size(); ++i) {
-            const TLage& l = b.Inhalt.Lagen[i];
+            const Ort& l = b.Inhalt.Orte[i];
             EXPECT_EQ(l.Knoten, b.Inhalt.Knoten[i][0]);
             EXPECT_TRUE(l.X >= 0 && l.X <= 1 && l.Y >= 0 && l.Y <= 1);
             for (std::size_t j = 0; j < i; ++j) {
-                const TLage& k = b.Inhalt.Lagen[j];
+                const Ort& k = b.Inhalt.Orte[j];
                 EXPECT_GT(std::hypot(l.X - k.X, l.Y - k.Y), 0.15);
             }
         }
@@ -82,8 +82,8 @@ TEST(Beispiele, PlaceEveryNodeOnceAndApart) {
 TEST(Beispiele, SaveAndOpenUnchanged) {
     for (const TBeispiel& b : Beispiele()) {
         const auto gelesen = LiesDatei(SchreibeDatei(b.Inhalt));
-        ASSERT_TRUE(std::holds_alternative<TDateiInhalt>(gelesen));
-        EXPECT_EQ(std::get<TDateiInhalt>(gelesen), b.Inhalt);
+        ASSERT_TRUE(std::holds_alternative<Dateiinhalt>(gelesen));
+        EXPECT_EQ(std::get<Dateiinhalt>(gelesen), b.Inhalt);
     }
 }
 

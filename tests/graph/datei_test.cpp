@@ -13,13 +13,13 @@
 namespace eulerkreis::testing {
 namespace {
 
-TDateiInhalt Gelesen(std::string_view bytes) {
+Dateiinhalt Gelesen(std::string_view bytes) {
     auto ergebnis = LiesDatei(bytes);
-    if (const auto* fehler = std::get_if<TDateiFehler>(&ergebnis)) {
+    if (const auto* fehler = std::get_if<Dateifehler>(&ergebnis)) {
         ADD_FAILURE() << "refused at line " << fehler->Zeile;
         return {};
     }
-    return std::get<TDateiInhalt>(ergebnis);
+    return std::get<Dateiinhalt>(ergebnis);
 }
 
 constexpr Abteilung Keine = Abteilung::Keine;
@@ -30,7 +30,7 @@ constexpr Abteilung Lage = Abteilung::Lage;
 struct Gutfall {
     const char* name;
     std::string bytes;
-    TDateiInhalt erwartet;
+    Dateiinhalt erwartet;
 };
 
 void PrintTo(const Gutfall& fall, std::ostream* os) {
@@ -122,7 +122,7 @@ class DateiSchlecht : public ::testing::TestWithParam<Schlechtfall> {};
 
 TEST_P(DateiSchlecht, IsRefusedAtItsLine) {
     auto ergebnis = LiesDatei(GetParam().bytes);
-    const auto* fehler = std::get_if<TDateiFehler>(&ergebnis);
+    const auto* fehler = std::get_if<Dateifehler>(&ergebnis);
     ASSERT_NE(fehler, nullptr);
     EXPECT_EQ(fehler->Zeile, GetParam().zeile);
     EXPECT_EQ(fehler->Text, GetParam().text);
@@ -236,7 +236,7 @@ class DateiMitListen : public ::testing::TestWithParam<Listenfall> {};
 
 TEST_P(DateiMitListen, OpensAsTypedAndReadsAsTheListWould) {
     const Listenfall& fall = GetParam();
-    const TDateiInhalt inhalt = Gelesen(fall.bytes);
+    const Dateiinhalt inhalt = Gelesen(fall.bytes);
     TGraph g;
     const LeseErgebnis e =
         LiesGraph(ZeilenZumLesen(inhalt.Knoten), ZeilenZumLesen(inhalt.Kanten), g);
@@ -283,7 +283,7 @@ TEST(Datei, ALineBreakInAListLineSplitsIt) {
 // The largest lists the window holds, with the most comments and places a file takes, are
 // written as a file that opens again to the same; one character more is refused.
 TEST(Datei, TheLargestContentIsWrittenAndOpensAgain) {
-    TDateiInhalt inhalt;
+    Dateiinhalt inhalt;
     // Lines of the widest letters, each its list's longest, one with a protecting '\'.
     const std::u32string zeile(MaxZeilenlaenge - 1, U'\u4E00');
     while ((inhalt.Kanten.size() + 1) * MaxZeilenlaenge <= MaxListenzeichen) {
@@ -293,8 +293,8 @@ TEST(Datei, TheLargestContentIsWrittenAndOpensAgain) {
         std::u32string(MaxListenzeichen - inhalt.Kanten.size() * MaxZeilenlaenge, U'#'));
     inhalt.Knoten = inhalt.Kanten;
     ASSERT_FALSE(PruefeGrenzen(inhalt));
-    for (std::size_t i = 0; i < MaxLagen; ++i) {
-        inhalt.Lagen.push_back({static_cast<Buchstabe>(0x10000 + i), 0.1234, 1});
+    for (std::size_t i = 0; i < MaxOrte; ++i) {
+        inhalt.Orte.push_back({static_cast<Buchstabe>(0x10000 + i), 0.1234, 1});
     }
     inhalt.Kommentare.push_back(
         {Abteilung::Keine, 0, U"#" + std::u32string(MaxKommentarbytes / 3 - 1, U'\u00E4')});
@@ -303,22 +303,22 @@ TEST(Datei, TheLargestContentIsWrittenAndOpensAgain) {
     EXPECT_LE(bytes.size(), MaxDateigroesse);
     EXPECT_EQ(Gelesen(bytes), inhalt);
 
-    TDateiInhalt mehr = inhalt;
+    Dateiinhalt mehr = inhalt;
     mehr.Kanten.back().push_back(U'x');
     EXPECT_TRUE(PruefeGrenzen(mehr));
-    EXPECT_TRUE(std::holds_alternative<TDateiFehler>(LiesDatei(SchreibeDatei(mehr))));
+    EXPECT_TRUE(std::holds_alternative<Dateifehler>(LiesDatei(SchreibeDatei(mehr))));
     mehr = inhalt;
-    mehr.Lagen.push_back({U'A', 0, 0});
+    mehr.Orte.push_back({U'A', 0, 0});
     EXPECT_TRUE(PruefeGrenzen(mehr));
-    EXPECT_TRUE(std::holds_alternative<TDateiFehler>(LiesDatei(SchreibeDatei(mehr))));
+    EXPECT_TRUE(std::holds_alternative<Dateifehler>(LiesDatei(SchreibeDatei(mehr))));
     EXPECT_TRUE(
-        std::holds_alternative<TDateiFehler>(LiesDatei(std::string(MaxDateigroesse + 1, '\n'))));
+        std::holds_alternative<Dateifehler>(LiesDatei(std::string(MaxDateigroesse + 1, '\n'))));
 }
 
 TEST(Datei, WritesAsByHand) {
-    const TDateiInhalt inhalt{Z({U"A", U"", U"Bahnhof"}),
-                              Z({U"AB über die Brücke", U"#1", U""}),
-                              {{U'A', 0.25, 0.5}, {U'B', 1, 0}}};
+    const Dateiinhalt inhalt{Z({U"A", U"", U"Bahnhof"}),
+                             Z({U"AB über die Brücke", U"#1", U""}),
+                             {{U'A', 0.25, 0.5}, {U'B', 1, 0}}};
     EXPECT_EQ(SchreibeDatei(inhalt),
               "# Eulerkreis: Knoten, Kanten und ihre Lage (x und y von 0 bis 1)\n"
               "[Knoten]\nA\n\nBahnhof\n\n"
@@ -327,7 +327,7 @@ TEST(Datei, WritesAsByHand) {
 }
 
 TEST(Datei, WrittenFilesOpenUnchanged) {
-    const std::vector<TDateiInhalt> inhalte{
+    const std::vector<Dateiinhalt> inhalte{
         {},
         {BeispielKnoten(), BeispielKanten(), {{U'A', 0.1, 0.2}, {U'F', 0.3333, 0.6667}}},
         {Z({U"", U"", U"Ä", U"😀 x", U"", U""}),
@@ -350,7 +350,7 @@ TEST(Datei, WrittenFilesOpenUnchanged) {
           {Kanten, 1, U"# Schluss"}},
          {Knoten, Lage, Kanten}},
     };
-    for (const TDateiInhalt& inhalt : inhalte) {
+    for (const Dateiinhalt& inhalt : inhalte) {
         const std::string bytes = SchreibeDatei(inhalt);
         EXPECT_TRUE(bytes.ends_with('\n'));
         EXPECT_EQ(Gelesen(bytes), inhalt) << bytes;
@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Datei, ACommentIsPartOfTheContent) {
-    const TDateiInhalt a = Gelesen("# a\n[Knoten]\n[Kanten]\n");
+    const Dateiinhalt a = Gelesen("# a\n[Knoten]\n[Kanten]\n");
     EXPECT_EQ(a, Gelesen("# a\r\n[Knoten] \r\n\n\n[Kanten]\r\n"));
     EXPECT_NE(a, Gelesen("# a\n\n[Knoten]\n[Kanten]\n"));
     EXPECT_NE(a, Gelesen("# b\n[Knoten]\n[Kanten]\n"));
@@ -448,15 +448,15 @@ TEST(Datei, PlacesAreKeptToFourDecimals) {
         {".5", 0.5},         {"1.", 1},
     };
     for (const Rundfall& fall : faelle) {
-        const TDateiInhalt inhalt =
+        const Dateiinhalt inhalt =
             Gelesen(std::string("[Knoten]\n[Kanten]\n[Lage]\nA ") + fall.zahl + " " + fall.zahl);
-        ASSERT_EQ(inhalt.Lagen.size(), 1U) << fall.zahl;
-        EXPECT_EQ(inhalt.Lagen[0], (TLage{U'A', fall.wert, fall.wert})) << fall.zahl;
+        ASSERT_EQ(inhalt.Orte.size(), 1U) << fall.zahl;
+        EXPECT_EQ(inhalt.Orte[0], (Ort{U'A', fall.wert, fall.wert})) << fall.zahl;
     }
 }
 
 TEST(Datei, PlacesAreWrittenWithFourDecimals) {
-    const TDateiInhalt inhalt{
+    const Dateiinhalt inhalt{
         {},
         {},
         {{U'A', 1.0 / 3, 2.0 / 3}, {U'B', 1e-9, 0.00005}, {U'C', 0.99996, 0.30000000000000004}},

@@ -150,7 +150,7 @@ TEST(DoppeltGehen, FewestAgainstEveryMultisetOfEdgesOnRandomMultigraphs) {
     for (int runde = 0; runde < 300; ++runde) {
         const TGraph g = ZufallsMultigraph(zufall, 7);
         for (const Ziel ziel : {Ziel::Eulerkreis, Ziel::Eulerweg}) {
-            const TDoppeltGehen antwort = DoppeltGehen(g, ziel);
+            const Doppelkanten antwort = DoppeltGehen(g, ziel);
             const std::vector<TKante> kanten = KantenVon(g);
             const int wenigste = WenigsteDurchProbieren(g, kanten, ziel, 4);
             if (!antwort.Moeglich) {
@@ -224,7 +224,7 @@ TEST(Eulersch, TheClassicsTable) {
         SCOPED_TRACE(f.name);
         const TGraph g = Beispiel(f.beispiel);
         const auto doppelt = [&](Ziel z) {
-            const TDoppeltGehen d = DoppeltGehen(g, z);
+            const Doppelkanten d = DoppeltGehen(g, z);
             return d.Moeglich ? static_cast<int>(d.Kanten.size()) : -1;
         };
         EXPECT_EQ(doppelt(Ziel::Eulerkreis), f.doppeltKreis);

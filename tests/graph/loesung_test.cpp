@@ -60,7 +60,7 @@ TEST(Loesung, AnswersCountsAndWalksOfTheKnownFigures) {
           Fall{U"Zwei getrennte Dreiecke", U"Nein: Die Kanten zerfallen in 2", {}}}) {
         SCOPED_TRACE(std::string(f.titel.begin(), f.titel.end()));
         const TGraph g = Beispiel(f.titel);
-        const TLoesung l = Loese(g);
+        const Loesung l = Loese(g);
         EXPECT_TRUE(BeginntMit(l.Antwort, f.antwort));
         EXPECT_EQ(l.Anzahl, f.anzahl);
         if (f.anzahl) {

@@ -50,7 +50,7 @@ TEST(Wegzahl, CountOrderAndNumbersAgainstListingOnRandomMultigraphs) {
         for (int i = 0; i < g.AnzKnoten; ++i) {
             const Buchstabe start = g.Knoten[i];
             const std::vector<std::vector<int>> wege = AlleWege(g, start);
-            const TWegzahl zahl = zaehler.Zaehle(start);
+            const Wegzahl zahl = zaehler.Zaehle(start);
             ASSERT_TRUE(zahl.Genau);
             ASSERT_EQ(zahl.Anzahl, wege.size()) << "round " << runde;
             for (std::size_t n = 0; n < wege.size(); ++n) {
@@ -90,7 +90,7 @@ TEST(Wegzahl, PastTheBudgetALowerBoundAndNoWays) {
         Z({U"A"}), Z({U"AB", U"AC", U"AD", U"AE", U"BC", U"BD", U"BE", U"CD", U"CE", U"DE"}));
     const std::uint64_t genau = Wegzaehler(k5).Zaehle(U'A').Anzahl;
     Wegzaehler knapp(k5, 20);
-    const TWegzahl zahl = knapp.Zaehle(U'A');
+    const Wegzahl zahl = knapp.Zaehle(U'A');
     EXPECT_FALSE(zahl.Genau);
     EXPECT_LE(zahl.Anzahl, genau);
     TWeg weg;

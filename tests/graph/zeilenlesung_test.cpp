@@ -83,23 +83,23 @@ TEST_P(Zeilentabelle, AFileHoldingTheTextReadsAlike) {
         return false;
     }();
     if (einsamerWagenruecklauf) {
-        EXPECT_TRUE(std::holds_alternative<TDateiFehler>(gelesen));
+        EXPECT_TRUE(std::holds_alternative<Dateifehler>(gelesen));
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<TDateiInhalt>(gelesen));
-    LiestWieDieTabelle(fall, std::get<TDateiInhalt>(gelesen).Kanten);
+    ASSERT_TRUE(std::holds_alternative<Dateiinhalt>(gelesen));
+    LiestWieDieTabelle(fall, std::get<Dateiinhalt>(gelesen).Kanten);
 }
 
 // The list that holds the text, written by the program, opens to the same list.
 TEST_P(Zeilentabelle, TheWrittenListOpensToTheSameReading) {
     const Zeilenlesung& fall = GetParam();
-    const TDateiInhalt inhalt{
+    const Dateiinhalt inhalt{
         InZeilen(ZeilenKnoten), InZeilen(MitZeilenumbruechen(fall.kanten)), {}};
     ASSERT_FALSE(PruefeGrenzen(inhalt));
     const auto gelesen = LiesDatei(SchreibeDatei(inhalt));
-    ASSERT_TRUE(std::holds_alternative<TDateiInhalt>(gelesen));
-    EXPECT_EQ(std::get<TDateiInhalt>(gelesen).Kanten, inhalt.Kanten);
-    LiestWieDieTabelle(fall, std::get<TDateiInhalt>(gelesen).Kanten);
+    ASSERT_TRUE(std::holds_alternative<Dateiinhalt>(gelesen));
+    EXPECT_EQ(std::get<Dateiinhalt>(gelesen).Kanten, inhalt.Kanten);
+    LiestWieDieTabelle(fall, std::get<Dateiinhalt>(gelesen).Kanten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesungen, Zeilentabelle, ::testing::ValuesIn(Zeilenlesungen()),

@@ -32,11 +32,11 @@
 
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
-#include "ui/werkbank.h"
 #include "graph/beispiele.h"
 #include "ui/befehle.h"
 #include "ui/texte.h"
 #include "ui/unit1.h"
+#include "ui/werkbank.h"
 #include "zeichnung/malen/malen.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -395,9 +395,8 @@ private Q_SLOTS:
     void shiftF10OpensTheMenuAtTheFocusedNode() {
         QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'F'));
         QPoint wo;
-        auto verbindung =
-            connect(form_->Werkbank, &eulerkreis::ui::Werkbank::KontextmenueVerlangt, this,
-                    [&](QPoint, QPointF punkt) { wo = punkt.toPoint(); });
+        auto verbindung = connect(form_->Werkbank, &eulerkreis::ui::Werkbank::KontextmenueVerlangt,
+                                  this, [&](QPoint, QPointF punkt) { wo = punkt.toPoint(); });
         Taste(z_, Qt::Key_F10, Qt::ShiftModifier);
         disconnect(verbindung);
         QVERIFY(QLineF(wo, Mitte(u'F')).length() < 2 * z_->Lage().Radius);
@@ -590,13 +589,13 @@ private Q_SLOTS:
         const QString pfad = ordner_->filePath(QStringLiteral("haus.euler"));
         QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
         const QString knoten = Knoten(), kanten = Kanten();
-        const auto orte = form_->Dokument->Platziert();
+        const auto orte = form_->Dokument->Orte();
 
         auto neu = std::make_unique<TForm1>();
         QCOMPARE(eulerkreis::dokument::Oeffne(*neu->Dokument, pfad), std::nullopt);
         QCOMPARE(neu->M_Knoten->toPlainText(), knoten);
         QCOMPARE(neu->M_Kanten->toPlainText(), kanten);
-        QVERIFY(neu->Dokument->Platziert() == orte);
+        QVERIFY(neu->Dokument->Orte() == orte);
         QCOMPARE(neu->windowTitle(), QStringLiteral("haus.euler[*] – Eulerkreis"));
         QVERIFY(!neu->isWindowModified());
     }

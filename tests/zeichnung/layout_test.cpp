@@ -101,7 +101,7 @@ void ErwarteVonRandZuRand(const Zeichnungslage& z, const zeichnung::Grapheingabe
 // stay on the circle, and edges and the degree mark follow the moved letter.
 TEST(Layout, AFixedLetterKeepsItsPlaceAndItsEdgesFollow) {
     const auto eingabe = Eingabe(BeispielKnoten(), SchwereKanten());  // A has two loops
-    const zeichnung::FesteLagen fest = {QPointF(0.2, 0.7), std::nullopt, QPointF(0.5, 0.5)};
+    const zeichnung::FesteOrte fest = {QPointF(0.2, 0.7), std::nullopt, QPointF(0.5, 0.5)};
     for (const QRectF leinwand : {QRectF(0, 0, 400, 300), QRectF(10, 20, 700, 500)}) {
         const Zeichnungslage frei =
             zeichnung::LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand);

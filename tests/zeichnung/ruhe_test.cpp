@@ -21,7 +21,7 @@ double Abstand(QPointF a, QPointF b) {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
-Zeichnungslage Lege(const Zeilen& knoten, const Zeilen& kanten, const zeichnung::FesteLagen& fest,
+Zeichnungslage Lege(const Zeilen& knoten, const Zeilen& kanten, const zeichnung::FesteOrte& fest,
                     double zoom = 1, QRectF leinwand = QRectF(0, 0, 500, 400)) {
     const auto e = Eingabe(knoten, kanten);
     return zeichnung::LegeZeichnung(e.Knoten, e.Kanten, leinwand, fest, zoom);
@@ -30,8 +30,8 @@ Zeichnungslage Lege(const Zeilen& knoten, const Zeilen& kanten, const zeichnung:
 // The house arranged by hand, its walls upright: every edge is the only one between its
 // nodes and none passes through a node, so all are straight, at every size.
 TEST(Ruhe, TheHousesWallsStayStraight) {
-    const zeichnung::FesteLagen haus = {QPointF(0.2, 0.95), QPointF(0.8, 0.95), QPointF(0.8, 0.45),
-                                        QPointF(0.2, 0.45), QPointF(0.5, 0.02)};
+    const zeichnung::FesteOrte haus = {QPointF(0.2, 0.95), QPointF(0.8, 0.95), QPointF(0.8, 0.45),
+                                       QPointF(0.2, 0.45), QPointF(0.5, 0.02)};
     for (const QRectF leinwand : {QRectF(0, 0, 500, 400), QRectF(0, 0, 500, 310)}) {
         const Zeichnungslage z =
             Lege(Z({U"A", U"B", U"C", U"D", U"E"}),

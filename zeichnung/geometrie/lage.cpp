@@ -51,7 +51,7 @@ double KnotenRadius(int n, double seite, double zoom) {
 // On the circle unless fixed; a fixed node points away from the room's centre, and one
 // right at the centre points up.
 std::vector<Knotenlage> LegeKnoten(std::span<const KnotenEingabe> knoten, const Kreisbahn& kreis,
-                                   const Zeichnungslage& z, const FesteLagen& festeLagen) {
+                                   const Zeichnungslage& z, const FesteOrte& festeLagen) {
     const int n = static_cast<int>(knoten.size());
     std::vector<Knotenlage> lagen;
     for (int i = 0; i < n; ++i) {
@@ -222,7 +222,7 @@ void LegeKanten(std::span<const KantenEingabe> kanten, const Kreisbahn& kreis, Z
 
 Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
                              std::span<const KantenEingabe> kanten, const QRectF& leinwand,
-                             const FesteLagen& festeLagen, double zoom) {
+                             const FesteOrte& festeLagen, double zoom) {
     const QRectF raum = leinwand.normalized();
     const double rand = std::clamp(std::min(raum.width(), raum.height()) * 0.04, 0.0, 12.0);
     Zeichnungslage z;

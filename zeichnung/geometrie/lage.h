@@ -19,7 +19,7 @@ namespace eulerkreis::zeichnung {
 // nodes, letters, marks and lines that many times larger (a projector's back row).
 [[nodiscard]] Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
                                            std::span<const KantenEingabe> kanten,
-                                           const QRectF& leinwand,
-                                           const FesteLagen& festeLagen = {}, double zoom = 1);
+                                           const QRectF& leinwand, const FesteOrte& festeLagen = {},
+                                           double zoom = 1);
 
 }  // namespace eulerkreis::zeichnung

@@ -84,6 +84,6 @@ struct Zeichnungslage {
 
 // Per node: a position in units of the room (see Zeichnungslage::ImRaum) that replaces its
 // place on the circle, or nothing to leave it there. Shorter than the node input is fine.
-using FesteLagen = std::vector<std::optional<QPointF>>;
+using FesteOrte = std::vector<std::optional<QPointF>>;
 
 }  // namespace eulerkreis::zeichnung

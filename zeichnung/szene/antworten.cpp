@@ -31,7 +31,7 @@ std::optional<QString> Antworten::Zeige(Art art, const TGraph& g, const Diagnose
     vorgeschlagen_.clear();
     std::u32string satz;
     if (art == Art::DoppeltGehen) {
-        const TDoppeltGehen kreis = DoppeltGehen(g, Ziel::Eulerkreis);
+        const Doppelkanten kreis = DoppeltGehen(g, Ziel::Eulerkreis);
         satz = DoppeltGehenText(g, kreis, DoppeltGehen(g, Ziel::Eulerweg), d.AnzTeile);
         for (const int k : kreis.Kanten) {
             anzeige.Zweimal.push_back(k);

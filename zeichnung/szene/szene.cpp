@@ -251,7 +251,7 @@ void Szene::SetzeZoom(double zoom) {
     Q_EMIT TextGeaendert();  // whether all step numbers fit may have changed
 }
 
-void Szene::SetzeFesteLagen(FesteLagen lagen) {
+void Szene::SetzeFesteLagen(FesteOrte lagen) {
     festeLagen_ = std::move(lagen);
     Lege();
     // Whether all step numbers fit may have changed with the places.
@@ -318,9 +318,9 @@ void Szene::SetzeFreieOrte() {
     }
 }
 
-FesteLagen Szene::Festgelegt() const {
+FesteOrte Szene::Festgelegt() const {
     const auto& knoten = stand_.Befund().Knoten;
-    FesteLagen feste = festeLagen_;
+    FesteOrte feste = festeLagen_;
     if (!orte_.empty() || !frei_.empty() || gezogenOrt_) {
         feste.resize(std::max(feste.size(), knoten.size()));
         for (std::size_t i = 0; i < knoten.size(); ++i) {

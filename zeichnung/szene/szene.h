@@ -87,7 +87,7 @@ public:
     void SetzeGezogen(int knoten, std::optional<QPointF> ort);
     // Places by the index of the reading's letters, for a drawing without a document; the
     // letters' places above go first.
-    void SetzeFesteLagen(FesteLagen lagen);
+    void SetzeFesteLagen(FesteOrte lagen);
     // How many times the layout was made: one edit lays out once.
     [[nodiscard]] long Legungen() const { return legungen_; }
     [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }
@@ -190,7 +190,7 @@ private:
     // Letters that appear in an arranged picture get the freest place.
     void SetzeFreieOrte();
     // The places the layout keeps, by the index of the reading's letters.
-    [[nodiscard]] FesteLagen Festgelegt() const;
+    [[nodiscard]] FesteOrte Festgelegt() const;
     void Lege();
     void Markiere(Markierung markierung, const std::u32string& text);
     // Plays the walk from its start.
@@ -219,7 +219,7 @@ private:
     Orte frei_;
     int gezogen_ = -1;
     std::optional<QPointF> gezogenOrt_;
-    FesteLagen festeLagen_;
+    FesteOrte festeLagen_;
     long legungen_ = 0;
     long eigeneSuchen_ = 0;
     QRectF leinwand_;

@@ -65,7 +65,7 @@ QString Uebungsleitung::Fundtext() {
     if (!zaehler_) {
         zaehler_.emplace(uebung_.Graph());  // within its budget: under a frame
     }
-    const TWegzahl zahl = zaehler_->Zaehle(uebung_.Start());
+    const Wegzahl zahl = zaehler_->Zaehle(uebung_.Start());
     const std::uint64_t nummer = zaehler_->Nummer(uebung_.Start(), uebung_.Kanten());
     if (nummer == 0) {
         return {};

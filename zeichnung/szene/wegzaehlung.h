@@ -34,7 +34,7 @@ public:
 private:
     std::optional<Wegzaehler> zaehler_;
     Buchstabe start_ = KeinBuchstabe;
-    TWegzahl zahl_;
+    Wegzahl zahl_;
     std::uint64_t nummer_ = 0;  // 0: the walk played has no number (count not exact)
 };
 

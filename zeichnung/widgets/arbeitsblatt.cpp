@@ -64,15 +64,15 @@ double Absatz(QPainter& maler, const QRectF& rahmen, const QString& text, const 
 // A figure read from its lists, with its places in the order the drawing lays it out.
 struct Figur {
     Listenstand stand;
-    FesteLagen feste;
-    TLoesung loesung;
+    FesteOrte feste;
+    Loesung loesung;
 
-    explicit Figur(const TDateiInhalt& inhalt) {
+    explicit Figur(const Dateiinhalt& inhalt) {
         stand.Lies(inhalt.Knoten, inhalt.Kanten);
         for (const Knotenbefund& k : stand.Befund().Knoten) {
-            const auto ort = std::find_if(inhalt.Lagen.begin(), inhalt.Lagen.end(),
-                                          [&](const TLage& l) { return l.Knoten == k.Name; });
-            feste.push_back(ort == inhalt.Lagen.end()
+            const auto ort = std::find_if(inhalt.Orte.begin(), inhalt.Orte.end(),
+                                          [&](const Ort& l) { return l.Knoten == k.Name; });
+            feste.push_back(ort == inhalt.Orte.end()
                                 ? std::nullopt
                                 : std::optional<QPointF>(QPointF(ort->X, ort->Y)));
         }
@@ -204,7 +204,7 @@ void MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZeichnu
     maler.scale(skala, skala);
     MaleFuerPapier(zeichnung, maler, wahl);
     maler.restore();
-    TDateiInhalt inhalt;
+    Dateiinhalt inhalt;
     inhalt.Knoten = zeichnung.Stand().Knotenzeilen();
     inhalt.Kanten = zeichnung.Stand().Kantenzeilen();
     const double y = bild.height() * skala + 2 * Zeilenabstand;

@@ -20,7 +20,7 @@ class GraphZeichnung;
 
 struct Aufgabe {
     std::u32string Titel;
-    TDateiInhalt Inhalt;  // the lists and the places
+    Dateiinhalt Inhalt;  // the lists and the places
 };
 
 // Paints the tasks, then the solutions, with `maler` begun on `geraet`.
