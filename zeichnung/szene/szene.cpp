@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "zeichnung/szene/szene.h"
 
-#include <QStringList>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <utility>
 
 #include "graph/diagnose.h"
-#include "graph/hinweise.h"
 #include "graph/texte.h"
 #include "zeichnung/geometrie/freiraum.h"
 #include "zeichnung/geometrie/tastatur.h"
+#include "zeichnung/szene/textzeile.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -20,46 +19,8 @@ namespace {
 
 constexpr int Bedenkzeit = 150;  // ms after the last edit before unreadable lists are shown
 
-QString NummernHinweis() {
-    return QStringLiteral(
-        "Nicht alle Nummern haben Platz. Zieh das Fenster größer, dann siehst du sie.");
-}
-
 QString AlsText(const std::u32string& text) {
     return QString::fromStdU32String(text);
-}
-
-// What the plain drawing shows, in words: the counts, and the letters drawn dashed.
-QString Uebersicht(const Diagnose& d, int anzKanten) {
-    QStringList ungelistet;
-    int gelistet = 0;
-    for (const Knotenbefund& k : d.Knoten) {
-        if (k.Gelistet) {
-            ++gelistet;
-        } else {
-            ungelistet.append(AlsText(Sichtbar(k.Name)));
-        }
-    }
-    QString text = QStringLiteral("%1 Knoten, %2 %3.")
-                       .arg(gelistet)
-                       .arg(anzKanten)
-                       .arg(anzKanten == 1 ? QStringLiteral("Kante") : QStringLiteral("Kanten"));
-    if (!ungelistet.isEmpty()) {
-        text += QStringLiteral(" Nicht in der Liste der Knoten: %1.").arg(ungelistet.join(u", "));
-    }
-    return text;
-}
-
-// The text line ends with a warning for each kind of likely typing slip in the lists; the
-// drawing shows the graph as read all the same. The overview already names the letters
-// that only edges name, so it leaves out that warning.
-QString MitWarnungen(QString text, const Zeilen& knoten, const Zeilen& kanten, bool uebersicht) {
-    for (const Hinweis& hinweis : FindeHinweise(knoten, kanten)) {
-        if (!(uebersicht && hinweis.Art == Hinweisart::NurInKanten)) {
-            text += u' ' + AlsText(Hinweistext(hinweis));
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -212,7 +173,7 @@ void Szene::Markiere(Markierung markierung, const std::u32string& text) {
         const bool uebersicht = markierung == Markierung::Keine;
         ZeigeText(MitWarnungen(
             uebersicht ? Uebersicht(stand_.Befund(), stand_.Graph().AnzKanten) : AlsText(text),
-            stand_.Knotenzeilen(), stand_.Kantenzeilen(), uebersicht));
+            stand_.Gelesen()->Hinweise(), uebersicht));
     }
 }
 
