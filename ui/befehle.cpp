@@ -462,8 +462,8 @@ std::optional<QString> Befehle::Oeffne(const QString& pfad) {
     return fehler;
 }
 
-std::optional<QString> Befehle::OeffneBeimStart(const QString& pfad) {
-    auto fehler = dokument::Oeffne(dokument_, pfad);
+std::optional<QString> Befehle::OeffneBeimStart(const QByteArray& datei) {
+    auto fehler = dokument::OeffneBytes(dokument_, datei);
     if (fehler) {
         QTimer::singleShot(0, this, [this, fehler] { ZeigeFehler(fehler); });
     }
@@ -471,14 +471,15 @@ std::optional<QString> Befehle::OeffneBeimStart(const QString& pfad) {
 }
 
 std::optional<QString> Befehle::Speichere() {
-    if (dokument_.Pfad().isEmpty()) {
+    if (dokument_.Datei().isEmpty()) {
         return SpeichereUnter();
     }
     if (dokument::AufDerPlatteGeaendert(dokument_) &&
         !FrageUeberschreiben(QFileInfo(dokument_.Pfad()).fileName())) {
         return QString();
     }
-    auto fehler = dokument::Speichere(dokument_, dokument_.Pfad());
+    // By the file's bytes: a name that is not UTF-8 is saved where it is.
+    auto fehler = dokument::SpeichereBytes(dokument_, dokument_.Datei());
     ZeigeFehler(fehler);
     return fehler;
 }

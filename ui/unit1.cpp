@@ -233,9 +233,9 @@ void TForm1::ZeigeZeichnung(bool zeigen) {
     }
 }
 
-void TForm1::OeffneBeimStart(const QString& pfad) {
+void TForm1::OeffneBeimStart(const QByteArray& datei) {
     ZeigeZeichnung(true);
-    Befehle->OeffneBeimStart(pfad);
+    Befehle->OeffneBeimStart(datei);
 }
 
 void TForm1::Button1Click() {
