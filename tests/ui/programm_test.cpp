@@ -278,6 +278,19 @@ private Q_SLOTS:
         QVERIFY2(gespeichert.contains("[Kanten]\nAB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\nAE\n"),
                  gespeichert.constData());
         QCOMPARE(Eintraege(ordner.Pfad()), std::set<QByteArray>{name});
+        // Another program rewrites it: the next Ctrl+S asks first, naming it as shown, and
+        // "no" keeps the other program's content.
+        const QByteArray anders = kHaus + "# anders\n";
+        QVERIFY(SchreibeRoh(datei, anders));
+        QTest::keyClicks(form.M_Kanten, QStringLiteral("BE"));
+        QString gefragtNach;
+        form.Befehle->FrageUeberschreiben = [&](const QString& n) {
+            gefragtNach = n;
+            return false;
+        };
+        QTest::keyClick(form.M_Kanten, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(gefragtNach, QStringLiteral("gr\uFFFDph.euler"));
+        QCOMPARE(LiesRoh(datei), anders);
     }
 
     // The same name as a dialog or a drop hands it over ("�" for the byte): the message
