@@ -859,9 +859,14 @@ private Q_SLOTS:
         const QDateTime zeit = QFileInfo(pfad).lastModified();
         anders.replace("[Knoten]\nA\nB", "[Knoten]\nX\nY");
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(anders);
-        f.setFileTime(zeit, QFileDevice::FileModificationTime);
+        QCOMPARE(f.write(anders), qint64(anders.size()));
         f.close();
+        // The time set back once the file is closed: the flush on close moves it on.
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+        f.close();
+        QCOMPARE(QFileInfo(pfad).lastModified(), zeit);
+        QCOMPARE(QFileInfo(pfad).size(), qint64(anders.size()));
         TippeAmEnde(form_->M_Knoten, QStringLiteral("C"));
         QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(gefragt, 1);
