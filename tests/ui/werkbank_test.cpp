@@ -1378,15 +1378,15 @@ private Q_SLOTS:
         QVERIFY2(duennste >= 1.5, qPrintable(QString::number(duennste)));
 
         const QString pdf = ordner_->filePath(QStringLiteral("b.pdf"));
-        QVERIFY(eulerkreis::zeichnung::SchreibePdf(*z_, pdf));
+        QVERIFY(eulerkreis::zeichnung::SchreibePdf(*z_, pdf, QPageSize(QPageSize::A4)));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         const QByteArray bytes = p.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(1));
 
-        QVERIFY(
-            !eulerkreis::zeichnung::SchreibePdf(*z_, ordner_->filePath(QStringLiteral("x/y.pdf"))));
+        QVERIFY(!eulerkreis::zeichnung::SchreibePdf(
+            *z_, ordner_->filePath(QStringLiteral("x/y.pdf")), QPageSize(QPageSize::A4)));
     }
 };
 
