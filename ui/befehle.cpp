@@ -37,6 +37,7 @@
 #include "graph/diagnose.h"
 #include "graph/texte.h"
 #include "kennung.h"
+#include "ui/papier.h"
 #include "ui/texte.h"
 #include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/export.h"
@@ -513,7 +514,7 @@ void Befehle::Drucke() {
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageSize(Papier(QPrinterInfo(drucker)));
     drucker.setDocName(
         QFileInfo(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))).baseName());
     QPrintPreviewDialog vorschau(&drucker, &fenster_);
@@ -576,7 +577,7 @@ void Befehle::Arbeitsblatt(const QString& pfad) {
     if (QFileInfo(datei).suffix().isEmpty()) {
         datei += QStringLiteral(".pdf");
     }
-    if (!zeichnung::SchreibeArbeitsblatt(aufgaben, datei)) {
+    if (!zeichnung::SchreibeArbeitsblatt(aufgaben, datei, Papier())) {
         ZeigeFehler(texte::NichtSchreibbar(QFileInfo(datei).fileName()));
     }
 }
@@ -602,7 +603,7 @@ void Befehle::ExportiereMitDialog(const QString& art, double skala) {
     const zeichnung::Bildwahl wahl = Bildwahl();
     const bool ok = art == u"png"   ? zeichnung::SchreibePng(*zeichnung_, datei, skala, wahl)
                     : art == u"svg" ? zeichnung::SchreibeSvg(*zeichnung_, datei, wahl)
-                                    : zeichnung::SchreibePdf(*zeichnung_, datei, wahl);
+                                    : zeichnung::SchreibePdf(*zeichnung_, datei, Papier(), wahl);
     if (!ok) {
         ZeigeFehler(texte::NichtSchreibbar(QFileInfo(datei).fileName()));
     }
