@@ -25,9 +25,10 @@ int main(int argc, char* argv[]) {
     // Without arguments the start is as it always was: nothing is read.
     ui::Befehlszeile befehlszeile;
     if (argc > 1) {
-        QStringList argumente;
+        // As bytes: a file's name that is not UTF-8 would lose a byte as text.
+        QList<QByteArray> argumente;
         for (int i = 0; i < argc; ++i) {
-            argumente.append(QString::fromLocal8Bit(argv[i]));
+            argumente.append(QByteArray(argv[i]));
         }
         befehlszeile = ui::LiesBefehlszeile(argumente);
         const QString programm = QStringLiteral("eulerkreis");

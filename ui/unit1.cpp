@@ -228,9 +228,9 @@ void TForm1::ZeigeZeichnung(bool zeigen) {
     }
 }
 
-void TForm1::OeffneBeimStart(const QString& pfad) {
+void TForm1::OeffneBeimStart(const QByteArray& datei) {
     ZeigeZeichnung(true);
-    Befehle->OeffneBeimStart(pfad);
+    Befehle->OeffneBeimStart(datei);
 }
 
 // The drawing and the bar show the click's reading and result; they search nothing.

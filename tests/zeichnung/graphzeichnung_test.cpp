@@ -320,7 +320,7 @@ TEST_P(Gemalt, NodeLabelsAreInkedWhereTheLayoutPutThem) {
 TEST_P(Gemalt, AFixedLetterIsPaintedAtItsPlaceAtEverySize) {
     Zeige(BeispielKnoten(), BeispielKanten());
     const QPointF platz(0.15, 0.85);
-    w.SetzeFesteLagen({platz});
+    w.SetzeFesteOrte({platz});
     for (const QSize groesse : {QSize(400, 330), QSize(560, 420)}) {
         w.resize(groesse);
         const QImage bild = Bild();  // a hidden widget is laid out anew when it is painted

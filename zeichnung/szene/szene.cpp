@@ -212,7 +212,7 @@ void Szene::SetzeZoom(double zoom) {
     Q_EMIT TextGeaendert();  // whether all step numbers fit may have changed
 }
 
-void Szene::SetzeFesteLagen(FesteOrte lagen) {
+void Szene::SetzeFesteOrte(FesteOrte lagen) {
     festeLagen_ = std::move(lagen);
     Lege();
     // Whether all step numbers fit may have changed with the places.

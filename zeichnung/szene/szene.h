@@ -87,7 +87,7 @@ public:
     void SetzeGezogen(int knoten, std::optional<QPointF> ort);
     // Places by the index of the reading's letters, for a drawing without a document; the
     // letters' places above go first.
-    void SetzeFesteLagen(FesteOrte lagen);
+    void SetzeFesteOrte(FesteOrte lagen);
     // How many times the layout was made: one edit lays out once.
     [[nodiscard]] long Legungen() const { return legungen_; }
     [[nodiscard]] const Zeichnungslage& Lage() const { return lage_; }

@@ -46,7 +46,7 @@ public:
     [[nodiscard]] double Zoom() const { return szene_->Zoom(); }
     static constexpr double Zoomstufen[] = {0.8, 1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 
-    void SetzeFesteLagen(FesteOrte lagen) { szene_->SetzeFesteLagen(std::move(lagen)); }
+    void SetzeFesteOrte(FesteOrte lagen) { szene_->SetzeFesteOrte(std::move(lagen)); }
     [[nodiscard]] const Zeichnungslage& Lage() const { return szene_->Lage(); }
     [[nodiscard]] const Listenstand& Stand() const { return szene_->Stand(); }
     [[nodiscard]] Bildinhalt Inhalt() const { return szene_->Inhalt(); }
