@@ -180,16 +180,27 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, ui::Werkbank& w
         frage.setDefaultButton(QMessageBox::Cancel);
         return frage.exec() == QMessageBox::Save;
     };
-    AktionMitTextzeile->setCheckable(true);
     // Window-wide, so that they work wherever the focus is, at the designed size too.
     fenster_.addActions({AktionNeu, AktionOeffnen, AktionSpeichern, AktionSpeichernUnter,
                          AktionRueckgaengig, AktionWiederholen, AktionSchliessen, AktionBeenden,
                          AktionZeichnungZeigen, AktionHilfe});
-    AktionZeichnungZeigen->setCheckable(true);
+    VerbindeDateibefehle();
+    VerbindeBildbefehle();
+    VerbindeAnsichtsbefehle();
+
+    fenster_.setAcceptDrops(true);
+    auto* ablage = new DateiAblage(this, [this](const QString& datei) { Oeffne(datei); });
+    fenster_.installEventFilter(ablage);
+    for (auto* liste : fenster_.findChildren<QPlainTextEdit*>()) {
+        liste->viewport()->installEventFilter(ablage);
+    }
+    Auffrischen();
+}
+
+// New, open, save, undo, close: the file and its history.
+void Befehle::VerbindeDateibefehle() {
     connect(AktionSchliessen, &QAction::triggered, &fenster_, &QWidget::close);
     connect(AktionBeenden, &QAction::triggered, &fenster_, &QWidget::close);
-    connect(AktionHilfe, &QAction::triggered, this, &Befehle::ZeigeHilfe);
-    connect(AktionUeber, &QAction::triggered, this, &Befehle::ZeigeUeber);
     connect(AktionNeu, &QAction::triggered, this, [this] { Neu(); });
     connect(AktionOeffnen, &QAction::triggered, this, [this] { Oeffne(); });
     connect(AktionSpeichern, &QAction::triggered, this, [this] { Speichere(); });
@@ -199,28 +210,32 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, ui::Werkbank& w
     connect(AktionWiederholen, &QAction::triggered, &verlauf, &QUndoStack::redo);
     connect(&verlauf, &QUndoStack::indexChanged, this, &Befehle::Auffrischen);
     connect(&verlauf, &QUndoStack::cleanChanged, this, &Befehle::Auffrischen);
+}
+
+// Copy, print, the worksheet, and the drawing's own edits by mouse and keys.
+void Befehle::VerbindeBildbefehle() {
+    AktionMitTextzeile->setCheckable(true);
     connect(AktionBildKopieren, &QAction::triggered, this, &Befehle::KopiereBild);
     connect(AktionDrucken, &QAction::triggered, this, &Befehle::Drucke);
     connect(AktionArbeitsblatt, &QAction::triggered, this, [this] { Arbeitsblatt(); });
+    connect(AktionEntfernen, &QAction::triggered, &werkbank_, &ui::Werkbank::EntferneAuswahl);
+    connect(AktionZuruecksetzen, &QAction::triggered, &werkbank_,
+            &ui::Werkbank::AnordnungZuruecksetzen);
+    connect(&werkbank_, &ui::Werkbank::KontextmenueVerlangt, this,
+            [this](QPoint global, QPointF punkt) { Kontextmenue(punkt)->popup(global); });
+}
+
+// The drawing shown or not, full screen, help and about.
+void Befehle::VerbindeAnsichtsbefehle() {
+    AktionZeichnungZeigen->setCheckable(true);
+    connect(AktionHilfe, &QAction::triggered, this, &Befehle::ZeigeHilfe);
+    connect(AktionUeber, &QAction::triggered, this, &Befehle::ZeigeUeber);
     AktionVollbild->setCheckable(true);
     connect(AktionVollbild, &QAction::toggled, this, [this](bool an) {
         QWidget* w = fenster_.window();
         w->setWindowState(an ? w->windowState() | Qt::WindowFullScreen
                              : w->windowState() & ~Qt::WindowFullScreen);
     });
-    connect(AktionEntfernen, &QAction::triggered, &werkbank_, &ui::Werkbank::EntferneAuswahl);
-    connect(AktionZuruecksetzen, &QAction::triggered, &werkbank_,
-            &ui::Werkbank::AnordnungZuruecksetzen);
-    connect(&werkbank_, &ui::Werkbank::KontextmenueVerlangt, this,
-            [this](QPoint global, QPointF punkt) { Kontextmenue(punkt)->popup(global); });
-
-    fenster_.setAcceptDrops(true);
-    auto* ablage = new DateiAblage(this, [this](const QString& datei) { Oeffne(datei); });
-    fenster_.installEventFilter(ablage);
-    for (auto* liste : fenster_.findChildren<QPlainTextEdit*>()) {
-        liste->viewport()->installEventFilter(ablage);
-    }
-    Auffrischen();
 }
 
 void Befehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {

@@ -110,6 +110,10 @@ public:
     QAction* const AktionNormaleGroesse;
 
 private:
+    // The constructor's rows: the file commands, the picture's, the view's.
+    void VerbindeDateibefehle();
+    void VerbindeBildbefehle();
+    void VerbindeAnsichtsbefehle();
     // Before the graph is replaced: nothing to lose, saved, or discarded.
     bool DarfErsetzen();
     void ExportiereMitDialog(const QString& art, double skala = 2);
