@@ -634,6 +634,41 @@ private Q_SLOTS:
         QCOMPARE(Ausgabe(), ZuGross);
     }
 
+    // A drag of a selection across two lines takes it away once it is dropped elsewhere;
+    // where that would join them past the limit, no drag starts and the sentence says why.
+    void aDragThatWouldJoinPastTheLimitDoesNotStart() {
+        if (OhneX()) {
+            return;
+        }
+        const QString vorher = QString(3000, u'A') + u'\n' + QString(3000, u'B');
+        Liste()->setPlainText(vorher);
+        QTextCursor auswahl(Liste()->document());
+        auswahl.setPosition(3100);
+        auswahl.setPosition(2900, QTextCursor::KeepAnchor);
+        Liste()->setTextCursor(auswahl);  // in view: its start
+        QTextCursor mitte(Liste()->document());
+        mitte.setPosition(2902);
+        const QPoint ort = Liste()->cursorRect(mitte).center() + QPoint(2, 0);
+        QVERIFY(Liste()->viewport()->rect().contains(ort));
+
+        bool gezogen = false;
+        bool geprueft = false;
+        QTimer::singleShot(300, this, [&] {
+            gezogen = Liste()->viewport()->findChild<QDrag*>() != nullptr;
+            geprueft = true;
+            QTest::keyClick(Liste(), Qt::Key_Escape);  // ends a drag that started
+        });
+        QTest::mousePress(Liste()->viewport(), Qt::LeftButton, {}, ort);
+        for (int schritt = 1; schritt <= 5; ++schritt) {
+            QTest::mouseMove(Liste()->viewport(), ort + QPoint(0, 10 * schritt));
+        }
+        QTRY_VERIFY(geprueft);
+        QTest::mouseRelease(Liste()->viewport(), Qt::LeftButton, {}, ort + QPoint(0, 50));
+        QVERIFY(!gezogen);
+        QCOMPARE(Liste()->toPlainText(), vorher);
+        QCOMPARE(Ausgabe(), ZuGross);
+    }
+
     // What an input method is still composing is laid out in the cursor's line: shown while
     // that line keeps within the limit, refused whole (the list as it was, no preedit) once
     // it would pass it, a mebibyte at once.
