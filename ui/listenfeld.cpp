@@ -247,7 +247,9 @@ void Listenfeld::contextMenuEvent(QContextMenuEvent* event) {
 bool Listenfeld::Passt(const QString& text, int ziel, int wegVon, int wegBis,
                        qsizetype dahinter) const {
     const QTextDocument& dokument = *document();
-    if (dokument.characterCount() - 1 - (wegBis - wegVon) + text.size() + dahinter > MaxZeichen) {
+    // Only growth is held back: what makes the list no longer is taken even so.
+    const qsizetype dazu = text.size() + dahinter - (wegBis - wegVon);
+    if (dazu > 0 && dokument.characterCount() - 1 + dazu > MaxZeichen) {
         return false;
     }
     // What goes joins the start of its first line to the rest of its last.

@@ -634,6 +634,18 @@ private Q_SLOTS:
         QCOMPARE(Ausgabe(), ZuGross);
     }
 
+    // A list that is over its limit (set from outside the list's own edits, as a mouse edit
+    // in the drawing sets its lines) still shrinks: a deletion is never held back by size.
+    void aListOverItsLimitStillShrinks() {
+        Liste()->setPlainText(QStringLiteral("AB\n").repeated(Listenfeld::MaxZeichen / 3 + 1));
+        Liste()->moveCursor(QTextCursor::End);
+        const int vorher = Liste()->document()->characterCount();
+        QVERIFY(vorher - 1 > Listenfeld::MaxZeichen);
+        QTest::keyClick(Liste(), Qt::Key_Backspace);
+        QCOMPARE(Liste()->document()->characterCount(), vorher - 1);
+        QVERIFY(Ausgabe().isEmpty());
+    }
+
     // A drag of a selection across two lines takes it away once it is dropped elsewhere;
     // where that would join them past the limit, no drag starts and the sentence says why.
     void aDragThatWouldJoinPastTheLimitDoesNotStart() {
