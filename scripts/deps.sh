@@ -32,8 +32,9 @@ PRUEFEN=(
     # compose` read the scalable icon, rsvg-convert renders the icons
     desktop-file-utils appstream appstream-compose shared-mime-info librsvg2-common
     librsvg2-bin file
-    # the Debian package's lint
-    lintian
+    # the Debian package's lint; its autopkgtest, run on an install tree, reads the
+    # window's title with xwininfo
+    lintian x11-utils
 )
 
 if [[ "${1:-}" == --liste ]]; then
