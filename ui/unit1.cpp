@@ -173,6 +173,10 @@ TForm1::TForm1(QWidget* parent)
             SchreibeAusgabe(texte::ZuGross(), texte::ZuGrossWarum(Listenfeld::MaxZeichen,
                                                                   Listenfeld::MaxZeilenlaenge));
         });
+        connect(liste, &Listenfeld::NullzeichenAbgelehnt, this, [this] {
+            Hinweise.clear();
+            SchreibeAusgabe(texte::MitNullzeichen(), texte::MitNullzeichenWarum());
+        });
     }
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
     connect(Befehle->AktionZeichnungZeigen, &QAction::triggered, this, &TForm1::ZeigeZeichnung);
