@@ -8,44 +8,30 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
-#include <memory>
 
 #include "dokument/dokument.h"
+#include "tests/ui/fensterprobe.h"
 #include "ui/werkbank.h"
-#include "ui/unit1.h"
-#include "zeichnung/widgets/graphzeichnung.h"
-
-using eulerkreis::ui::TForm1;
-using eulerkreis::zeichnung::GraphZeichnung;
 
 class LesungTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
-    GraphZeichnung* z_ = nullptr;
+    fensterprobe::Fenster f_;
+    // Short names for what every case reads.
+    eulerkreis::ui::TForm1* form_ = nullptr;
+    eulerkreis::zeichnung::GraphZeichnung* z_ = nullptr;
 
-    void Setze(const QString& knoten, const QString& kanten) {
-        form_->M_Knoten->setPlainText(knoten);
-        form_->M_Kanten->setPlainText(kanten);
-        z_->FolgeSofort();
-    }
-    // The events until the drawing shows the last change.
-    void Warte() {
-        QCoreApplication::processEvents();
-        z_->FolgeSofort();
-    }
+    void Setze(const QString& knoten, const QString& kanten) { f_.Setze(knoten, kanten); }
+    void Warte() { f_.Folge(); }
 
 private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->resize(760, 440);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        z_ = form_->findChild<GraphZeichnung*>();
-        QVERIFY(z_);
+        QVERIFY(f_.Oeffne(QSize(760, 440), false));
+        form_ = f_.form.get();
+        z_ = f_.zeichnung;
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { f_.Schliesse(); }
 
     // A typed key: one reading, one layout, and the drawing shows that very reading.
     void aTypedKeyReadsOnceAndLaysOutOnce() {
@@ -125,7 +111,7 @@ private Q_SLOTS:
             // The bar offers the answers exactly when there is no circuit.
             auto* doppeltGehen = form_->findChild<QPushButton*>(QStringLiteral("DoppeltGehen"));
             QVERIFY(doppeltGehen);
-            QCOMPARE(doppeltGehen->isVisibleTo(form_.get()), !kreis);
+            QCOMPARE(doppeltGehen->isVisibleTo(form_), !kreis);
             if (knopf == form_->B_SucheWeg && kreis) {
                 QCOMPARE(z_->Szene().Wiedergegeben().Weg().Schritte(), ausgabe.count(u'-'));
             }

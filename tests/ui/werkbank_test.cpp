@@ -33,6 +33,7 @@
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
 #include "graph/beispiele.h"
+#include "tests/ui/fensterprobe.h"
 #include "ui/befehle.h"
 #include "ui/texte.h"
 #include "ui/unit1.h"
@@ -59,8 +60,9 @@ class WerkbankTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
-    GraphZeichnung* z_ = nullptr;
+    fensterprobe::Fenster f_;
+    std::unique_ptr<TForm1>& form_ = f_.form;
+    GraphZeichnung*& z_ = f_.zeichnung;
     std::unique_ptr<QTemporaryDir> ordner_;
 
     QString Knoten() const { return form_->M_Knoten->toPlainText(); }
@@ -114,21 +116,13 @@ private:
 private Q_SLOTS:
     void init() {
         ordner_ = std::make_unique<QTemporaryDir>();
-        form_ = std::make_unique<TForm1>();
-        form_->resize(700, 420);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        // The drawing's keys act only in the active window.
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        z_ = form_->findChild<GraphZeichnung*>();
-        QVERIFY(z_);
+        // Active: the drawing's keys act only in the active window. The closing question
+        // is answered "discard" unless a test asks otherwise.
+        QVERIFY(f_.Oeffne(QSize(700, 420)));
         z_->FolgeSofort();
         QTRY_COMPARE(z_->Lage().Knoten.size(), std::size_t(6));
-        // Answer the closing question with "discard" unless a test asks otherwise.
-        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { f_.Schliesse(); }
 
     void doubleClickOnEmptyRoomAddsTheNextLetterWhereClicked() {
         const QPoint p = Frei();

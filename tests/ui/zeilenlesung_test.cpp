@@ -17,10 +17,8 @@
 #include "dokument/zeilen.h"
 #include "graph/texte.h"
 #include "graph/zeilentext.h"
+#include "tests/ui/fensterprobe.h"
 #include "tests/zeilenlesungen.h"
-#include "ui/befehle.h"
-#include "ui/unit1.h"
-#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::Zeilen;
 using eulerkreis::testing::Zeilenlesung;
@@ -33,7 +31,8 @@ class ZeilenlesungTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    fensterprobe::Fenster f_;
+    TForm1* form_ = nullptr;
     eulerkreis::zeichnung::GraphZeichnung* z_ = nullptr;
     QTemporaryDir ordner_;
 
@@ -115,17 +114,11 @@ private:
 
 private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->resize(700, 420);  // wide enough for the drawing
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        z_ = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
-        QVERIFY(z_);
-        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
+        QVERIFY(f_.Oeffne(QSize(700, 420)));  // wide enough for the drawing
+        form_ = f_.form.get();
+        z_ = f_.zeichnung;
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { f_.Schliesse(); }
 
     void eachLineReadsAsTheCoreReadsIt_data() {
         QTest::addColumn<const Zeilenlesung*>("fall");

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The window tests' one fixture: the form shown as a user sees it (widened when the drawing
+// is wanted, active where the keys matter), the lists set as if typed, and what the window
+// then shows. Header-only: each test folder builds its own programs.
+#pragma once
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSize>
+#include <QString>
+#include <QTest>
+#include <memory>
+
+#include "ui/befehle.h"
+#include "ui/unit1.h"
+#include "zeichnung/widgets/graphzeichnung.h"
+
+namespace fensterprobe {
+
+using eulerkreis::ui::TForm1;
+using eulerkreis::zeichnung::GraphZeichnung;
+
+// One window under test.
+struct Fenster {
+    std::unique_ptr<TForm1> form;
+    GraphZeichnung* zeichnung = nullptr;
+
+    // Makes and shows the form, at `groesse` when given (wide enough, the drawing is made);
+    // false when it never showed, or was not activated though `aktiv` asked for it. A
+    // question before changes are lost is answered "Verwerfen".
+    [[nodiscard]] bool Oeffne(QSize groesse = {}, bool aktiv = true) {
+        form = std::make_unique<TForm1>();
+        if (groesse.isValid()) {
+            form->resize(groesse);
+        }
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get())) {
+            return false;
+        }
+        if (aktiv) {
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form.get())) {
+                return false;
+            }
+        }
+        zeichnung = form->findChild<GraphZeichnung*>();
+        form->Befehle->Frage = [] { return QMessageBox::Discard; };
+        return !groesse.isValid() || groesse.width() < 400 || zeichnung != nullptr;
+    }
+    void Schliesse() {
+        zeichnung = nullptr;
+        form.reset();
+    }
+
+    // Both lists at once; the drawing, if there is one, follows at once.
+    void Setze(const QString& knoten, const QString& kanten) {
+        form->M_Knoten->setPlainText(knoten);
+        form->M_Kanten->setPlainText(kanten);
+        Folge();
+    }
+    // The events a change sends, until the drawing shows it.
+    void Folge() {
+        QCoreApplication::processEvents();
+        if (zeichnung) {
+            zeichnung->FolgeSofort();
+        }
+    }
+    [[nodiscard]] QString Ausgabe() const { return form->T_Ausgabe->text(); }
+    // The output field's tooltip as plain text: the answer, why, and the warnings.
+    [[nodiscard]] QString Erklaerung() const { return form->T_Ausgabe->whatsThis(); }
+};
+
+}  // namespace fensterprobe
