@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The widened window's picture and view: the context menus and their keys, copying the
+// picture, zoom, the bar, a modal dialog over playback, print, worksheet and export.
+#include "tests/ui/werkbankprobe.h"
+
+class BildTest : public Werkbankprobe {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Beginne(); }
+    void cleanup() { Ende(); }
+
+    void theContextMenuOffersTheCommandsWithTheirKeys() {
+        std::unique_ptr<QMenu> menue(form_->Befehle->Kontextmenue(QPointF(Frei())));
+        QStringList eintraege;
+        for (QAction* a : menue->actions()) {
+            if (!a->isSeparator()) {
+                eintraege << a->text() + u'|' + a->shortcut().toString();
+            }
+        }
+        for (const char* erwartet :
+             {"Auswahl entfernen|Del", "Rückgängig|Ctrl+Z", "Wiederholen|Ctrl+Shift+Z",
+              "Anordnung zurücksetzen|", "Beispiel laden|", "Öffnen …|Ctrl+O", "Speichern|Ctrl+S",
+              "Speichern unter …|Ctrl+Shift+S", "Bild kopieren|Ctrl+C"}) {
+            QVERIFY2(eintraege.contains(QString::fromUtf8(erwartet)), erwartet);
+        }
+        QMenu* beispiele = nullptr;
+        for (QAction* a : menue->actions()) {
+            if (a->text() == u"Beispiel laden") {
+                beispiele = a->menu();
+            }
+        }
+        QVERIFY(beispiele);
+        QCOMPARE(beispiele->actions().size(), qsizetype(eulerkreis::Beispiele().size()));
+        beispiele->actions()[1]->trigger();  // das Haus vom Nikolaus
+        QCOMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
+        // The roof's tip lies above the house.
+        QVERIFY(Mitte(u'E').y() < Mitte(u'C').y() && Mitte(u'C').y() < Mitte(u'A').y());
+    }
+
+    // Ctrl+O is the window's: it asks for a file from a list at the designed size too.
+    // With a node picked (by Tab or a click), the menu adds an edge from it, as a drag does.
+    void thePickedNodesMenuAddsAnEdgeWithoutTheMouse() {
+        z_->SetzeAuswahl(Auswahl::Knoten(Index(u'D')));
+        std::unique_ptr<QMenu> menue(form_->Befehle->Kontextmenue(QPointF(Frei())));
+        QMenu* kante = nullptr;
+        for (QAction* a : menue->actions()) {
+            if (a->text() == u"Neue Kante von D nach") {
+                kante = a->menu();
+            }
+        }
+        QVERIFY(kante);
+        QCOMPARE(kante->actions().size(), qsizetype(6));
+        kante->actions()[Index(u'E')]->trigger();
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("DE\n"));
+        // Without a picked node there is no such entry.
+        z_->SetzeAuswahl({});
+        std::unique_ptr<QMenu> ohne(form_->Befehle->Kontextmenue(QPointF(Frei())));
+        for (QAction* a : ohne->actions()) {
+            QVERIFY(!a->text().startsWith(u"Neue Kante"));
+        }
+    }
+
+    void theMenuKeyOpensTheContextMenuAndCtrlCCopiesThePicture() {
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QVERIFY(z_->hasFocus());
+        Taste(z_, Qt::Key_Menu);
+        QMenu* menue = form_->findChild<QMenu*>(QStringLiteral("Kontextmenue"));
+        QVERIFY(menue);
+        QTRY_VERIFY(menue->isVisible());
+        menue->close();
+
+        QGuiApplication::clipboard()->clear();
+        Taste(z_, Qt::Key_C, Qt::ControlModifier);
+        const QImage bild = QGuiApplication::clipboard()->image();
+        QCOMPARE(bild.size(), (eulerkreis::zeichnung::Bildgroesse(*z_) * 2).toSize());
+        // In a list Ctrl+C copies text, not the picture.
+        QGuiApplication::clipboard()->clear();
+        form_->M_Knoten->selectAll();
+        Taste(form_->M_Knoten, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kKnoten);
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    }
+
+    // F11 shows the widened window full screen, and again as it was.
+    // Ctrl+Plus makes the drawing, its text line and its bar larger, the form keeps its
+    // 8 points; Ctrl+Minus and Ctrl+0 go back. Nothing of it acts at the designed size.
+    void ctrlPlusZoomsTheDrawingTextLineAndBarButNotTheForm() {
+        // A projector's window: room enough that the larger bar leaves the drawing its size.
+        form_->resize(1000, 700);
+        QTest::qWait(50);
+        auto* leiste = form_->findChild<QWidget*>(QStringLiteral("Ablaufleiste"));
+        auto* textzeile = z_->findChild<QLabel*>(QStringLiteral("Textzeile"));
+        QVERIFY(leiste && textzeile);
+        const double radius = z_->Lage().Radius;
+        const double strich = z_->Lage().Strich;
+        const qreal punkte = textzeile->font().pointSizeF();
+        const qreal leistenpunkte = leiste->font().pointSizeF();
+        z_->setFocus();
+        Taste(z_, Qt::Key_Plus, Qt::ControlModifier);
+        Taste(form_->M_Knoten, Qt::Key_Plus, Qt::ControlModifier);  // window-wide
+        QCOMPARE(z_->Zoom(), 1.5);
+        QVERIFY(z_->Lage().Strich > 1.3 * strich);  // the text line took a little room
+        QVERIFY(z_->Lage().Radius >= radius);
+        QCOMPARE(textzeile->font().pointSizeF(), 1.5 * punkte);
+        QCOMPARE(leiste->font().pointSizeF(), 1.5 * leistenpunkte);
+        QCOMPARE(form_->Button1->font().pointSize(), 8);
+        QCOMPARE(form_->M_Knoten->font().pointSize(), 8);
+        QVERIFY(leiste->geometry().bottom() < form_->height());
+        Taste(z_, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(z_->Zoom(), 1.25);
+        Taste(z_, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(z_->Zoom(), 1.0);
+        QCOMPARE(z_->Lage().Radius, radius);
+        QCOMPARE(textzeile->font().pointSizeF(), punkte);
+        form_->resize(300, form_->height());  // narrower than the drawing needs
+        QVERIFY(!z_->isVisible());
+        Taste(form_->M_Knoten, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(z_->Zoom(), 1.0);
+    }
+
+    // "Prüfe" and the search bring rows into the bar: the drawing keeps its size and every
+    // node its place, and so it does when the rows go.
+    void theDrawingStaysWhereItIsWhenTheBarChanges() {
+        const QRect rahmen = z_->geometry();
+        std::vector<QPointF> orte;
+        for (const auto& k : z_->Lage().Knoten) {
+            orte.push_back(k.Mitte);
+        }
+        auto gleich = [&] {
+            QCOMPARE(z_->geometry(), rahmen);
+            for (std::size_t i = 0; i < orte.size(); ++i) {
+                QCOMPARE(z_->Lage().Knoten[i].Mitte, orte[i]);
+            }
+        };
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        gleich();
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        QVERIFY(form_->findChild<QWidget*>(QStringLiteral("ZumAnfang"))->isVisible());
+        gleich();
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("AF"));
+        QVERIFY(!form_->findChild<QWidget*>(QStringLiteral("ZumAnfang"))->isVisible());
+        QCOMPARE(z_->geometry(), rahmen);
+    }
+
+    // A modal dialog over the window holds the walk being played; it plays on after.
+    void aModalDialogPausesPlayback() {
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        const auto& ablauf = z_->Wiedergegeben().Ablauf();
+        QVERIFY(ablauf.Spielt());
+        bool spielteImDialog = true;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            spielteImDialog = ablauf.Spielt();
+            if (dialog) {
+                dialog->accept();
+            }
+        });
+        QMessageBox frage(QMessageBox::Question, QStringLiteral("Eulerkreis"),
+                          QStringLiteral("Frage"), QMessageBox::Ok, form_.get());
+        frage.exec();
+        QVERIFY(!spielteImDialog);
+        QVERIFY(ablauf.Spielt());
+    }
+
+    // Ctrl+P shows the print's preview: one page, the drawing and its solution.
+    void ctrlPShowsThePrintPreview() {
+        int seiten = -1;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (d) {
+                auto* vorschau = d->findChild<QPrintPreviewWidget*>();
+                seiten = vorschau ? vorschau->pageCount() : -2;
+                if (qEnvironmentVariableIsSet("EULERKREIS_VORSCHAU")) {
+                    d->resize(900, 1000);
+                    QTest::qWait(100);
+                    d->grab().save(qEnvironmentVariable("EULERKREIS_VORSCHAU"));
+                }
+                d->reject();
+            }
+        });
+        Taste(z_, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(seiten, 1);
+    }
+
+    // A worksheet of the window's graph and four ticked examples: the tasks two to a page,
+    // then the solutions three to a page.
+    void aWorksheetHasItsTasksThenItsSolutions() {
+        const QString pdf = ordner_->filePath(QStringLiteral("blatt.pdf"));
+        QStringList gezeigt;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = QApplication::activeModalWidget();
+            if (!d || d->objectName() != u"ArbeitsblattDialog") {
+                return;
+            }
+            const auto haken = d->findChildren<QCheckBox*>();
+            for (QCheckBox* h : haken) {
+                gezeigt.append(h->text());
+                for (const char* titel : {"Das Haus vom Nikolaus", "Der Stern", "Die Sanduhr",
+                                          "Der geschlossene Briefumschlag"}) {
+                    if (h->text() == QString::fromUtf8(titel)) {
+                        h->setChecked(true);
+                    }
+                }
+            }
+            qobject_cast<QDialog*>(d)->accept();
+        });
+        form_->Befehle->Arbeitsblatt(pdf);
+        QCOMPARE(gezeigt.value(0), eulerkreis::ui::texte::GraphImFenster());
+        QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()) + 1);
+        QFile p(pdf);
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        const QByteArray bytes = p.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        // Five tasks: three pages of tasks, two of solutions.
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(5));
+    }
+
+    // The export dialog offers a name from the document, beside its file; without a file
+    // "Unbenannt".
+    void exportSuggestsANameFromTheDocument() {
+        auto vorgeschlagen = [&](const QString& eintrag) {
+            QString name;
+            QTimer::singleShot(0, this, [&] {
+                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    name = d->selectedFiles().value(0);
+                    d->reject();
+                }
+            });
+            QMenu* menue = form_->Befehle->Kontextmenue(Frei());
+            for (QAction* a : menue->findChildren<QAction*>()) {
+                if (a->text() == eintrag) {
+                    a->trigger();
+                    break;
+                }
+            }
+            menue->deleteLater();
+            return name;
+        };
+        const QString png = eulerkreis::ui::texte::PngExport(2);
+        QCOMPARE(QFileInfo(vorgeschlagen(png)).fileName(), QStringLiteral("Unbenannt.png"));
+        const QString datei = Datei(QStringLiteral("haus.euler"), "[Knoten]\nA\n[Kanten]\nAA\n");
+        QVERIFY(!form_->Befehle->Oeffne(datei));
+        QCOMPARE(vorgeschlagen(png), ordner_->filePath(QStringLiteral("haus.png")));
+        QCOMPARE(vorgeschlagen(eulerkreis::ui::texte::SvgExport()),
+                 ordner_->filePath(QStringLiteral("haus.svg")));
+    }
+
+    // Every picture is for paper: the graph on white, no strip, no frame, 16 cm wide, lines
+    // of at least 1.5 pt, and the text line only when asked for.
+    void exportWritesAPngAnSvgAndAPdfForPaper() {
+        using eulerkreis::zeichnung::Bildwahl;
+        form_->Button1->click();  // the check's marks are exported too
+        const QSizeF groesse = eulerkreis::zeichnung::Bildgroesse(*z_);
+        QCOMPARE(qRound(groesse.width()), 454);  // 16 cm in points
+        const QString png = ordner_->filePath(QStringLiteral("b.png"));
+        QVERIFY(eulerkreis::zeichnung::SchreibePng(*z_, png, 2));
+        const QImage bild(png);
+        QCOMPARE(bild.size(), (groesse * 2).toSize());
+        QVERIFY(qAbs(bild.width() / double(bild.dotsPerMeterX()) - 0.16) < 0.001);
+        // The border all round is white: no window-grey strip, no frame.
+        for (int x = 0; x < bild.width(); ++x) {
+            for (const int y : {0, 1, bild.height() - 2, bild.height() - 1}) {
+                QCOMPARE(bild.pixelColor(x, y), QColor(Qt::white));
+            }
+        }
+        for (int y = 0; y < bild.height(); ++y) {
+            for (const int x : {0, 1, bild.width() - 2, bild.width() - 1}) {
+                QCOMPARE(bild.pixelColor(x, y), QColor(Qt::white));
+            }
+        }
+        // The text line is an option: below the drawing, dark letters on white.
+        const QImage mitText = eulerkreis::zeichnung::AlsBild(*z_, 1, Bildwahl{true});
+        QVERIFY(mitText.height() > qRound(groesse.height()) + 8);
+        int dunkel = 0;
+        for (int y = qRound(groesse.height()); y < mitText.height(); ++y) {
+            for (int x = 0; x < mitText.width(); ++x) {
+                dunkel += qGray(mitText.pixel(x, y)) < 100;
+            }
+        }
+        QVERIFY(dunkel > 50);
+
+        const QString svg = ordner_->filePath(QStringLiteral("b.svg"));
+        QVERIFY(eulerkreis::zeichnung::SchreibeSvg(*z_, svg));
+        QFile s(svg);
+        QVERIFY(s.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&s);
+        int elemente = 0;
+        double duennste = 100;
+        double stiftbreite = -1;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            ++elemente;
+            const auto a = xml.attributes();
+            if (xml.name() == u"svg") {
+                const QString breite = a.value(QStringLiteral("width")).toString();
+                QVERIFY2(breite.endsWith(u"mm"), qPrintable(breite));
+                QVERIFY2(qAbs(breite.chopped(2).toDouble() - 160) < 1, qPrintable(breite));
+            }
+            // A group's pen draws the shapes in it (a text's pen is no line).
+            if (xml.name() == u"g") {
+                const QString strich = a.value(QStringLiteral("stroke")).toString();
+                const bool linie = !strich.isEmpty() && strich != u"none" && strich != u"#ffffff";
+                stiftbreite = linie ? a.value(QStringLiteral("stroke-width")).toDouble() : -1;
+            } else if (xml.name() != u"text" && stiftbreite >= 0) {
+                duennste = std::min(duennste, stiftbreite);
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(elemente > 20);
+        QVERIFY2(duennste >= 1.5, qPrintable(QString::number(duennste)));
+
+        const QString pdf = ordner_->filePath(QStringLiteral("b.pdf"));
+        QVERIFY(eulerkreis::zeichnung::SchreibePdf(*z_, pdf, QPageSize(QPageSize::A4)));
+        QFile p(pdf);
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        const QByteArray bytes = p.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(1));
+
+        QVERIFY(!eulerkreis::zeichnung::SchreibePdf(
+            *z_, ordner_->filePath(QStringLiteral("x/y.pdf")), QPageSize(QPageSize::A4)));
+    }
+};
+
+QTEST_MAIN(BildTest)
+#include "bild_test.moc"
