@@ -49,6 +49,18 @@ QHBoxLayout* Zeile(QWidget* w) {
 Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     : QWidget(parent), zeichnung_(zeichnung) {
     setObjectName(QStringLiteral("Ablaufleiste"));
+    ErstelleWiedergabe();
+    ErstelleNormaleZeile();
+    ErstelleUebungszeile();
+    ErstelleAntwortzeile();
+    ErstelleWegezeile();
+    Stapele();
+    VerbindeKnoepfe();
+    Auffrischen();
+}
+
+// The playback: to the start, a step back, play or pause, a step on, to the end, the pace.
+void Ablaufleiste::ErstelleWiedergabe() {
     wiedergabe_ = new QWidget(this);
     anfang_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipBackward, QStringLiteral("Zum Anfang"),
                     QStringLiteral("ZumAnfang"));
@@ -78,7 +90,10 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     knoepfe->addSpacing(8);
     knoepfe->addWidget(tempo_, 1);
     knoepfe->addStretch();
+}
 
+// Outside practice: the search shown, the own walk begun.
+void Ablaufleiste::ErstelleNormaleZeile() {
     normal_ = new QWidget(this);
     sucheZeigen_ = Taste(normal_, QStringLiteral("Suche zeigen"), QStringLiteral("SucheZeigen"));
     sucheZeigen_->setToolTip(
@@ -92,7 +107,10 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     zeile->addWidget(sucheZeigen_);
     zeile->addWidget(selbstVersuchen_);
     zeile->addStretch();
+}
 
+// The own walk: a tip, a step back, the chain copied, the end.
+void Ablaufleiste::ErstelleUebungszeile() {
     uebung_ = new QWidget(this);
     tipp_ = Taste(uebung_, QStringLiteral("Tipp"), QStringLiteral("Tipp"));
     uebungZurueck_ = Taste(uebung_, QStringLiteral("Zurück"), QStringLiteral("UebungZurueck"));
@@ -105,7 +123,10 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
         uebungszeile->addWidget(t);
     }
     uebungszeile->addStretch();
+}
 
+// "Wie wird er eulersch?": the two answers, and the answer taken over.
+void Ablaufleiste::ErstelleAntwortzeile() {
     antworten_ = new QWidget(this);
     doppeltGehen_ =
         Taste(antworten_, QStringLiteral("Doppelt gehen"), QStringLiteral("DoppeltGehen"));
@@ -126,7 +147,10 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
         antwortzeile->addWidget(t);
     }
     antwortzeile->addStretch();
+}
 
+// "Wie viele Wege?": the count, and the ways before and after the one played.
+void Ablaufleiste::ErstelleWegezeile() {
     wege_ = new QWidget(this);
     wieVieleWege_ = Taste(wege_, QStringLiteral("Wie viele Wege?"), QStringLiteral("WieVieleWege"));
     wieVieleWege_->setToolTip(
@@ -143,7 +167,10 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
         wegezeile->addWidget(w);
     }
     wegezeile->addStretch();
+}
 
+// The rows one under the other; each is shown only while it has something to do.
+void Ablaufleiste::Stapele() {
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
@@ -153,7 +180,10 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     spalte->addWidget(antworten_);
     spalte->addWidget(wege_);
     spalte->addStretch();  // the rows shown stay at the top of the room kept
+}
 
+// What each button asks of the drawing.
+void Ablaufleiste::VerbindeKnoepfe() {
     connect(anfang_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumAnfang);
     connect(zurueck_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Zurueck);
     connect(spielen_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::SpieleOderHalte);
@@ -196,7 +226,6 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     connect(naechsterWeg_, &QToolButton::clicked, this,
             [this] { zeichnung_->ZeigeNachbarweg(true); });
     connect(zeichnung_, &GraphZeichnung::AblaufGeaendert, this, &Ablaufleiste::Auffrischen);
-    Auffrischen();
 }
 
 void Ablaufleiste::Auffrischen() {

@@ -34,6 +34,14 @@ Q_SIGNALS:
     void HoeheGeaendert();
 
 private:
+    // The constructor's rows, in the order of the tab chain.
+    void ErstelleWiedergabe();
+    void ErstelleNormaleZeile();
+    void ErstelleUebungszeile();
+    void ErstelleAntwortzeile();
+    void ErstelleWegezeile();
+    void Stapele();
+    void VerbindeKnoepfe();
     void Auffrischen();
     void KopiereKette();
 
