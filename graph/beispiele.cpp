@@ -5,8 +5,8 @@
 
 namespace eulerkreis {
 
-const std::vector<TBeispiel>& Beispiele() {
-    static const std::vector<TBeispiel> beispiele{
+const std::vector<Beispielgraph>& Beispiele() {
+    static const std::vector<Beispielgraph> beispiele{
         {U"Beispielgraph des Fensters",
          {{U"A", U"B", U"C", U"D", U"E", U"F"},
           {U"AB", U"AC", U"AD", U"AE", U"BC", U"BC", U"BE", U"CE", U"DF", U"EF"},

@@ -10,12 +10,12 @@
 
 namespace eulerkreis {
 
-struct TBeispiel {
+struct Beispielgraph {
     std::u32string Titel;  // German, as the menu shows it
     Dateiinhalt Inhalt;    // the lists and a place in 0..1 for every listed node
 };
 
 // In the menu's order; the first is the graph the window shows at start.
-[[nodiscard]] const std::vector<TBeispiel>& Beispiele();
+[[nodiscard]] const std::vector<Beispielgraph>& Beispiele();
 
 }  // namespace eulerkreis

@@ -206,7 +206,7 @@ bool BrauchtSchutz(std::u32string_view zeile) {
 
 // One list while it is read: its lines with their line numbers in the file, and the empty
 // lines seen since its last line with text, which count only if more text follows.
-struct TListe {
+struct Dateiliste {
     Zeilen zeilen;
     std::vector<int> dateizeilen;
     std::vector<int> offeneLeere;
@@ -226,7 +226,7 @@ struct TListe {
 // The comment and empty lines since the last other line, each noted with the section's
 // lines above it so far (a list's open empty lines included, which count once text
 // follows), until the next line says where the stretch belongs.
-struct TStrecke {
+struct Strecke {
     std::vector<Kommentar> zeilen;
     bool mitKommentar = false;
 
@@ -267,14 +267,14 @@ std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     }
-    TListe knoten;
-    TListe kanten;
+    Dateiliste knoten;
+    Dateiliste kanten;
     std::vector<Ort> lagen;
     std::unordered_set<Buchstabe> gelegt;
     std::array<bool, 4> gesehen{};
     std::vector<Abteilung> reihenfolge;
     std::vector<Kommentar> kommentare;
-    TStrecke strecke;
+    Strecke strecke;
     Abteilung abteilung = Abteilung::Keine;
     // The lines of the current section so far, for a stretch that ends it.
     const auto bisher = [&]() -> std::size_t {
@@ -334,7 +334,7 @@ std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
                 break;
             case Abteilung::Knoten:
             case Abteilung::Kanten: {
-                TListe& liste = abteilung == Abteilung::Knoten ? knoten : kanten;
+                Dateiliste& liste = abteilung == Abteilung::Knoten ? knoten : kanten;
                 if (zeile.empty() || zeile.starts_with(U'#')) {
                     strecke.Merke(abteilung, liste.zeilen.size() + liste.offeneLeere.size(), zeile);
                     if (zeile.empty()) {
@@ -388,7 +388,7 @@ std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
     if (auto fehler = PruefeGrenzen(inhalt)) {
         if (fehler->Zeile > 0) {
             // The list line's index, told at the line of the file.
-            const TListe& liste =
+            const Dateiliste& liste =
                 static_cast<std::size_t>(fehler->Zeile) <= inhalt.Knoten.size() ? knoten : kanten;
             const std::size_t i = static_cast<std::size_t>(fehler->Zeile) - 1 -
                                   (&liste == &knoten ? 0 : inhalt.Knoten.size());

@@ -196,7 +196,7 @@ std::vector<std::pair<int, int>> NaechstePaarung(const std::vector<std::vector<i
 
 }  // namespace
 
-bool TStartwahl::ErlaubtBei(Buchstabe x) const {
+bool Startmoeglichkeiten::ErlaubtBei(Buchstabe x) const {
     const auto enthaelt = [x](const std::vector<Buchstabe>& v) {
         return std::find(v.begin(), v.end(), x) != v.end();
     };
@@ -210,7 +210,7 @@ bool TStartwahl::ErlaubtBei(Buchstabe x) const {
     }
 }
 
-TStartwahl Startwahl(const TGraph& g, const Gegangen& gegangen) {
+Startmoeglichkeiten Startwahl(const TGraph& g, const Gegangen& gegangen) {
     const Buchstabentafel tafel(g);
     std::vector<std::pair<int, int>> frei;
     for (std::size_t k = 0; k < tafel.Kanten.size(); ++k) {
@@ -219,7 +219,7 @@ TStartwahl Startwahl(const TGraph& g, const Gegangen& gegangen) {
         }
     }
     const Befund befund(tafel.Namen.size(), frei);
-    TStartwahl w;
+    Startmoeglichkeiten w;
     w.AnzTeile = befund.anzTeile;
     for (std::size_t i = 0; i < tafel.Namen.size(); ++i) {
         if (befund.teil[i] >= 0) {

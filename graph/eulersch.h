@@ -26,7 +26,7 @@ enum class Startart {
     InTeilen,         // the edges fall into pieces: nowhere
 };
 
-struct TStartwahl {
+struct Startmoeglichkeiten {
     Startart Art = Startart::OhneKanten;
     std::vector<Buchstabe> Ungerade;  // odd letters of the unwalked edges, in diagnosis order
     int AnzTeile = 0;                 // pieces of the unwalked edges
@@ -37,16 +37,16 @@ struct TStartwahl {
 };
 
 // The start of a walk through the edges that `gegangen` leaves unwalked (all by default).
-[[nodiscard]] TStartwahl Startwahl(const TGraph& g, const Gegangen& gegangen = {});
+[[nodiscard]] Startmoeglichkeiten Startwahl(const TGraph& g, const Gegangen& gegangen = {});
 
 // German sentences (texte.cpp). Where a walk through all edges can start, or why nowhere
 // ("Nur A und B haben einen ungeraden Grad. Starte bei einem von beiden, ...").
-[[nodiscard]] std::u32string Starttext(const TStartwahl& w);
+[[nodiscard]] std::u32string Starttext(const Startmoeglichkeiten& w);
 // A start from which no walk goes through all edges: why, and the right starts.
-[[nodiscard]] std::u32string FalscherStarttext(const TStartwahl& w, Buchstabe start);
+[[nodiscard]] std::u32string FalscherStarttext(const Startmoeglichkeiten& w, Buchstabe start);
 // Mid-walk at `hier`, the edges left in `rest`: that no walk through them is possible any
 // more, and why.
-[[nodiscard]] std::u32string Auswegtext(const TStartwahl& rest, Buchstabe hier);
+[[nodiscard]] std::u32string Auswegtext(const Startmoeglichkeiten& rest, Buchstabe hier);
 
 // What the two answers aim at: a closed walk, or one whose start and end may differ.
 enum class Ziel { Eulerkreis, Eulerweg };

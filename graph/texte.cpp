@@ -179,7 +179,7 @@ std::u32string Reihe(const std::vector<Buchstabe>& buchstaben, std::u32string_vi
 }
 
 // Why no walk goes through the edges of `w`: one sentence, or none when one does.
-std::u32string KeinWegWeil(const TStartwahl& w, bool rest) {
+std::u32string KeinWegWeil(const Startmoeglichkeiten& w, bool rest) {
     switch (w.Art) {
         case Startart::ZuVieleUngerade:
             return Reihe(w.Ungerade) + (rest ? U" haben noch" : U" haben") +
@@ -197,7 +197,7 @@ const std::u32string MitZurueck = U"Mit „Zurück“ nimmst du Kanten zurück."
 
 }  // namespace
 
-std::u32string Starttext(const TStartwahl& w) {
+std::u32string Starttext(const Startmoeglichkeiten& w) {
     switch (w.Art) {
         case Startart::OhneKanten:
             return U"Ohne Kanten gibt es nichts abzulaufen.";
@@ -215,7 +215,7 @@ std::u32string Starttext(const TStartwahl& w) {
     return U"";
 }
 
-std::u32string FalscherStarttext(const TStartwahl& w, Buchstabe start) {
+std::u32string FalscherStarttext(const Startmoeglichkeiten& w, Buchstabe start) {
     const std::u32string von =
         U"Von " + Sichtbar(start) + U" aus kommst du nicht durch alle Kanten. ";
     if (w.Art == Startart::ZweiUngerade) {
@@ -230,7 +230,7 @@ std::u32string FalscherStarttext(const TStartwahl& w, Buchstabe start) {
            U" Probier trotzdem, wie weit du kommst.";
 }
 
-std::u32string Auswegtext(const TStartwahl& rest, Buchstabe hier) {
+std::u32string Auswegtext(const Startmoeglichkeiten& rest, Buchstabe hier) {
     std::u32string text = U"Von hier aus kommst du nicht mehr durch alle Kanten. ";
     if (rest.Art == Startart::ZweiUngerade) {
         text += U"Nur " + Reihe(rest.Ungerade) +
@@ -263,7 +263,7 @@ std::u32string Standtext(const Uebung& u) {
     const std::u32string hier = Sichtbar(u.Hier());
     switch (u.Zustand()) {
         case Stand::OhneStart: {
-            const TStartwahl w = Startwahl(u.Graph());
+            const Startmoeglichkeiten w = Startwahl(u.Graph());
             const bool geht = w.Art == Startart::Ueberall || w.Art == Startart::ZweiUngerade;
             return Starttext(w) + (geht ? U" Wähle einen Startknoten."
                                         : U" Wähle trotzdem einen Startknoten und probier es.");

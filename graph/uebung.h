@@ -63,7 +63,7 @@ public:
     // first edge: from the start); false without a start.
     [[nodiscard]] bool WegMoeglich() const;
     // Where a walk through the edges left could start, and why nowhere.
-    [[nodiscard]] TStartwahl Rest() const { return Startwahl(graph_, gegangen_); }
+    [[nodiscard]] Startmoeglichkeiten Rest() const { return Startwahl(graph_, gegangen_); }
 
     [[nodiscard]] Stand Zustand() const;
     [[nodiscard]] Buchstabe Start() const { return start_; }

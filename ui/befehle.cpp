@@ -549,7 +549,7 @@ void Befehle::Arbeitsblatt(const QString& pfad) {
              ? texte::GraphImFenster().toStdU32String()
              : QFileInfo(dokument_.Pfad()).completeBaseName().toStdU32String(),
          dokument_.Inhalt()}};
-    for (const TBeispiel& b : Beispiele()) {
+    for (const Beispielgraph& b : Beispiele()) {
         figuren.push_back({b.Titel, b.Inhalt});
     }
     QDialog dialog(&fenster_);

@@ -32,7 +32,7 @@ TEST(Beispiele, HaveTheirKnownAnswers) {
         {U"Der geschlossene Briefumschlag", false},  // four odd corners
     };
     std::map<std::u32string, bool> gefunden;
-    for (const TBeispiel& b : Beispiele()) {
+    for (const Beispielgraph& b : Beispiele()) {
         TGraph g;
         ASSERT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
         gefunden[b.Titel] = PruefeEulerkreis(g);
@@ -43,11 +43,11 @@ TEST(Beispiele, HaveTheirKnownAnswers) {
 // The example made for "Suche zeigen" must make the search work: two dead ends, two
 // rotations.
 TEST(Beispiele, TheSearchMeetsDeadEndsAndRotates) {
-    const auto it = std::find_if(Beispiele().begin(), Beispiele().end(), [](const TBeispiel& b) {
-        return b.Titel == U"Sackgasse und Drehung";
-    });
+    const auto it =
+        std::find_if(Beispiele().begin(), Beispiele().end(),
+                     [](const Beispielgraph& b) { return b.Titel == U"Sackgasse und Drehung"; });
     ASSERT_NE(it, Beispiele().end());
-    const TBeispiel& b = *it;
+    const Beispielgraph& b = *it;
     TGraph g;
     ASSERT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
     const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);
@@ -65,7 +65,7 @@ TEST(Beispiele, FirstIsTheWindowsSample) {
 TEST(Beispiele, PlaceEveryNodeOnceAndApart) {
     for (std::size_t n = 0; n < Beispiele().size(); ++n) {
         SCOPED_TRACE("example " + std::to_string(n));
-        const TBeispiel& b = Beispiele()[n];
+        const Beispielgraph& b = Beispiele()[n];
         ASSERT_EQ(b.Inhalt.Orte.size(), b.Inhalt.Knoten.size());
         for (std::size_t i = 0; i < b.Inhalt.Knoten.size(); ++i) {
             const Ort& l = b.Inhalt.Orte[i];
@@ -80,7 +80,7 @@ TEST(Beispiele, PlaceEveryNodeOnceAndApart) {
 }
 
 TEST(Beispiele, SaveAndOpenUnchanged) {
-    for (const TBeispiel& b : Beispiele()) {
+    for (const Beispielgraph& b : Beispiele()) {
         const auto gelesen = LiesDatei(SchreibeDatei(b.Inhalt));
         ASSERT_TRUE(std::holds_alternative<Dateiinhalt>(gelesen));
         EXPECT_EQ(std::get<Dateiinhalt>(gelesen), b.Inhalt);

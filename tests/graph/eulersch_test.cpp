@@ -16,7 +16,7 @@ namespace eulerkreis::testing {
 namespace {
 
 TGraph Beispiel(std::u32string_view titel) {
-    for (const TBeispiel& b : Beispiele()) {
+    for (const Beispielgraph& b : Beispiele()) {
         if (b.Titel == titel) {
             return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
         }
@@ -109,7 +109,7 @@ TEST(Startwahl, EveryStartAgreesWithWalkingOnRandomMultigraphs) {
         for (int k = 0; k < g.AnzKanten; ++k) {
             gegangen[k] = runde % 2 == 1 && zufall() % 3 == 0;
         }
-        const TStartwahl w = Startwahl(g, gegangen);
+        const Startmoeglichkeiten w = Startwahl(g, gegangen);
         for (int i = 0; i < g.AnzKnoten; ++i) {
             const Buchstabe x = g.Knoten[i];
             const bool beruehrt =
@@ -122,7 +122,7 @@ TEST(Startwahl, EveryStartAgreesWithWalkingOnRandomMultigraphs) {
 }
 
 TEST(Startwahl, NamesTheKindAndTheOddLetters) {
-    const TStartwahl haus = Startwahl(Beispiel(U"Das Haus vom Nikolaus"));
+    const Startmoeglichkeiten haus = Startwahl(Beispiel(U"Das Haus vom Nikolaus"));
     EXPECT_EQ(haus.Art, Startart::ZweiUngerade);
     EXPECT_EQ(haus.Ungerade, (std::vector<Buchstabe>{U'A', U'B'}));
     EXPECT_FALSE(haus.ErlaubtBei(U'E'));
@@ -130,7 +130,7 @@ TEST(Startwahl, NamesTheKindAndTheOddLetters) {
 
     EXPECT_EQ(Startwahl(Beispiel(U"Die sieben Brücken von Königsberg")).Art,
               Startart::ZuVieleUngerade);
-    const TStartwahl getrennt = Startwahl(Beispiel(U"Zwei getrennte Dreiecke"));
+    const Startmoeglichkeiten getrennt = Startwahl(Beispiel(U"Zwei getrennte Dreiecke"));
     EXPECT_EQ(getrennt.Art, Startart::InTeilen);
     EXPECT_EQ(getrennt.AnzTeile, 2);
     EXPECT_EQ(Startwahl(Beispiel(U"Ein Dreieck")).Art, Startart::Ueberall);
@@ -139,7 +139,7 @@ TEST(Startwahl, NamesTheKindAndTheOddLetters) {
     Gegangen dach;
     dach.set(6);
     dach.set(7);
-    const TStartwahl rest = Startwahl(Beispiel(U"Das Haus vom Nikolaus"), dach);
+    const Startmoeglichkeiten rest = Startwahl(Beispiel(U"Das Haus vom Nikolaus"), dach);
     EXPECT_EQ(rest.Art, Startart::ZuVieleUngerade);
     EXPECT_EQ(rest.Beruehrt, (std::vector<Buchstabe>{U'A', U'B', U'C', U'D'}));
 }

@@ -15,7 +15,7 @@ namespace eulerkreis::testing {
 namespace {
 
 TGraph Beispiel(const std::u32string& titel) {
-    for (const TBeispiel& b : Beispiele()) {
+    for (const Beispielgraph& b : Beispiele()) {
         if (b.Titel == titel) {
             TGraph g;
             EXPECT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());

@@ -110,7 +110,7 @@ TEST(Arbeitsblatt, TheSolutionShowsTheDegreesAndTheWalk) {
         const QString titel = QString::fromStdU32String(std::u32string(f.titel));
         SCOPED_TRACE(titel.toStdString());
         std::vector<zeichnung::Aufgabe> aufgaben;
-        for (const TBeispiel& b : Beispiele()) {
+        for (const Beispielgraph& b : Beispiele()) {
             if (b.Titel == f.titel) {
                 aufgaben.push_back({b.Titel, b.Inhalt});
             }
