@@ -258,6 +258,143 @@ struct Strecke {
         mitKommentar = false;
     }
 };
+
+// The reading of one file, line by line: the lists, the places, the comments where they
+// stood and the order of the sections. Each step returns the file's first fault.
+class Leser {
+public:
+    // A line of the file as text: a header, or a line of the section it is in.
+    std::optional<Dateifehler> Zeile(int nummer, std::u32string_view zeile) {
+        if (zeile.starts_with(U'[')) {
+            return Kopf(nummer, OhneLeerAmEnde(zeile));
+        }
+        switch (abteilung_) {
+            case Abteilung::Keine:
+                if (!zeile.empty() && !zeile.starts_with(U'#')) {
+                    return Dateifehler{nummer, texte::OhneAbteilung(nummer)};
+                }
+                strecke_.Merke(abteilung_, 0, zeile);
+                return std::nullopt;
+            case Abteilung::Knoten:
+            case Abteilung::Kanten:
+                Listenzeile(abteilung_ == Abteilung::Knoten ? knoten_ : kanten_, nummer, zeile);
+                return std::nullopt;
+            case Abteilung::Lage:
+                return Ortszeile(nummer, zeile);
+        }
+        return std::nullopt;
+    }
+
+    // After the last line: what the file holds, or why it cannot be taken.
+    std::variant<Dateiinhalt, Dateifehler> Ende() {
+        strecke_.Ganz(Bisher(), kommentare_);
+        if (!gesehen_[static_cast<int>(Abteilung::Knoten)]) {
+            return Dateifehler{0, texte::FehlendeAbteilung(KopfKnoten)};
+        }
+        if (!gesehen_[static_cast<int>(Abteilung::Kanten)]) {
+            return Dateifehler{0, texte::FehlendeAbteilung(KopfKanten)};
+        }
+        Dateiinhalt inhalt{std::move(knoten_.zeilen), std::move(kanten_.zeilen), std::move(orte_)};
+        // The line the program writes into a file without comments is none.
+        if (kommentare_.size() != 1 ||
+            kommentare_[0] != Kommentar{Abteilung::Keine, 0, std::u32string(EigeneKopfzeile)}) {
+            inhalt.Kommentare = std::move(kommentare_);
+        }
+        if (reihenfolge_.size() < inhalt.Reihenfolge.size()) {
+            reihenfolge_.push_back(Abteilung::Lage);
+        }
+        std::copy(reihenfolge_.begin(), reihenfolge_.end(), inhalt.Reihenfolge.begin());
+        if (auto fehler = PruefeGrenzen(inhalt)) {
+            if (fehler->Zeile > 0) {
+                // The list line's index, told at the line of the file.
+                const Dateiliste& liste =
+                    static_cast<std::size_t>(fehler->Zeile) <= inhalt.Knoten.size() ? knoten_
+                                                                                    : kanten_;
+                const std::size_t i = static_cast<std::size_t>(fehler->Zeile) - 1 -
+                                      (&liste == &knoten_ ? 0 : inhalt.Knoten.size());
+                fehler->Zeile = liste.dateizeilen[i];
+                fehler->Text = texte::ZeileZuLang(fehler->Zeile);
+            }
+            return *fehler;
+        }
+        return inhalt;
+    }
+
+private:
+    std::optional<Dateifehler> Kopf(int nummer, std::u32string_view kopf) {
+        const Abteilung neu = AlsAbteilung(kopf);
+        if (neu == Abteilung::Keine) {
+            return Dateifehler{nummer, texte::UnbekannteAbteilung(nummer, kopf)};
+        }
+        if (gesehen_[static_cast<int>(neu)]) {
+            return Dateifehler{nummer, texte::DoppelteAbteilung(nummer, kopf)};
+        }
+        gesehen_[static_cast<int>(neu)] = true;
+        strecke_.Ganz(Bisher(), kommentare_);
+        reihenfolge_.push_back(neu);
+        abteilung_ = neu;
+        return std::nullopt;
+    }
+
+    void Listenzeile(Dateiliste& liste, int nummer, std::u32string_view zeile) {
+        if (zeile.empty() || zeile.starts_with(U'#')) {
+            strecke_.Merke(abteilung_, liste.zeilen.size() + liste.offeneLeere.size(), zeile);
+            if (zeile.empty()) {
+                liste.Leer(nummer);
+            }
+            return;
+        }
+        strecke_.InDerListe(kommentare_);
+        // U+2029 and U+0085 break the line in the list as well.
+        for (const std::u32string& stueck : InZeilen(OhneSchutz(zeile))) {
+            liste.Zeile(stueck, nummer);
+        }
+    }
+
+    std::optional<Dateifehler> Ortszeile(int nummer, std::u32string_view zeile) {
+        if (zeile.empty() || zeile.starts_with(U'#')) {
+            strecke_.Merke(abteilung_, orte_.size(), zeile);
+            return std::nullopt;
+        }
+        const std::optional<Ort> ort = LiesOrt(OhneSchutz(zeile));
+        if (!ort) {
+            return Dateifehler{nummer, texte::FalscherOrt(nummer)};
+        }
+        // A set, not a scan of the earlier lines: a large file holds thousands.
+        if (!gelegt_.insert(ort->Knoten).second) {
+            return Dateifehler{nummer, texte::DoppelterOrt(nummer, ort->Knoten)};
+        }
+        strecke_.Ganz(orte_.size(), kommentare_);
+        orte_.push_back(*ort);
+        return std::nullopt;
+    }
+
+    // The lines of the current section so far, for a stretch that ends it.
+    [[nodiscard]] std::size_t Bisher() const {
+        switch (abteilung_) {
+            case Abteilung::Knoten:
+                return knoten_.zeilen.size();
+            case Abteilung::Kanten:
+                return kanten_.zeilen.size();
+            case Abteilung::Lage:
+                return orte_.size();
+            case Abteilung::Keine:
+                break;
+        }
+        return 0;
+    }
+
+    Dateiliste knoten_;
+    Dateiliste kanten_;
+    std::vector<Ort> orte_;
+    std::unordered_set<Buchstabe> gelegt_;
+    std::array<bool, 4> gesehen_{};
+    std::vector<Abteilung> reihenfolge_;
+    std::vector<Kommentar> kommentare_;
+    Strecke strecke_;
+    Abteilung abteilung_ = Abteilung::Keine;
+};
+
 }  // namespace
 
 std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
@@ -267,32 +404,8 @@ std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     }
-    Dateiliste knoten;
-    Dateiliste kanten;
-    std::vector<Ort> lagen;
-    std::unordered_set<Buchstabe> gelegt;
-    std::array<bool, 4> gesehen{};
-    std::vector<Abteilung> reihenfolge;
-    std::vector<Kommentar> kommentare;
-    Strecke strecke;
-    Abteilung abteilung = Abteilung::Keine;
-    // The lines of the current section so far, for a stretch that ends it.
-    const auto bisher = [&]() -> std::size_t {
-        switch (abteilung) {
-            case Abteilung::Knoten:
-                return knoten.zeilen.size();
-            case Abteilung::Kanten:
-                return kanten.zeilen.size();
-            case Abteilung::Lage:
-                return lagen.size();
-            case Abteilung::Keine:
-                break;
-        }
-        return 0;
-    };
-    int nummer = 0;
-    while (!bytes.empty()) {
-        ++nummer;
+    Leser leser;
+    for (int nummer = 1; !bytes.empty(); ++nummer) {
         const std::size_t ende = bytes.find('\n');
         std::string_view roh = bytes.substr(0, ende);
         bytes.remove_prefix(ende == std::string_view::npos ? bytes.size() : ende + 1);
@@ -309,95 +422,11 @@ std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
         if (!text) {
             return Dateifehler{nummer, texte::NichtUtf8(nummer)};
         }
-        const std::u32string_view zeile = *text;
-        if (zeile.starts_with(U'[')) {
-            const std::u32string_view kopf = OhneLeerAmEnde(zeile);
-            const Abteilung neu = AlsAbteilung(kopf);
-            if (neu == Abteilung::Keine) {
-                return Dateifehler{nummer, texte::UnbekannteAbteilung(nummer, kopf)};
-            }
-            if (gesehen[static_cast<int>(neu)]) {
-                return Dateifehler{nummer, texte::DoppelteAbteilung(nummer, kopf)};
-            }
-            gesehen[static_cast<int>(neu)] = true;
-            strecke.Ganz(bisher(), kommentare);
-            reihenfolge.push_back(neu);
-            abteilung = neu;
-            continue;
-        }
-        switch (abteilung) {
-            case Abteilung::Keine:
-                if (!zeile.empty() && !zeile.starts_with(U'#')) {
-                    return Dateifehler{nummer, texte::OhneAbteilung(nummer)};
-                }
-                strecke.Merke(abteilung, 0, zeile);
-                break;
-            case Abteilung::Knoten:
-            case Abteilung::Kanten: {
-                Dateiliste& liste = abteilung == Abteilung::Knoten ? knoten : kanten;
-                if (zeile.empty() || zeile.starts_with(U'#')) {
-                    strecke.Merke(abteilung, liste.zeilen.size() + liste.offeneLeere.size(), zeile);
-                    if (zeile.empty()) {
-                        liste.Leer(nummer);
-                    }
-                } else {
-                    strecke.InDerListe(kommentare);
-                    // U+2029 and U+0085 break the line in the list as well.
-                    for (const std::u32string& stueck : InZeilen(OhneSchutz(zeile))) {
-                        liste.Zeile(stueck, nummer);
-                    }
-                }
-                break;
-            }
-            case Abteilung::Lage: {
-                if (zeile.empty() || zeile.starts_with(U'#')) {
-                    strecke.Merke(abteilung, lagen.size(), zeile);
-                    break;
-                }
-                const std::optional<Ort> lage = LiesOrt(OhneSchutz(zeile));
-                if (!lage) {
-                    return Dateifehler{nummer, texte::FalscherOrt(nummer)};
-                }
-                // A set, not a scan of the earlier lines: a large file holds thousands.
-                if (!gelegt.insert(lage->Knoten).second) {
-                    return Dateifehler{nummer, texte::DoppelterOrt(nummer, lage->Knoten)};
-                }
-                strecke.Ganz(lagen.size(), kommentare);
-                lagen.push_back(*lage);
-                break;
-            }
+        if (auto fehler = leser.Zeile(nummer, *text)) {
+            return *fehler;
         }
     }
-    strecke.Ganz(bisher(), kommentare);
-    if (!gesehen[static_cast<int>(Abteilung::Knoten)]) {
-        return Dateifehler{0, texte::FehlendeAbteilung(KopfKnoten)};
-    }
-    if (!gesehen[static_cast<int>(Abteilung::Kanten)]) {
-        return Dateifehler{0, texte::FehlendeAbteilung(KopfKanten)};
-    }
-    Dateiinhalt inhalt{std::move(knoten.zeilen), std::move(kanten.zeilen), std::move(lagen)};
-    // The line the program writes into a file without comments is none.
-    if (kommentare.size() != 1 ||
-        kommentare[0] != Kommentar{Abteilung::Keine, 0, std::u32string(EigeneKopfzeile)}) {
-        inhalt.Kommentare = std::move(kommentare);
-    }
-    if (reihenfolge.size() < inhalt.Reihenfolge.size()) {
-        reihenfolge.push_back(Abteilung::Lage);
-    }
-    std::copy(reihenfolge.begin(), reihenfolge.end(), inhalt.Reihenfolge.begin());
-    if (auto fehler = PruefeGrenzen(inhalt)) {
-        if (fehler->Zeile > 0) {
-            // The list line's index, told at the line of the file.
-            const Dateiliste& liste =
-                static_cast<std::size_t>(fehler->Zeile) <= inhalt.Knoten.size() ? knoten : kanten;
-            const std::size_t i = static_cast<std::size_t>(fehler->Zeile) - 1 -
-                                  (&liste == &knoten ? 0 : inhalt.Knoten.size());
-            fehler->Zeile = liste.dateizeilen[i];
-            fehler->Text = texte::ZeileZuLang(fehler->Zeile);
-        }
-        return *fehler;
-    }
-    return inhalt;
+    return leser.Ende();
 }
 
 namespace {
