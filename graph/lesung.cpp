@@ -39,4 +39,20 @@ const std::vector<Suchzug>& Lesung::Suchzuege() const {
     return *suchzuege_;
 }
 
+const Doppelkanten& Lesung::DoppeltGegangen(Ziel ziel) const {
+    std::optional<Doppelkanten>& antwort = doppelt_[static_cast<int>(ziel)];
+    if (!antwort) {
+        antwort.emplace(DoppeltGehen(graph_, ziel));
+    }
+    return *antwort;
+}
+
+const std::vector<TKante>& Lesung::Ergaenzt(Ziel ziel) const {
+    std::optional<std::vector<TKante>>& antwort = ergaenzt_[static_cast<int>(ziel)];
+    if (!antwort) {
+        antwort.emplace(Ergaenzen(graph_, ziel));
+    }
+    return *antwort;
+}
+
 }  // namespace eulerkreis

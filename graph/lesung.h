@@ -3,15 +3,16 @@
 // One reading of the two lists, made once per change and afterwards only read: the lines
 // read, how the reading went, the graph, its finding and the likely typing slips. Every view
 // of the lists (the output field, the drawing, its text line, the bar, the tooltip) shows
-// this one value, shared as a pointer to const. What only some clicks need, the Euler path
-// and the search's moves, is worked out on the first request and kept with it; so the value
-// is for one thread.
+// this one value, shared as a pointer to const. What only some clicks need, the Euler path,
+// the search's moves and the answers to "Wie wird er eulersch?", is worked out on the first
+// request and kept with it; so the value is for one thread.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "graph/diagnose.h"
+#include "graph/eulersch.h"
 #include "graph/graph.h"
 #include "graph/hinweise.h"
 #include "graph/suchzug.h"
@@ -44,6 +45,10 @@ public:
     // The search's moves (ZeichneSucheAuf); empty when there is no circuit.
     [[nodiscard]] const std::vector<Suchzug>& Suchzuege() const;
 
+    // "Doppelt gehen" and "Ergänzen" for a round trip or a walk with another end.
+    [[nodiscard]] const Doppelkanten& DoppeltGegangen(Ziel ziel) const;
+    [[nodiscard]] const std::vector<TKante>& Ergaenzt(Ziel ziel) const;
+
     // The same lines read, whatever their graph.
     [[nodiscard]] bool GleicheZeilen(const Zeilen& knoten, const Zeilen& kanten) const {
         return knoten == knoten_ && kanten == kanten_;
@@ -58,6 +63,8 @@ private:
     std::vector<Hinweis> hinweise_;
     mutable std::optional<std::optional<TWeg>> eulerweg_;
     mutable std::optional<std::vector<Suchzug>> suchzuege_;
+    mutable std::optional<Doppelkanten> doppelt_[2];  // by Ziel
+    mutable std::optional<std::vector<TKante>> ergaenzt_[2];
 };
 
 }  // namespace eulerkreis

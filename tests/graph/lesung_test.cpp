@@ -46,6 +46,17 @@ TEST(Lesung, WorksOutThePathAndTheSearchWhenAskedAndKeepsThem) {
     EXPECT_EQ(&haus.Eulerweg(), &haus.Eulerweg());
     EXPECT_TRUE(haus.Suchzuege().empty());  // two odd letters: no circuit to search
 
+    // Königsberg's answers: the same as asked of the core, worked out once.
+    const Lesung koenigsberg({U"A", U"B", U"C", U"D"},
+                             {U"AC", U"AC", U"BC", U"BC", U"AD", U"BD", U"CD"});
+    const Doppelkanten& doppelt = koenigsberg.DoppeltGegangen(Ziel::Eulerkreis);
+    EXPECT_EQ(doppelt.Kanten, DoppeltGehen(koenigsberg.Graph(), Ziel::Eulerkreis).Kanten);
+    EXPECT_EQ(doppelt.Kanten.size(), 2u);
+    EXPECT_EQ(&doppelt, &koenigsberg.DoppeltGegangen(Ziel::Eulerkreis));
+    EXPECT_EQ(koenigsberg.DoppeltGegangen(Ziel::Eulerweg).Kanten.size(), 1u);
+    EXPECT_EQ(koenigsberg.Ergaenzt(Ziel::Eulerkreis).size(), 2u);
+    EXPECT_EQ(koenigsberg.Ergaenzt(Ziel::Eulerweg).size(), 1u);
+
     const Lesung dreieck({U"A", U"B", U"C"}, {U"AB", U"BC", U"CA"});
     EXPECT_FALSE(dreieck.Eulerweg());
     ASSERT_FALSE(dreieck.Suchzuege().empty());

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "zeichnung/szene/antworten.h"
 
-#include "graph/eulersch.h"
 #include "graph/texte.h"
 
 namespace eulerkreis::zeichnung {
@@ -20,26 +19,27 @@ void Antworten::Vergiss(Anzeige& anzeige) {
     vorgeschlagen_.clear();
 }
 
-std::optional<QString> Antworten::Zeige(Art art, const TGraph& g, const Diagnose& d,
-                                        Anzeige& anzeige) {
+std::optional<QString> Antworten::Zeige(Art art, const Lesung& lesung, Anzeige& anzeige) {
     if (!moeglich_ || art == art_) {
         return std::nullopt;
     }
     art_ = art;
+    const TGraph& g = lesung.Graph();
+    const Diagnose& d = lesung.Befund();
     anzeige.Zweimal.clear();
     anzeige.Neu.clear();
     vorgeschlagen_.clear();
     std::u32string satz;
     if (art == Art::DoppeltGehen) {
-        const Doppelkanten kreis = DoppeltGehen(g, Ziel::Eulerkreis);
-        satz = DoppeltGehenText(g, kreis, DoppeltGehen(g, Ziel::Eulerweg), d.AnzTeile);
+        const Doppelkanten& kreis = lesung.DoppeltGegangen(Ziel::Eulerkreis);
+        satz = DoppeltGehenText(g, kreis, lesung.DoppeltGegangen(Ziel::Eulerweg), d.AnzTeile);
         for (const int k : kreis.Kanten) {
             anzeige.Zweimal.push_back(k);
             vorgeschlagen_.emplace_back(g.Kanten[k].Anfang, g.Kanten[k].Ende);
         }
     } else if (art == Art::Ergaenzen) {
-        const std::vector<TKante> kreis = Ergaenzen(g, Ziel::Eulerkreis);
-        satz = ErgaenzenText(kreis, Ergaenzen(g, Ziel::Eulerweg));
+        const std::vector<TKante>& kreis = lesung.Ergaenzt(Ziel::Eulerkreis);
+        satz = ErgaenzenText(kreis, lesung.Ergaenzt(Ziel::Eulerweg));
         for (const TKante& k : kreis) {
             anzeige.Neu.emplace_back(d.IndexVon(k.Anfang), d.IndexVon(k.Ende));
             vorgeschlagen_.emplace_back(k.Anfang, k.Ende);

@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "graph/diagnose.h"
-#include "graph/graph.h"
+#include "graph/lesung.h"
 #include "zeichnung/szene/anzeige.h"
 
 namespace eulerkreis::zeichnung {
@@ -33,10 +32,9 @@ public:
     [[nodiscard]] Art Gezeigt() const { return art_; }
     [[nodiscard]] const Kantenpaare& Vorgeschlagen() const { return vorgeschlagen_; }
 
-    // Works out answer `art` on the graph read and sets its marks in `anzeige`; returns the
-    // text line, or nothing when it is not offered or shown already.
-    [[nodiscard]] std::optional<QString> Zeige(Art art, const TGraph& g, const Diagnose& d,
-                                               Anzeige& anzeige);
+    // Answer `art` of the reading (worked out there once) with its marks in `anzeige`;
+    // returns the text line, or nothing when it is not offered or shown already.
+    [[nodiscard]] std::optional<QString> Zeige(Art art, const Lesung& lesung, Anzeige& anzeige);
 
 private:
     bool moeglich_ = false;

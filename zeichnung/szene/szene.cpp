@@ -446,7 +446,7 @@ void Szene::BildGewechselt() {
 // ---- How the graph becomes Eulerian -------------------------------------------------------
 
 void Szene::ZeigeAntwort(Antwort antwort) {
-    if (const auto text = antworten_.Zeige(antwort, stand_.Graph(), stand_.Befund(), anzeige_)) {
+    if (const auto text = antworten_.Zeige(antwort, *stand_.Gelesen(), anzeige_)) {
         ZeigeText(*text);
         Q_EMIT AblaufGeaendert();
     }
