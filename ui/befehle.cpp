@@ -38,6 +38,7 @@
 #include "graph/texte.h"
 #include "kennung.h"
 #include "ui/texte.h"
+#include "zeichnung/widgets/ansage.h"
 #include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -317,6 +318,7 @@ bool Befehle::Neu() {
         return false;
     }
     dokument_.Neu();
+    zeichnung::Sage(fenster_, texte::ListenGeleert());
     return true;
 }
 

@@ -14,6 +14,10 @@ QString Nein();
 QString ZuGross();
 QString ZuGrossWarum(qsizetype zeichen, qsizetype zeilenlaenge);
 QString SeitDemKlickGeaendert();
+// Said to screen readers when F9 shows or hides the drawing, and after "Neu".
+QString ZeichnungGezeigt();
+QString ZeichnungVerborgen();
+QString ListenGeleert();
 
 // Hints.
 QString FensterBreiterZiehen();
