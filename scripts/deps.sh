@@ -18,6 +18,10 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev liblemon-dev xvfb xauth time
     # the window tests' pastes from another program that owns the X clipboard
     xclip
+    # tests only: what screen readers hear, on a private accessibility bus (at-spi2-core,
+    # dbus) and through the screen reader Orca, speaking German (locales) through
+    # speech-dispatcher and espeak-ng, driven by keyboard (xdotool)
+    at-spi2-core dbus orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales xdotool
     # the window on Wayland, and its tests on a headless Weston
     qt6-wayland weston
     # the desktop files, the Debian package (built by dpkg-buildpackage with debhelper; every

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "ui/befehle.h"
@@ -129,7 +130,10 @@ private Q_SLOTS:
         Knopf("SelbstVersuchen")->setFocus(Qt::TabFocusReason);
         Taste(Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), zeichnung);
-        QCOMPARE(Gesagt(), QStringList{zeichnung->Textzeile()});
+        // The text line is the drawing's description, which Orca reads with the focus.
+        QCOMPARE(Gesagt(), QStringList());
+        QCOMPARE(QAccessible::queryAccessibleInterface(zeichnung)->text(QAccessible::Description),
+                 zeichnung->Textzeile());
         auto waehle = [&](Auswahl ziel) {
             for (int i = 0; i < 20 && zeichnung->AktuelleAuswahl() != ziel; ++i) {
                 Taste(Qt::Key_Down);
@@ -209,6 +213,47 @@ private Q_SLOTS:
         // The tab order of the form stays.
         Taste(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    }
+
+    // The help is read line by line, each picture as its text alternative, and no offset a
+    // screen reader asks for, past the end too, reaches the text as a wrong position.
+    void theHelpIsReadLineByLine() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("setPosition")));
+        QWidget* hilfe = form_->Befehle->ZeigeHilfe();
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(hilfe)->textInterface();
+        QVERIFY(text);
+        const int anzahl = text->characterCount();
+        QStringList zeilen;
+        for (int stelle = 0; stelle < anzahl;) {
+            int anfang = 0;
+            int ende = 0;
+            zeilen.append(
+                text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende).trimmed());
+            QVERIFY(ende > stelle);
+            stelle = ende;
+        }
+        QCOMPARE(zeilen.front(), QStringLiteral("Eulerkreis"));
+        QVERIFY2(zeilen.contains(QStringLiteral("Bild: Das Fenster.")),
+                 qPrintable(zeilen.join(u'|')));
+        QCOMPARE(zeilen.filter(QStringLiteral("Bild: ")).size(), 5);
+        const QString alles = text->text(0, anzahl);
+        QVERIFY(!alles.contains(QChar::ObjectReplacementCharacter));
+        QVERIFY(!alles.contains(QChar(0x201E)));
+        for (int stelle : {anzahl, anzahl + 1, anzahl + 500, -1}) {
+            int anfang = 0;
+            int ende = 0;
+            text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende);
+            QVERIFY(ende <= anzahl);
+            text->characterRect(stelle);
+            text->setCursorPosition(stelle);
+        }
+        // The arrows move a caret, line by line.
+        hilfe->setFocus();
+        QTest::keyClick(hilfe, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(hilfe, Qt::Key_Down);
+        QVERIFY(text->cursorPosition() > 0);
     }
 
     // A button that stays pressed is a push button with a checked state, not a check box,

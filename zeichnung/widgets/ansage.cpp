@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -80,6 +81,10 @@ public:
         connect(&pruefen_, &QTimer::timeout, this, &Zeichnungsansage::Pruefe);
         connect(&zeichnung, &GraphZeichnung::AblaufGeaendert, &pruefen_,
                 qOverload<>(&QTimer::start));
+        // A screen reader reads the drawing's description, the text line, as the focus comes
+        // to it: then the same text is not said once more.
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* neu) { fokusHergekommen_ = neu == &zeichnung_; });
         for (QObject* kind : zeichnung.children()) {
             if (auto* szene = qobject_cast<Szene*>(kind)) {
                 connect(szene, &Szene::TextGeaendert, &pruefen_, qOverload<>(&QTimer::start));
@@ -104,8 +109,9 @@ private:
             return;
         }
         const bool hier = fokus == &zeichnung_ || leiste_.isAncestorOf(fokus);
+        const bool mitDemFokusGelesen = std::exchange(fokusHergekommen_, false);
         QStringList saetze;
-        if ((neuerText && hier && !spielt) || angehalten) {
+        if (((neuerText && hier && !spielt) || angehalten) && !mitDemFokusGelesen) {
             saetze.append(text);
         }
         if (neueWegzahl && hier) {
@@ -120,6 +126,7 @@ private:
     QString text_;
     QString wegzahl_;
     bool spielt_;
+    bool fokusHergekommen_ = false;
 };
 
 }  // namespace
