@@ -89,6 +89,8 @@ private Q_SLOTS:
     // Space on each button says its answer once, the focus stays on the button; typing says
     // nothing but the one stale notice, at the first edit after an answer.
     void eachAnswerOnceAndTheStaleNoticeOnce() {
+        QVERIFY(Breit());  // the drawing beside the lists, as its text line changes too
+        Gesagt();
         form_->M_Kanten->setFocus();
         QTest::keyClicks(form_->M_Kanten, QStringLiteral("x"));
         QCOMPARE(Gesagt(), QStringList());  // no answer yet: nothing is stale

@@ -99,7 +99,9 @@ private:
         const bool spielt = zeichnung_.Wiedergegeben().Ablauf().Spielt();
         const bool neuerText = text != text_;
         const bool neueWegzahl = wegzahl != wegzahl_ && !wegzahl.isEmpty();
-        const bool angehalten = spielt_ && !spielt;
+        // Paused or at its end; a walk that an edit took away did neither.
+        const bool angehalten =
+            spielt_ && !spielt && zeichnung_.Wiedergegeben().Ablauf().AnzBilder() > 0;
         text_ = text;
         wegzahl_ = wegzahl;
         spielt_ = spielt;
