@@ -30,7 +30,12 @@ const QString Veraltet = QStringLiteral("Die Listen wurden seit diesem Klick geÃ
 // The announcements, as Orca gets them: a notification shown, read by its name.
 QStringList Ansagen;
 
+int Schritte = 0;  // caret moves told
+
 void MerkeAnsage(QAccessibleEvent* ereignis) {
+    if (ereignis->type() == QAccessible::TextCaretMoved) {
+        ++Schritte;
+    }
     if (ereignis->type() != QAccessible::ObjectShow) {
         return;
     }
@@ -198,6 +203,15 @@ private Q_SLOTS:
         Taste(Qt::Key_Space);
         QTRY_VERIFY_WITH_TIMEOUT(!zeichnung->Wiedergegeben().Ablauf().Spielt(), 10000);
         QCOMPARE(Gesagt(), QStringList{QStringLiteral("Schritt 10 von 10: B nach A.")});
+        // An edit while it plays ends the walk: that is said as the stale notice, no step.
+        Taste(Qt::Key_Space);
+        QVERIFY(zeichnung->Wiedergegeben().Ablauf().Spielt());
+        form_->M_Kanten->setFocus();
+        QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Return);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("A"));
+        QTest::qWait(600);
+        QCOMPARE(Gesagt(), QStringList{Veraltet});
     }
 
     // Focused by Tab the output field reads its answer, then the explanation, once: nothing
@@ -251,11 +265,12 @@ private Q_SLOTS:
             text->characterRect(stelle);
             text->setCursorPosition(stelle);
         }
-        // The arrows move a caret, line by line.
+        // The arrows move a caret, line by line, and a screen reader is told where it is.
         hilfe->setFocus();
         QTest::keyClick(hilfe, Qt::Key_Home, Qt::ControlModifier);
+        Schritte = 0;
         QTest::keyClick(hilfe, Qt::Key_Down);
-        QVERIFY(text->cursorPosition() > 0);
+        QCOMPARE(Schritte, 1);
     }
 
     // A button that stays pressed is a push button with a checked state, not a check box,

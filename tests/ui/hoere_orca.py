@@ -184,6 +184,7 @@ def main():
         sitzung.taste("to Selbst versuchen", "shift+Tab", "shift+Tab")
         sitzung.taste("Selbst versuchen", "space")
         sitzung.taste("to node A", "Down")
+        sitzung.taste("where am I", "KP_Enter", warten=2)
         sitzung.taste("a pick", "Return")
         sitzung.taste("F1", "F1", warten=2.5)
         for zeile in range(1, 5):
@@ -207,6 +208,8 @@ def main():
     # The drawing's description, read with the focus: once, not announced again.
     pruefe("Selbst versuchen", gehoert, ["Jeder Knoten hat einen geraden Grad."])
     pruefe("to node A", gehoert, ["Knoten A, Grad 4"], nicht=["Benachrichtigung"])
+    # The count where-am-I says is the count of items the list was announced with.
+    pruefe("where am I", gehoert, ["1 von 16"], False)
     pruefe("a pick", gehoert, ["Benachrichtigung Du bist bei A. Noch 10 Kanten."])
     pruefe("F1", gehoert, ["Hilfe – Eulerkreis", "Eulerkreis."], False)
     for zeile, text in enumerate(["Ein Eulerkreis ist ein geschlossener Weg, der jede Kante",

@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
@@ -106,9 +105,8 @@ private:
         wegzahl_ = wegzahl;
         spielt_ = spielt;
         QWidget* fokus = QApplication::focusWidget();
-        // Typing speaks for itself (and an edit stops the walk: that is no pause to tell).
-        if (!fokus || qobject_cast<QPlainTextEdit*>(fokus)) {
-            return;
+        if (!fokus) {
+            return;  // another program has the keys
         }
         const bool hier = fokus == &zeichnung_ || leiste_.isAncestorOf(fokus);
         const bool mitDemFokusGelesen = std::exchange(fokusHergekommen_, false);
