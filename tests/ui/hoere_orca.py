@@ -118,12 +118,17 @@ class Sitzung:
 
     def gehoert(self):
         """Each step with what Orca said during it, from the log of the Orca that ended."""
-        heute = time.strftime("%Y-%m-%d ")
+        # Orca stamps its lines with the time of day: taken from the day the run began, and
+        # from the next one past midnight.
+        beginn = self.schritte[0][1] if self.schritte else time.time()
+        mitternacht = time.mktime(time.localtime(beginn)[:3] + (0, 0, 0, 0, 0, -1))
         saetze = []
-        for m in re.finditer(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{",
+        for m in re.finditer(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{",
                              self.alles(), re.DOTALL | re.MULTILINE):
-            zeit = time.mktime(time.strptime(heute + m.group(1)[:8], "%Y-%m-%d %H:%M:%S"))
-            saetze.append((zeit + float("0" + m.group(1)[8:]), m.group(2)))
+            zeit = mitternacht + int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
+            if zeit < beginn - 12 * 3600:
+                zeit += 24 * 3600
+            saetze.append((zeit, m.group(4)))
         ergebnis = {}
         for i, (name, anfang) in enumerate(self.schritte):
             ende = self.schritte[i + 1][1] if i + 1 < len(self.schritte) else float("inf")
