@@ -38,6 +38,10 @@ PRUEFEN=(
     # the Debian package's lint; its autopkgtest, run on an install tree, reads the
     # window's title with xwininfo
     lintian x11-utils
+    # what screen readers hear: a private accessibility bus (at-spi2-core, dbus), the screen
+    # reader Orca in German (locales, above) through speech-dispatcher and espeak-ng, driven
+    # by keyboard (xdotool)
+    at-spi2-core dbus orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool
 )
 
 if [[ "${1:-}" == --liste ]]; then
