@@ -5,13 +5,11 @@
 #include "graph/eulersch.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <limits>
 #include <numeric>
 #include <queue>
 
 #include "graph/diagnose.h"
+#include "graph/paarung.h"
 
 namespace eulerkreis {
 
@@ -116,84 +114,6 @@ private:
     const Buchstabentafel& tafel_;
 };
 
-constexpr int MaxGenauUngerade = 16;
-constexpr int Unendlich = std::numeric_limits<int>::max() / 4;
-
-// The least total distance of a pairing of all letters in `ungerade` (their distances in
-// `abstand`): over subsets, always pairing the lowest letter left. Returns the pairs.
-std::vector<std::pair<int, int>> BestePaarung(const std::vector<std::vector<int>>& abstand,
-                                              bool einPaarFrei) {
-    const int n = static_cast<int>(abstand.size());
-    const std::uint32_t voll = (1U << n) - 1;
-    // kosten[m]: the least total for pairing exactly the letters in m (m of even size).
-    std::vector<int> kosten(std::size_t{1} << n, Unendlich);
-    std::vector<std::int8_t> partner(std::size_t{1} << n, -1);
-    kosten[0] = 0;
-    for (std::uint32_t m = 1; m <= voll; ++m) {
-        if (std::popcount(m) % 2 != 0) {
-            continue;
-        }
-        const int i = std::countr_zero(m);
-        for (int j = i + 1; j < n; ++j) {
-            if ((m >> j & 1U) == 0) {
-                continue;
-            }
-            const int rest = kosten[m & ~(1U << i) & ~(1U << j)];
-            if (rest < Unendlich && rest + abstand[i][j] < kosten[m]) {
-                kosten[m] = rest + abstand[i][j];
-                partner[m] = static_cast<std::int8_t>(j);
-            }
-        }
-    }
-    std::uint32_t m = voll;
-    if (einPaarFrei && n >= 2) {
-        // Leave out the pair whose absence saves the most; the first such pair on a tie.
-        std::uint32_t besteMenge = voll;
-        int beste = Unendlich + 1;
-        for (int i = 0; i < n; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                const std::uint32_t r = voll & ~(1U << i) & ~(1U << j);
-                if (kosten[r] < beste) {
-                    beste = kosten[r];
-                    besteMenge = r;
-                }
-            }
-        }
-        m = besteMenge;
-    }
-    std::vector<std::pair<int, int>> paare;
-    while (m != 0) {
-        const int i = std::countr_zero(m);
-        const int j = partner[m];
-        paare.emplace_back(i, j);
-        m &= ~(1U << i) & ~(1U << j);
-    }
-    return paare;
-}
-
-// With many odd letters: the two nearest first (the first such pair on a tie), until at most
-// one pair (Eulerweg) or none is left.
-std::vector<std::pair<int, int>> NaechstePaarung(const std::vector<std::vector<int>>& abstand,
-                                                 bool einPaarFrei) {
-    const int n = static_cast<int>(abstand.size());
-    std::vector<bool> frei(n, true);
-    std::vector<std::pair<int, int>> paare;
-    for (int offen = n; offen > (einPaarFrei ? 2 : 0); offen -= 2) {
-        std::pair<int, int> bestes{-1, -1};
-        for (int i = 0; i < n; ++i) {
-            for (int j = i + 1; j < n && frei[i]; ++j) {
-                if (frei[j] &&
-                    (bestes.first < 0 || abstand[i][j] < abstand[bestes.first][bestes.second])) {
-                    bestes = {i, j};
-                }
-            }
-        }
-        frei[bestes.first] = frei[bestes.second] = false;
-        paare.push_back(bestes);
-    }
-    return paare;
-}
-
 }  // namespace
 
 bool TStartwahl::ErlaubtBei(Buchstabe x) const {
@@ -263,9 +183,7 @@ TDoppeltGehen DoppeltGehen(const TGraph& g, Ziel ziel) {
             paarAbstand[i][j] = abstand[i][ungerade[j]];
         }
     }
-    antwort.Genau = n <= MaxGenauUngerade;
-    const auto paare = antwort.Genau ? BestePaarung(paarAbstand, ziel == Ziel::Eulerweg)
-                                     : NaechstePaarung(paarAbstand, ziel == Ziel::Eulerweg);
+    const auto paare = detail::KuerzestePaarung(paarAbstand, ziel == Ziel::Eulerweg);
     // Each pair's shortest walk, back from its second letter; an edge on two walks cancels.
     std::vector<bool> doppelt(tafel.Kanten.size());
     for (const auto& [i, j] : paare) {
