@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <queue>
 
 #include "graph/diagnose.h"
 #include "graph/paarung.h"
@@ -85,33 +84,48 @@ struct Befund {
 // with the lowest index first wherever several are as short.
 class Wege {
 public:
-    explicit Wege(const Buchstabentafel& tafel) : tafel_(tafel) {}
+    explicit Wege(const Buchstabentafel& tafel) : beginn_(tafel.Namen.size() + 1) {
+        // Each letter's edges by index (a loop never leads anywhere new), as one flat array.
+        for (const auto& [a, b] : tafel.Kanten) {
+            ++beginn_[a + 1];
+            ++beginn_[b + 1];
+        }
+        for (std::size_t i = 1; i < beginn_.size(); ++i) {
+            beginn_[i] += beginn_[i - 1];
+        }
+        std::vector<int> frei(beginn_.begin(), beginn_.end() - 1);
+        nachbarn_.resize(2 * tafel.Kanten.size());
+        for (std::size_t k = 0; k < tafel.Kanten.size(); ++k) {
+            const auto [a, b] = tafel.Kanten[k];
+            nachbarn_[frei[a]++] = {b, static_cast<int>(k)};
+            nachbarn_[frei[b]++] = {a, static_cast<int>(k)};
+        }
+    }
 
     // From letter `von`: distance to each letter (-1 unreachable) and the edge it is reached by.
     void Von(int von, std::vector<int>& abstand, std::vector<int>& kanteDahin) const {
-        const std::size_t n = tafel_.Namen.size();
+        const std::size_t n = beginn_.size() - 1;
         abstand.assign(n, -1);
         kanteDahin.assign(n, -1);
-        std::queue<int> schlange;
+        std::vector<int> schlange{von};
+        schlange.reserve(n);
         abstand[von] = 0;
-        schlange.push(von);
-        while (!schlange.empty()) {
-            const int hier = schlange.front();
-            schlange.pop();
-            for (std::size_t k = 0; k < tafel_.Kanten.size(); ++k) {
-                const auto [a, b] = tafel_.Kanten[k];
-                const int dort = a == hier ? b : b == hier ? a : -1;
-                if (dort >= 0 && abstand[dort] < 0) {
+        for (std::size_t i = 0; i < schlange.size(); ++i) {
+            const int hier = schlange[i];
+            for (int j = beginn_[hier]; j < beginn_[hier + 1]; ++j) {
+                const auto [dort, kante] = nachbarn_[j];
+                if (abstand[dort] < 0) {
                     abstand[dort] = abstand[hier] + 1;
-                    kanteDahin[dort] = static_cast<int>(k);
-                    schlange.push(dort);
+                    kanteDahin[dort] = kante;
+                    schlange.push_back(dort);
                 }
             }
         }
     }
 
 private:
-    const Buchstabentafel& tafel_;
+    std::vector<int> beginn_;
+    std::vector<std::pair<int, int>> nachbarn_;  // (letter, edge) round each letter
 };
 
 }  // namespace
