@@ -10,8 +10,8 @@ PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     # the window
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core
-    # the core: letters read composed (NFC)
-    libicu-dev
+    # the core: letters read composed (NFC); counts of any size (GMP's C++ interface)
+    libicu-dev libgmp-dev
     # Qt's own texts in German: context menus, file dialogs, key names
     qt6-translations-l10n
     # tests and benchmarks

@@ -13,6 +13,7 @@
 #include "graph/hinweise.h"
 #include "graph/texte.h"
 #include "zeichnung/geometrie/tastatur.h"
+#include "zeichnung/szene/zahlschrift.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -449,7 +450,9 @@ void Szene::ZaehleWege() {
 }
 
 QString Szene::Wegzahl() const {
-    return wegzaehler_ ? AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_)) : QString();
+    return wegzaehler_
+               ? AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_, ZahlschriftDesFensters()))
+               : QString();
 }
 
 bool Szene::HatNachbarweg(bool vor) const {
@@ -464,13 +467,14 @@ void Szene::ZeigeNachbarweg(bool vor) {
         return;
     }
     TWeg weg;
-    const std::uint64_t nummer = vor ? wegNummer_ + 1 : wegNummer_ - 1;
+    const Ganzzahl nummer = vor ? Ganzzahl(wegNummer_ + 1) : Ganzzahl(wegNummer_ - 1);
     if (!wegzaehler_->Weg(wegStart_, nummer, weg)) {
         return;
     }
     wegNummer_ = nummer;
-    wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg,
-                         AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_)) + u'.');
+    wiedergabe_.ZeigeWeg(
+        stand_.Graph(), stand_.Befund(), weg,
+        AlsText(Wegzahltext(wegStart_, wegNummer_, wegZahl_, ZahlschriftDesFensters())) + u'.');
     anzeige_.Weg = wiedergabe_.Weg();
     Abspielen();
     Q_EMIT AblaufGeaendert();

@@ -200,7 +200,7 @@ private:
     std::optional<Wegzaehler> wegzaehler_;
     Buchstabe wegStart_ = KeinBuchstabe;
     TWegzahl wegZahl_;
-    std::uint64_t wegNummer_ = 0;  // 0: the walk played has no number (count not exact)
+    Ganzzahl wegNummer_ = 0;  // 0: the walk played has no number (count not exact)
 
     QTimer* verzoegerung_;
     QVariantAnimation* animation_;
