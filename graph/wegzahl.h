@@ -33,7 +33,7 @@ struct TWegzahl {
 class Wegzaehler {
 public:
     // States counted at most: the largest lists' slowest graphs stay within one frame (16 ms)
-    // on the benchmark's machine (bench/uebung.md).
+    // on the benchmark's machine (bench/exakt.md).
     static constexpr int StandardBudget = 40000;
 
     explicit Wegzaehler(const TGraph& g, int budget = StandardBudget);
