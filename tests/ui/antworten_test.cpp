@@ -5,6 +5,7 @@
 // there are, stepped through under the drawing.
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -190,6 +191,32 @@ private Q_SLOTS:
         QCOMPARE(zahl->text(), QStringLiteral("Weg 44 von 44 ab A"));
         QCOMPARE(static_cast<int>(gesehen.size()), 44);
         QVERIFY(z_->Textzeile().startsWith(QStringLiteral("Weg 44 von 44 ab A.")));
+    }
+
+    // Twelve parallel edges: 12! ways, counted at once and written as the locale writes
+    // numbers, in German by default and in English once that is the locale.
+    void manyWaysAreWrittenAsTheLocaleWritesNumbers() {
+        const QLocale vorher;
+        const QString knoten = QStringLiteral("A\nB\n");
+        const QString kanten = QStringLiteral("AB\n").repeated(12);
+        auto* zahl = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"));
+        auto* zurueck = form_->findChild<QToolButton*>(QStringLiteral("VorigerWeg"));
+        for (const auto& [sprache, von] :
+             {std::pair{QLocale::German, QStringLiteral(" von 479.001.600 ab A")},
+              std::pair{QLocale::English, QStringLiteral(" von 479,001,600 ab A")}}) {
+            QLocale::setDefault(QLocale(sprache));
+            Setze(QStringLiteral("A\n"), QStringLiteral("AB\n"));  // a change ends the count
+            Setze(knoten, kanten);
+            Klick(form_->B_SucheWeg);
+            Klick(Taste("WieVieleWege"));
+            QVERIFY2(zahl->text().startsWith(QStringLiteral("Weg ")) && zahl->text().endsWith(von),
+                     qPrintable(zahl->text()));
+            const QString vorherText = zahl->text();
+            Klick(zurueck);
+            QVERIFY2(zahl->text() != vorherText && zahl->text().endsWith(von),
+                     qPrintable(zahl->text()));
+        }
+        QLocale::setDefault(vorher);
     }
 
     // The largest lists: past the budget the bar says "Mehr als N" and offers no steps.
