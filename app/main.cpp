@@ -4,8 +4,10 @@
 // command line opens in the widened window; --help and --version answer without one.
 #include <QApplication>
 #include <QLocale>
+#include <cerrno>
 #include <cstdio>
 
+#include "dokument/texte.h"
 #include "kennung.h"
 #include "ui/befehlszeile.h"
 #include "ui/texte.h"
@@ -19,6 +21,21 @@ int Schreibe(std::FILE* wohin, const QString& text, int rueckgabe) {
     return rueckgabe;
 }
 
+// An answer that does not reach its reader (a full disk, a closed output) is no answer:
+// said on stderr, exit code 1.
+int Antworte(const QString& text) {
+    errno = 0;
+    if (std::fputs(text.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    const int fehler = errno != 0 ? errno : EIO;
+    return Schreibe(
+        stderr,
+        eulerkreis::ui::texte::AusgabeNichtGeschrieben(
+            QStringLiteral("eulerkreis"), eulerkreis::dokument::texte::Schreibfehler(fehler)),
+        1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -26,19 +43,19 @@ int main(int argc, char* argv[]) {
     // Without arguments the start is as it always was: nothing is read.
     ui::Befehlszeile befehlszeile;
     if (argc > 1) {
-        QStringList argumente;
+        // As bytes: a file's name that is not UTF-8 would lose a byte as text.
+        QList<QByteArray> argumente;
         for (int i = 0; i < argc; ++i) {
-            argumente.append(QString::fromLocal8Bit(argv[i]));
+            argumente.append(QByteArray(argv[i]));
         }
         befehlszeile = ui::LiesBefehlszeile(argumente);
         const QString programm = QStringLiteral("eulerkreis");
         switch (befehlszeile.Was) {
             case ui::Befehlszeile::Art::Hilfe:
-                return Schreibe(stdout, ui::texte::Aufruf(programm), 0);
+                return Antworte(ui::texte::Aufruf(programm));
             case ui::Befehlszeile::Art::Version:
-                return Schreibe(
-                    stdout, ui::texte::VersionZeile(programm, QStringLiteral(EULERKREIS_VERSION)),
-                    0);
+                return Antworte(
+                    ui::texte::VersionZeile(programm, QStringLiteral(EULERKREIS_VERSION)));
             case ui::Befehlszeile::Art::Fehler:
                 return Schreibe(stderr, befehlszeile.Meldung, 2);
             case ui::Befehlszeile::Art::Fenster:

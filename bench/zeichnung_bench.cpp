@@ -421,7 +421,8 @@ void BM_Arbeitsblatt8(benchmark::State& state) {
     std::int64_t laeufe = 0;
     for (auto _ : state) {
         const auto anfang = std::chrono::steady_clock::now();
-        if (!eulerkreis::zeichnung::SchreibeArbeitsblatt(aufgaben, pfad)) {
+        if (!eulerkreis::zeichnung::SchreibeArbeitsblatt(aufgaben, pfad,
+                                                         QPageSize(QPageSize::A4))) {
             state.SkipWithError("the worksheet was not written");
             return;
         }

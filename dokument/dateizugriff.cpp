@@ -11,8 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <cstdlib>
 
 #include "dokument/dokument.h"
 #include "dokument/texte.h"
@@ -26,6 +27,55 @@ namespace {
 QString Name(const QString& pfad) {
     return QFileInfo(pfad).fileName();
 }
+
+// The last part of a file's bytes, as it is shown: a byte that is no UTF-8 as "�".
+QString Name(const QByteArray& datei) {
+    return QFile::decodeName(datei.mid(datei.lastIndexOf('/') + 1));
+}
+
+// The bytes as an absolute path, with "." and ".." taken out as QFileInfo does: the same
+// file after the working folder changed. Latin-1 maps each byte to one character and back.
+QByteArray Absolut(const QByteArray& datei) {
+    QByteArray absolut = datei;
+    if (!datei.startsWith('/')) {
+        char* hier = ::getcwd(nullptr, 0);
+        if (!hier) {
+            return datei;  // still the file, as long as the working folder stays
+        }
+        absolut = QByteArray(hier) + '/' + datei;
+        std::free(hier);
+    }
+    return QDir::cleanPath(QString::fromLatin1(absolut)).toLatin1();
+}
+
+// The bytes of a name as Qt gives it, or nothing where the name no longer leads to them:
+// Qt puts U+FFFD for a byte that is no UTF-8, and writes it back as the three bytes of
+// U+FFFD. A name that really holds U+FFFD is taken where it exists.
+std::optional<QByteArray> BytesVon(const QString& pfad) {
+    const QByteArray bytes = QFile::encodeName(pfad);
+    if (QFile::decodeName(bytes) != pfad) {
+        return std::nullopt;  // a lone surrogate
+    }
+    struct stat s {};
+    if (pfad.contains(QChar::ReplacementCharacter) && ::lstat(bytes.constData(), &s) != 0) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// A descriptor closed at the end of the scope; for those only read from or a folder, where
+// closing loses nothing.
+struct Offen {
+    explicit Offen(int offen) : fd(offen) {}
+    const int fd;
+    Offen(const Offen&) = delete;
+    Offen& operator=(const Offen&) = delete;
+    ~Offen() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
 
 QString AusDemKern(const std::u32string& text) {
     return QString::fromStdU32String(text);
@@ -62,10 +112,10 @@ struct Gelesen {
     std::optional<QString> fehler;
 };
 
-Gelesen LiesBytes(const QString& pfad) {
+Gelesen LiesBytes(const QByteArray& datei) {
     Gelesen g;
-    const QByteArray name = QFile::encodeName(pfad);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // Links are followed: a graph kept under a link opens as the file it points to.
+    const int fd = ::open(datei.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         g.fehler = texte::Lesefehler(errno);
         return g;
@@ -132,78 +182,150 @@ bool IstGraphDatei(const QString& pfad) {
                LiesDatei(std::string_view(bytes.constData(), bytes.size())));
 }
 
-std::optional<QString> Oeffne(Dokument& dokument, const QString& pfad) {
-    const Gelesen g = LiesBytes(pfad);
+std::optional<QString> OeffneBytes(Dokument& dokument, const QByteArray& datei) {
+    const Gelesen g = LiesBytes(datei);
     if (g.fehler) {
-        return texte::NichtOeffnen(Name(pfad), *g.fehler);
+        return texte::NichtOeffnen(Name(datei), *g.fehler);
     }
     const auto gelesen = LiesDatei(g.bytes);
     if (const auto* fehler = std::get_if<TDateiFehler>(&gelesen)) {
-        return texte::NichtOeffnen(Name(pfad), AusDemKern(fehler->Text));
+        return texte::NichtOeffnen(Name(datei), AusDemKern(fehler->Text));
     }
-    dokument.Lade(std::get<TDateiInhalt>(gelesen), pfad,
+    dokument.Lade(std::get<TDateiInhalt>(gelesen), Absolut(datei),
                   Stand(g.stand, Pruefsumme(g.bytes.data(), g.bytes.size())));
     return std::nullopt;
 }
 
-std::optional<QString> Speichere(Dokument& dokument, const QString& pfad) {
+std::optional<QString> Oeffne(Dokument& dokument, const QString& pfad) {
+    const auto bytes = BytesVon(pfad);
+    if (!bytes) {
+        return texte::NichtOeffnen(Name(pfad), texte::NameNichtLesbar());
+    }
+    return OeffneBytes(dokument, *bytes);
+}
+
+std::optional<QString> SpeichereBytes(Dokument& dokument, const QByteArray& datei) {
+    const QString name = Name(datei);
+    const auto scheitert = [&name](int fehler) {
+        return texte::NichtSpeichern(name, texte::Schreibfehler(fehler));
+    };
     const TDateiInhalt inhalt = dokument.Inhalt();
     // Nothing is written that would not open again.
     if (const auto fehler = PruefeGrenzen(inhalt)) {
-        return texte::NichtSpeichern(Name(pfad), AusDemKern(fehler->Text));
+        return texte::NichtSpeichern(name, AusDemKern(fehler->Text));
     }
-    const QByteArray name = QFile::encodeName(pfad);
-    struct stat ziel {};
-    if (::stat(name.constData(), &ziel) == 0) {
-        if (auto keine = KeineDatei(ziel)) {
-            return texte::NichtSpeichern(Name(pfad), *keine);
+    const QByteArray pfad = Absolut(datei);
+    // A link is followed to the file it names, which is replaced; the link stays.
+    QByteArray ziel = pfad;
+    struct stat alt {};
+    if (::lstat(pfad.constData(), &alt) == 0 && S_ISLNK(alt.st_mode)) {
+        char* echt = ::realpath(pfad.constData(), nullptr);
+        if (!echt) {
+            return scheitert(errno);
+        }
+        ziel = echt;
+        std::free(echt);
+    }
+    const bool gibtEs = ::stat(ziel.constData(), &alt) == 0;
+    if (!gibtEs && errno != ENOENT) {
+        return scheitert(errno);
+    }
+    if (gibtEs) {
+        if (auto keine = KeineDatei(alt)) {
+            return texte::NichtSpeichern(name, *keine);
         }
     }
+    const qsizetype schnitt = ziel.lastIndexOf('/');
+    const QByteArray ordner = schnitt == 0 ? QByteArray("/") : ziel.left(schnitt);
+    const QByteArray blatt = ziel.mid(schnitt + 1);
+    if (blatt.isEmpty()) {
+        return texte::NichtSpeichern(name, texte::IstOrdner());
+    }
     const std::string bytes = SchreibeDatei(inhalt);
-    // Written beside the old file and renamed over it, so that a failure keeps the old one.
-    // Unbuffered and synced before the rename: a full disk fails the write itself, not a
-    // flush that the rename would no longer wait for.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return texte::NichtSpeichern(Name(pfad), texte::Schreibfehler(errno));
+
+    // Written beside the old file under a name of its own, synced, and renamed over it (as
+    // QSaveFile does, which would write a name with "�" instead): a failure at any step
+    // keeps the old file. Each step names the file through the folder opened once.
+    const Offen ordnerFd(::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (ordnerFd.fd < 0) {
+        return scheitert(errno);
+    }
+    QByteArray zwischen;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        static constexpr char Zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        zwischen = blatt + '.';
+        for (int i = 0; i < 6; ++i) {
+            zwischen += Zeichen[QRandomGenerator::global()->bounded(int(sizeof(Zeichen) - 1))];
+        }
+        fd = ::openat(ordnerFd.fd, zwischen.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd < 0) {
+        return scheitert(errno);
+    }
+    // On failure the half-written file goes; should even that fail, the first fault is the
+    // one to tell.
+    const auto verwirf = [&](int fehler) {
+        ::unlinkat(ordnerFd.fd, zwischen.constData(), 0);
+        return scheitert(fehler);
+    };
+    // The old file's permissions, where the file system keeps them (FAT does not, and the
+    // save goes on there as QSaveFile's does).
+    if (gibtEs) {
+        static_cast<void>(::fchmod(fd, alt.st_mode & 07777));
     }
     std::size_t geschrieben = 0;
     while (geschrieben < bytes.size()) {
-        errno = 0;
-        const qint64 n = datei.write(bytes.data() + geschrieben,
-                                     static_cast<qint64>(bytes.size() - geschrieben));
+        const ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
-            // Qt keeps the system's errno; a write that took nothing without one had no room.
-            const int fehler = errno != 0 ? errno : ENOSPC;
-            datei.cancelWriting();
-            return texte::NichtSpeichern(Name(pfad), texte::Schreibfehler(fehler));
+            // A write that took nothing without a fault had no room.
+            const int fehler = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return verwirf(fehler);
         }
         geschrieben += static_cast<std::size_t>(n);
     }
-    if (::fsync(datei.handle()) != 0) {
+    // Synced before the rename: a full disk fails here, not after the old file is gone.
+    if (::fsync(fd) != 0) {
         const int fehler = errno;
-        datei.cancelWriting();
-        return texte::NichtSpeichern(Name(pfad), texte::Schreibfehler(fehler));
+        ::close(fd);
+        return verwirf(fehler);
     }
-    errno = 0;
-    if (!datei.commit()) {
-        return texte::NichtSpeichern(Name(pfad), texte::Schreibfehler(errno));
+    if (::close(fd) != 0) {
+        return verwirf(errno);
+    }
+    if (::renameat(ordnerFd.fd, zwischen.constData(), ordnerFd.fd, blatt.constData()) != 0) {
+        return verwirf(errno);
     }
     struct stat neu {};
-    const bool bekannt = ::stat(name.constData(), &neu) == 0;
+    const bool bekannt = ::fstatat(ordnerFd.fd, blatt.constData(), &neu, 0) == 0;
     dokument.Gespeichert(
         pfad, bekannt ? Stand(neu, Pruefsumme(bytes.data(), bytes.size())) : Dateistand{});
     return std::nullopt;
 }
 
+std::optional<QString> Speichere(Dokument& dokument, const QString& pfad) {
+    const auto bytes = BytesVon(pfad);
+    if (!bytes) {
+        return texte::NichtSpeichern(Name(pfad), texte::NameNichtLesbarSpeichern());
+    }
+    return SpeichereBytes(dokument, *bytes);
+}
+
 bool AufDerPlatteGeaendert(const Dokument& dokument) {
     const Dateistand& stand = dokument.Stand();
-    if (dokument.Pfad().isEmpty() || stand.Groesse < 0) {
+    if (dokument.Datei().isEmpty() || stand.Groesse < 0) {
         return false;
     }
-    const QByteArray name = QFile::encodeName(dokument.Pfad());
     struct stat jetzt {};
-    if (::stat(name.constData(), &jetzt) != 0) {
+    if (::stat(dokument.Datei().constData(), &jetzt) != 0) {
         return false;  // vanished: nothing is overwritten; any other fault the save reports
     }
     const Dateistand ohneInhalt = Stand(jetzt, stand.Pruefsumme);
@@ -211,7 +333,7 @@ bool AufDerPlatteGeaendert(const Dokument& dokument) {
         return true;
     }
     // Same size and time: the content decides (a change within the time's resolution).
-    const Gelesen g = LiesBytes(dokument.Pfad());
+    const Gelesen g = LiesBytes(dokument.Datei());
     return !g.fehler && Pruefsumme(g.bytes.data(), g.bytes.size()) != stand.Pruefsumme;
 }
 

@@ -6,6 +6,7 @@
 // a fault of its format, and a save that fails says why and leaves the old file.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -16,6 +17,14 @@ struct Dateistand;
 
 // Each returns the German sentence for the user, or nothing when it worked. A refused file
 // leaves the document as it was; a failed save leaves the old file as it was.
+//
+// A file is named by its bytes, as the system holds them (the command line's argument, the
+// document's own file): a name that is not valid UTF-8 stays that file. A name as Qt gives
+// it (a dialog, a drop) has lost such a byte to "�"; it is taken only where it still names
+// a file as it is, else refused with a sentence, so that nothing opens or writes a file
+// that only looks the same.
+[[nodiscard]] std::optional<QString> OeffneBytes(Dokument& dokument, const QByteArray& datei);
+[[nodiscard]] std::optional<QString> SpeichereBytes(Dokument& dokument, const QByteArray& datei);
 [[nodiscard]] std::optional<QString> Oeffne(Dokument& dokument, const QString& pfad);
 [[nodiscard]] std::optional<QString> Speichere(Dokument& dokument, const QString& pfad);
 

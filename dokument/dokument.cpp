@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "dokument/dokument.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextDocumentLayout>
 #include <cmath>
@@ -144,7 +145,7 @@ void Dokument::StelleOrte(const Orte& orte) {
     }
 }
 
-void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad, const Dateistand& stand) {
+void Dokument::Lade(const TDateiInhalt& inhalt, const QByteArray& datei, const Dateistand& stand) {
     verlauf_.clear();
     // Setting the text resets the text documents' own history.
     knoten_.setPlainText(AlsText(inhalt.Knoten));
@@ -154,7 +155,7 @@ void Dokument::Lade(const TDateiInhalt& inhalt, const QString& pfad, const Datei
         orte_[l.Knoten] = {l.X, l.Y};
     }
     herkunft_ = inhalt;
-    pfad_ = pfad.isEmpty() ? QString() : QFileInfo(pfad).absoluteFilePath();
+    datei_ = datei;
     stand_ = stand;
     inGebrauch_ = true;
     gespeichert_ = Inhalt();
@@ -167,8 +168,8 @@ void Dokument::Neu() {
     Lade({});
 }
 
-void Dokument::Gespeichert(const QString& pfad, const Dateistand& stand) {
-    pfad_ = QFileInfo(pfad).absoluteFilePath();
+void Dokument::Gespeichert(const QByteArray& datei, const Dateistand& stand) {
+    datei_ = datei;
     stand_ = stand;
     inGebrauch_ = true;
     gespeichert_ = Inhalt();
@@ -187,6 +188,10 @@ TDateiInhalt Dokument::Inhalt() const {
     return inhalt;
 }
 
+QString Dokument::Pfad() const {
+    return QFile::decodeName(datei_);
+}
+
 bool Dokument::Geaendert() const {
     return Inhalt() != gespeichert_;
 }
@@ -195,11 +200,11 @@ QString Dokument::Titel() const {
     if (!inGebrauch_) {
         return texte::Programm();
     }
-    if (pfad_.isEmpty()) {
+    if (datei_.isEmpty()) {
         return texte::Unbenannt() + QStringLiteral("[*] – ") + texte::Programm();
     }
     QString name;
-    for (const QChar c : QFileInfo(pfad_).fileName()) {
+    for (const QChar c : QFileInfo(Pfad()).fileName()) {
         const auto art = c.category();
         if (art == QChar::Other_Control) {
             // The control pictures of U+2400 for C0 and DEL, the replacement sign else.

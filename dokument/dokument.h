@@ -70,17 +70,24 @@ public:
     bool Verschiebe(const QString& name, const Orte& orte, int lauf);
 
     // A new document, with an empty history: empty lists ("Neu"), or `inhalt` as an
-    // example (no file: "Unbenannt") or as the file `pfad` holds.
+    // example (no file: "Unbenannt") or as the file `datei` holds. A file is named by its
+    // bytes as the system holds them, an absolute path: a name that is not valid UTF-8 (a
+    // Latin-1 name from an old USB stick) stays that file.
     void Neu();
-    void Lade(const TDateiInhalt& inhalt, const QString& pfad = {}, const Dateistand& stand = {});
-    // `pfad` now holds the content as it is (it was saved there), and looks like `stand`.
-    void Gespeichert(const QString& pfad, const Dateistand& stand = {});
+    void Lade(const TDateiInhalt& inhalt, const QByteArray& datei = {},
+              const Dateistand& stand = {});
+    // `datei` now holds the content as it is (it was saved there), and looks like `stand`.
+    void Gespeichert(const QByteArray& datei, const Dateistand& stand = {});
 
     // The content as a file keeps it: the logical lines without the empty piece after a
     // final line break, the places, and the comments of the file it came from.
     [[nodiscard]] TDateiInhalt Inhalt() const;
 
-    [[nodiscard]] const QString& Pfad() const { return pfad_; }
+    // The file's bytes, empty for none.
+    [[nodiscard]] const QByteArray& Datei() const { return datei_; }
+    // The file's name to show: a byte that is no UTF-8 shown as U+FFFD. Not a way back to
+    // the file: a name with such a byte names another one.
+    [[nodiscard]] QString Pfad() const;
     [[nodiscard]] const Dateistand& Stand() const { return stand_; }
     [[nodiscard]] bool InGebrauch() const { return inGebrauch_; }
     // The content differs from the one last opened or saved (at the start: the lists the
@@ -113,7 +120,7 @@ private:
     QTextDocument knoten_, kanten_;
     Orte orte_;
     QUndoStack verlauf_;
-    QString pfad_;
+    QByteArray datei_;
     Dateistand stand_;
     bool inGebrauch_ = false;
     TDateiInhalt gespeichert_;  // as last opened or saved

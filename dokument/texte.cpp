@@ -91,6 +91,18 @@ QString KeineGewoehnlicheDatei() {
     return QStringLiteral("Das ist keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät).");
 }
 
+QString NameNichtLesbar() {
+    return QStringLiteral(
+        "Ihr Name enthält ein Zeichen, das sich nicht lesen lässt (hier „\uFFFD“). Gib der "
+        "Datei einen neuen Namen oder öffne sie über die Befehlszeile.");
+}
+
+QString NameNichtLesbarSpeichern() {
+    return QStringLiteral(
+        "Der Name enthält ein Zeichen, das sich nicht lesen lässt (hier „\uFFFD“). Gespeichert "
+        "würde eine andere Datei, die nur gleich aussieht. Wähle einen anderen Namen.");
+}
+
 QString Lesefehler(int fehler) {
     switch (fehler) {
         case ENOENT:

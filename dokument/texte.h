@@ -35,6 +35,10 @@ QString IstOrdner();
 QString KeineGewoehnlicheDatei();
 QString Lesefehler(int fehler);
 QString Schreibfehler(int fehler);
+// A name a dialog or a drop gave with "�" for a byte that is not UTF-8: opened or saved
+// under it would be another file that only looks the same.
+QString NameNichtLesbar();
+QString NameNichtLesbarSpeichern();
 // Asked before Ctrl+S overwrites a file another program changed.
 QString UeberschreibenFrage(const QString& name);
 // `text` as the core quotes a user's text in a sentence (graph/texte.h, Zitat).

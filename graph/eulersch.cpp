@@ -220,6 +220,9 @@ std::vector<TKante> Ergaenzen(const TGraph& g, Ziel ziel) {
     const Buchstabentafel tafel(g);
     const Befund befund(tafel.Namen.size(), tafel.Kanten);
     std::vector<TKante> neu;
+    if (befund.anzTeile == 0) {
+        return neu;  // no edge, no piece: nothing to walk, so nothing is missing
+    }
     const auto verbinde = [&](int a, int b) { neu.push_back({tafel.Namen[a], tafel.Namen[b]}); };
     // Each piece's odd letters; a piece without one offers its first letter twice.
     std::vector<std::vector<int>> ungerade(befund.anzTeile);

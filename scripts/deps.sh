@@ -14,8 +14,9 @@ PACKAGES=(
     libicu-dev libgmp-dev
     # Qt's own texts in German: context menus, file dialogs, key names
     qt6-translations-l10n
-    # tests and benchmarks
-    libgtest-dev libbenchmark-dev liblemon-dev xvfb xauth time
+    # tests and benchmarks; the worksheet's text and the paper read from PDFs (pdftotext,
+    # pdfinfo); the locale sources the paper test builds its locales from (localedef)
+    libgtest-dev libbenchmark-dev liblemon-dev xvfb xauth time poppler-utils locales
     # the window tests' pastes from another program that owns the X clipboard
     xclip
     # the window on Wayland, and its tests on a headless Weston

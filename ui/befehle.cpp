@@ -37,6 +37,7 @@
 #include "graph/diagnose.h"
 #include "graph/texte.h"
 #include "kennung.h"
+#include "ui/papier.h"
 #include "ui/texte.h"
 #include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/export.h"
@@ -462,8 +463,8 @@ std::optional<QString> Befehle::Oeffne(const QString& pfad) {
     return fehler;
 }
 
-std::optional<QString> Befehle::OeffneBeimStart(const QString& pfad) {
-    auto fehler = dokument::Oeffne(dokument_, pfad);
+std::optional<QString> Befehle::OeffneBeimStart(const QByteArray& datei) {
+    auto fehler = dokument::OeffneBytes(dokument_, datei);
     if (fehler) {
         QTimer::singleShot(0, this, [this, fehler] { ZeigeFehler(fehler); });
     }
@@ -471,14 +472,15 @@ std::optional<QString> Befehle::OeffneBeimStart(const QString& pfad) {
 }
 
 std::optional<QString> Befehle::Speichere() {
-    if (dokument_.Pfad().isEmpty()) {
+    if (dokument_.Datei().isEmpty()) {
         return SpeichereUnter();
     }
     if (dokument::AufDerPlatteGeaendert(dokument_) &&
         !FrageUeberschreiben(QFileInfo(dokument_.Pfad()).fileName())) {
         return QString();
     }
-    auto fehler = dokument::Speichere(dokument_, dokument_.Pfad());
+    // By the file's bytes: a name that is not UTF-8 is saved where it is.
+    auto fehler = dokument::SpeichereBytes(dokument_, dokument_.Datei());
     ZeigeFehler(fehler);
     return fehler;
 }
@@ -512,7 +514,7 @@ void Befehle::Drucke() {
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageSize(Papier(QPrinterInfo(drucker)));
     drucker.setDocName(
         QFileInfo(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))).baseName());
     QPrintPreviewDialog vorschau(&drucker, &fenster_);
@@ -575,7 +577,7 @@ void Befehle::Arbeitsblatt(const QString& pfad) {
     if (QFileInfo(datei).suffix().isEmpty()) {
         datei += QStringLiteral(".pdf");
     }
-    if (!zeichnung::SchreibeArbeitsblatt(aufgaben, datei)) {
+    if (!zeichnung::SchreibeArbeitsblatt(aufgaben, datei, Papier())) {
         ZeigeFehler(texte::NichtSchreibbar(QFileInfo(datei).fileName()));
     }
 }
@@ -601,7 +603,7 @@ void Befehle::ExportiereMitDialog(const QString& art, double skala) {
     const zeichnung::Bildwahl wahl = Bildwahl();
     const bool ok = art == u"png"   ? zeichnung::SchreibePng(*zeichnung_, datei, skala, wahl)
                     : art == u"svg" ? zeichnung::SchreibeSvg(*zeichnung_, datei, wahl)
-                                    : zeichnung::SchreibePdf(*zeichnung_, datei, wahl);
+                                    : zeichnung::SchreibePdf(*zeichnung_, datei, Papier(), wahl);
     if (!ok) {
         ZeigeFehler(texte::NichtSchreibbar(QFileInfo(datei).fileName()));
     }

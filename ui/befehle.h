@@ -43,7 +43,8 @@ public:
     std::optional<QString> Oeffne(const QString& pfad = {});
     // The file named on the command line, before the window shows: a refusal is shown as
     // Oeffne shows it, once the window is up.
-    std::optional<QString> OeffneBeimStart(const QString& pfad);
+    // Named by its bytes, as the command line gives them.
+    std::optional<QString> OeffneBeimStart(const QByteArray& datei);
     std::optional<QString> Speichere();
     std::optional<QString> SpeichereUnter(const QString& pfad = {});
     // A new document: empty lists, or an example. Both ask first, as Oeffne does.

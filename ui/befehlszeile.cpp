@@ -3,6 +3,7 @@
 #include "ui/befehlszeile.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 
 #include "ui/texte.h"
@@ -27,9 +28,13 @@ constexpr const char* QtMitWert[] = {
 };
 constexpr const char* QtOhneWert[] = {"reverse", "nograb", "dograb", "sync", "testability"};
 
-}  // namespace
+// The command line as text (a byte that is no UTF-8 as U+FFFD), and the file as it reads.
+struct Gelesen {
+    Befehlszeile befehlszeile;
+    QString datei;
+};
 
-Befehlszeile LiesBefehlszeile(const QStringList& argumente) {
+Gelesen Lies(const QStringList& argumente) {
     const QString programm =
         argumente.isEmpty() ? QStringLiteral("eulerkreis") : QFileInfo(argumente[0]).fileName();
     QCommandLineParser leser;
@@ -46,14 +51,15 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente) {
     for (const char* name : QtOhneWert) {
         leser.addOption(QCommandLineOption(QString::fromLatin1(name)));
     }
-    Befehlszeile ergebnis;
+    Gelesen gelesen;
+    Befehlszeile& ergebnis = gelesen.befehlszeile;
     // Fails on an unknown option or on a value missing after one of Qt's.
     if (!leser.parse(argumente)) {
         ergebnis.Was = Befehlszeile::Art::Fehler;
         const QStringList unbekannt = leser.unknownOptionNames();
         if (unbekannt.isEmpty()) {
             ergebnis.Meldung = texte::WertFehlt(programm, argumente.back());
-            return ergebnis;
+            return gelesen;
         }
         // Named as it was typed: "-x", "--gibts".
         QString wie = QStringLiteral("-") + unbekannt.front();
@@ -68,26 +74,55 @@ Befehlszeile LiesBefehlszeile(const QStringList& argumente) {
             }
         }
         ergebnis.Meldung = texte::UnbekannteOption(programm, wie);
-        return ergebnis;
+        return gelesen;
     }
     if (leser.isSet(hilfe)) {
         ergebnis.Was = Befehlszeile::Art::Hilfe;
-        return ergebnis;
+        return gelesen;
     }
     if (leser.isSet(version)) {
         ergebnis.Was = Befehlszeile::Art::Version;
-        return ergebnis;
+        return gelesen;
     }
     const QStringList dateien = leser.positionalArguments();
     if (dateien.size() > 1) {
         ergebnis.Was = Befehlszeile::Art::Fehler;
         ergebnis.Meldung = texte::NurEineDatei(programm);
-        return ergebnis;
+        return gelesen;
     }
     if (!dateien.isEmpty()) {
-        ergebnis.Datei = dateien.front();
+        gelesen.datei = dateien.front();
     }
-    return ergebnis;
+    return gelesen;
+}
+
+}  // namespace
+
+Befehlszeile LiesBefehlszeile(const QList<QByteArray>& argumente) {
+    QStringList text;
+    for (const QByteArray& argument : argumente) {
+        text.append(QFile::decodeName(argument));
+    }
+    Gelesen gelesen = Lies(text);
+    if (gelesen.datei.isEmpty()) {
+        return gelesen.befehlszeile;
+    }
+    gelesen.befehlszeile.Datei = QFile::encodeName(gelesen.datei);
+    // The file's bytes: of the arguments that read as it, the one that, put in place by a
+    // mark, comes back as the file (another may be an option's value that reads the same).
+    const QString zeichen = QStringLiteral("\uFFFF\uFFFE");
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] != gelesen.datei) {
+            continue;
+        }
+        QStringList probe = text;
+        probe[i] = zeichen;
+        if (Lies(probe).datei == zeichen) {
+            gelesen.befehlszeile.Datei = argumente[i];
+            break;
+        }
+    }
+    return gelesen.befehlszeile;
 }
 
 }  // namespace eulerkreis::ui

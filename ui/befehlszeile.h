@@ -5,6 +5,8 @@
 // options (-platform offscreen, -style …) pass through to the application object.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +15,12 @@ namespace eulerkreis::ui {
 struct Befehlszeile {
     enum class Art { Fenster, Hilfe, Version, Fehler };
     Art Was = Art::Fenster;
-    QString Datei;    // Fenster: the file to open, empty for none
-    QString Meldung;  // Fehler: the one line for stderr
+    QByteArray Datei;  // Fenster: the file to open, its bytes as given; empty for none
+    QString Meldung;   // Fehler: the one line for stderr
 };
 
-// `argumente` as main() gets them, the program's name first.
-[[nodiscard]] Befehlszeile LiesBefehlszeile(const QStringList& argumente);
+// `argumente` as main() gets them (argv), the program's name first. The file keeps its
+// bytes: a name that is not UTF-8 (an old USB stick's Latin-1 name) still opens.
+[[nodiscard]] Befehlszeile LiesBefehlszeile(const QList<QByteArray>& argumente);
 
 }  // namespace eulerkreis::ui

@@ -3,15 +3,19 @@
 #include "ui/listenfeld.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 #include "dokument/zeilen.h"
 #include "graph/zeilentext.h"
@@ -28,6 +32,104 @@ QString Eingang(const QString& text) {
         }
     }
     return text;
+}
+
+// How the lines of a text lie once a list holds it: the length of its first, its last and
+// its longest line, and whether it breaks a line at all.
+struct Zeilenmass {
+    qsizetype Erste = 0;
+    qsizetype Letzte = 0;
+    qsizetype Laengste = 0;
+    bool Umbrochen = false;
+};
+
+Zeilenmass Miss(const QString& text, qsizetype dahinter) {
+    Zeilenmass mass;
+    qsizetype laenge = 0;
+    for (const QChar zeichen : text) {
+        if (zeichen == u'\n' || zeichen == u'\r' || zeichen == QChar::ParagraphSeparator) {
+            if (!mass.Umbrochen) {
+                mass.Erste = laenge;
+            }
+            mass.Umbrochen = true;
+            laenge = 0;
+        } else {
+            mass.Laengste = std::max(mass.Laengste, ++laenge);
+        }
+    }
+    laenge += dahinter;
+    mass.Laengste = std::max(mass.Laengste, laenge);
+    mass.Letzte = laenge;
+    if (!mass.Umbrochen) {
+        mass.Erste = laenge;
+    }
+    return mass;
+}
+
+// The longest line the text makes where it lands between `vorn` characters of a line and
+// `hinten` of it.
+qsizetype LaengsteZeile(const Zeilenmass& mass, qsizetype vorn, qsizetype hinten) {
+    return mass.Umbrochen ? std::max({vorn + mass.Erste, mass.Laengste, mass.Letzte + hinten})
+                          : vorn + mass.Erste + hinten;
+}
+
+// Whether Qt's text edit types the key's text (QInputControl::isAcceptableInput): a format
+// character always, else printable text, a private-use character, a surrogate pair or a
+// tab, but not with Ctrl alone (AltGr, Ctrl+Alt, does type).
+bool Tippt(const QKeyEvent& taste) {
+    const QString text = taste.text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QChar erstes = text.front();
+    if (erstes.category() == QChar::Other_Format) {
+        return true;
+    }
+    const Qt::KeyboardModifiers tasten = taste.modifiers();
+    if (tasten == Qt::ControlModifier || tasten == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    return erstes.isPrint() || erstes.category() == QChar::Other_PrivateUse ||
+           (erstes.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate()) ||
+           erstes == u'\t';
+}
+
+// What a key takes away, as Qt's text edit would: the selection, or the character, the
+// word or the rest of the line next to the cursor; nothing for a key that deletes nothing.
+std::optional<QTextCursor> WegDurch(const QKeyEvent& taste, QTextCursor cursor) {
+    const bool auswahl = cursor.hasSelection();
+    const auto nimm = [&](QTextCursor::MoveOperation wohin) {
+        if (!auswahl) {
+            cursor.movePosition(wohin, QTextCursor::KeepAnchor);
+        }
+        return cursor;
+    };
+    if ((taste.key() == Qt::Key_Backspace && !(taste.modifiers() & ~Qt::ShiftModifier)) ||
+        taste.matches(QKeySequence::Backspace)) {
+        return nimm(QTextCursor::PreviousCharacter);
+    }
+    if (taste.matches(QKeySequence::Cut)) {
+        return cursor;
+    }
+    if (taste.matches(QKeySequence::Delete)) {
+        return nimm(QTextCursor::NextCharacter);
+    }
+    if (taste.matches(QKeySequence::DeleteEndOfWord)) {
+        return nimm(QTextCursor::NextWord);
+    }
+    if (taste.matches(QKeySequence::DeleteStartOfWord)) {
+        return nimm(QTextCursor::PreviousWord);
+    }
+    if (taste.matches(QKeySequence::DeleteEndOfLine)) {
+        // As Qt's: from the last character, one to the right, else to the line's end.
+        const QTextBlock zeile = cursor.block();
+        cursor.movePosition(cursor.position() == zeile.position() + zeile.length() - 2
+                                ? QTextCursor::Right
+                                : QTextCursor::EndOfBlock,
+                            QTextCursor::KeepAnchor);
+        return cursor;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -49,48 +151,60 @@ void Listenfeld::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
     // What a key types: its text, a line break for Return, a soft one for Shift+Return.
     const bool zeilenende = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QString text = !zeilenende                              ? event->text()
-                         : event->modifiers() & Qt::ShiftModifier ? QString(QChar::LineSeparator)
-                                                                  : QStringLiteral("\n");
-    const bool tippt = !isReadOnly() && !text.isEmpty() &&
-                       (zeilenende || text.front().isPrint() || text.front() == u'\t') &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (tippt) {
-        const QTextCursor cursor = textCursor();
-        if (!Passt(text, cursor.selectionStart(), cursor.selectionStart(), cursor.selectionEnd())) {
-            event->accept();
-            Q_EMIT ZuGrossAbgelehnt();
-            return;
-        }
+    const QTextCursor cursor = textCursor();
+    const int von = cursor.selectionStart();
+    const int bis = cursor.selectionEnd();
+    bool verweigert = false;
+    if (zeilenende || Tippt(*event)) {
+        const QString text = !zeilenende ? event->text()
+                             : event->modifiers() & Qt::ShiftModifier
+                                 ? QString(QChar::LineSeparator)
+                                 : QStringLiteral("\n");
+        verweigert = Verweigert(text, von, von, bis);
+    } else if (const std::optional<QTextCursor> weg = WegDurch(*event, cursor)) {
+        // A deletion joins the line before what goes to the line after it.
+        verweigert = Verweigert(QString(), weg->selectionStart(), weg->selectionStart(),
+                                weg->selectionEnd());
+    }
+    if (verweigert) {
+        event->accept();
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }
 
 // An input method's commit (a CJK candidate, a compose sequence, a dictation) is text that
-// comes in like a paste: refused whole where it would not fit, its line breaks read as the
-// core reads them. The preedit (the text still being composed) is not yet in the list.
+// comes in like a paste, its line breaks read as the core reads them. The preedit (the text
+// still being composed) is not yet in the list, but its line lays it out all the same, so
+// it counts as part of that line. The event is refused whole where either would not fit.
 void Listenfeld::inputMethodEvent(QInputMethodEvent* event) {
-    const QString commit = event->commitString();
-    if (commit.isEmpty() || isReadOnly()) {
+    const QTextCursor cursor = textCursor();
+    const QString commit = Eingang(event->commitString());
+    const QString& preedit = event->preeditString();
+    // Only these change the text (and take away the selection), as in Qt's text edit.
+    const bool aendert = !commit.isEmpty() || event->replacementLength() > 0 ||
+                         preedit != cursor.block().layout()->preeditAreaText();
+    if (!aendert || isReadOnly()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    const QString text = Eingang(commit);
-    const QTextCursor cursor = textCursor();
     const int von = std::max(0, cursor.selectionStart() + std::min(0, event->replacementStart()));
     const int bis = std::max(cursor.selectionEnd(), cursor.position() + event->replacementStart() +
                                                         event->replacementLength());
-    const bool passt = Passt(text, von, von, bis);
-    QInputMethodEvent neu(event->preeditString(), event->attributes());
-    neu.setCommitString(passt ? text : QString(), event->replacementStart(),
-                        event->replacementLength());
+    if (Verweigert(commit, von, von, bis, preedit.size())) {
+        event->accept();
+        return;
+    }
+    QInputMethodEvent neu(preedit, event->attributes());
+    neu.setCommitString(commit, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&neu);
     event->setAccepted(neu.isAccepted());
-    if (!passt) {
-        Q_EMIT ZuGrossAbgelehnt();
-    }
 }
 
 void Listenfeld::contextMenuEvent(QContextMenuEvent* event) {
@@ -108,36 +222,107 @@ void Listenfeld::contextMenuEvent(QContextMenuEvent* event) {
             }
         }
     }
+    // Cutting or deleting the selection joins the lines around it: asked first.
+    for (QAction* eintrag : menue->actions()) {
+        const bool ausschneiden = eintrag->objectName() == u"edit-cut";
+        if (ausschneiden || eintrag->objectName() == u"edit-delete") {
+            disconnect(eintrag, &QAction::triggered, nullptr, nullptr);
+            connect(eintrag, &QAction::triggered, this, [this, ausschneiden] {
+                if (!DarfAuswahlWeg()) {
+                    return;
+                }
+                if (ausschneiden) {
+                    cut();
+                } else {
+                    QTextCursor cursor = textCursor();
+                    cursor.removeSelectedText();
+                    setTextCursor(cursor);
+                }
+            });
+        }
+    }
     menue->popup(event->globalPos());
 }
 
-bool Listenfeld::Passt(const QString& text, int ziel, int wegVon, int wegBis) const {
+bool Listenfeld::Passt(const QString& text, int ziel, int wegVon, int wegBis,
+                       qsizetype dahinter) const {
     const QTextDocument& dokument = *document();
-    if (dokument.characterCount() - 1 - (wegBis - wegVon) + text.size() > MaxZeichen) {
+    // Only growth is held back: what makes the list no longer is taken even so.
+    const qsizetype dazu = text.size() + dahinter - (wegBis - wegVon);
+    if (dazu > 0 && dokument.characterCount() - 1 + dazu > MaxZeichen) {
         return false;
     }
-    // The line the text lands in: the two ends left around what goes, when it lands there,
-    // else its line as it is.
+    // What goes joins the start of its first line to the rest of its last.
     const QTextBlock erste = dokument.findBlock(wegVon);
     const QTextBlock letzte = dokument.findBlock(wegBis);
-    const QTextBlock landung = dokument.findBlock(ziel);
-    const bool verbunden =
-        (ziel >= wegVon && ziel <= wegBis) || landung == erste || landung == letzte;
-    const qsizetype zeile =
-        verbunden ? (wegVon - erste.position()) + (letzte.position() + letzte.length() - 1 - wegBis)
-                  : landung.length() - 1;
-    // The longest line of the text, at the line breaks the list makes of it, joined to the
-    // whole line it lands in: an upper bound of the longest line afterwards, and cheap.
-    qsizetype laengste = 0;
-    qsizetype laenge = 0;
-    for (const QChar zeichen : text) {
-        if (zeichen == u'\n' || zeichen == u'\r' || zeichen == QChar::ParagraphSeparator) {
-            laenge = 0;
-        } else {
-            laengste = std::max(laengste, ++laenge);
-        }
+    const qsizetype vorn = wegVon - erste.position();
+    const qsizetype hinten = letzte.position() + letzte.length() - 1 - wegBis;
+    const Zeilenmass mass = Miss(text, dahinter);
+    if (ziel >= wegVon && ziel <= wegBis) {
+        return LaengsteZeile(mass, vorn, hinten) <= MaxZeilenlaenge;
     }
-    return zeile + laengste <= MaxZeilenlaenge;
+    // A move within the list: the text lands elsewhere, in the joined line or another one.
+    if (vorn + hinten > MaxZeilenlaenge) {
+        return false;
+    }
+    const QTextBlock landung = dokument.findBlock(ziel);
+    if (landung == erste && ziel < wegVon) {
+        return LaengsteZeile(mass, ziel - erste.position(),
+                             vorn + hinten - (ziel - erste.position())) <= MaxZeilenlaenge;
+    }
+    if (landung == letzte && ziel > wegBis) {
+        return LaengsteZeile(mass, vorn + (ziel - wegBis), hinten - (ziel - wegBis)) <=
+               MaxZeilenlaenge;
+    }
+    return LaengsteZeile(mass, ziel - landung.position(),
+                         landung.position() + landung.length() - 1 - ziel) <= MaxZeilenlaenge;
+}
+
+bool Listenfeld::Verweigert(const QString& text, int ziel, int wegVon, int wegBis,
+                            qsizetype dahinter) {
+    if (text.contains(QChar::Null)) {
+        Q_EMIT NullzeichenAbgelehnt();
+        return true;
+    }
+    if (!Passt(text, ziel, wegVon, wegBis, dahinter)) {
+        Q_EMIT ZuGrossAbgelehnt();
+        return true;
+    }
+    return false;
+}
+
+bool Listenfeld::DarfAuswahlWeg() {
+    const QTextCursor cursor = textCursor();
+    return !Verweigert(QString(), cursor.selectionStart(), cursor.selectionStart(),
+                       cursor.selectionEnd());
+}
+
+// A drag takes the selection out of the list once it is dropped elsewhere: a press on a
+// selection that may not go starts none.
+void Listenfeld::mousePressEvent(QMouseEvent* event) {
+    const QTextCursor cursor = textCursor();
+    const int punkt = cursorForPosition(event->position().toPoint()).position();
+    ziehenVerweigert_ =
+        event->button() == Qt::LeftButton && cursor.hasSelection() &&
+        punkt >= cursor.selectionStart() && punkt < cursor.selectionEnd() &&
+        !Passt(QString(), cursor.selectionStart(), cursor.selectionStart(), cursor.selectionEnd());
+    ziehenGemeldet_ = false;
+    ziehStart_ = event->position().toPoint();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void Listenfeld::mouseMoveEvent(QMouseEvent* event) {
+    if (ziehenVerweigert_ && (event->buttons() & Qt::LeftButton)) {
+        if (!ziehenGemeldet_ && (event->position().toPoint() - ziehStart_).manhattanLength() >=
+                                    QApplication::startDragDistance()) {
+            ziehenGemeldet_ = true;
+            Q_EMIT ZuGrossAbgelehnt();
+        }
+        event->accept();
+        return;
+    }
+    ziehenVerweigert_ = false;
+    QPlainTextEdit::mouseMoveEvent(event);
 }
 
 // Only whether there is text: the text itself is read once, when it is inserted.
@@ -157,8 +342,7 @@ void Listenfeld::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QTextCursor cursor = textCursor();
-    if (!Passt(text, cursor.selectionStart(), cursor.selectionStart(), cursor.selectionEnd())) {
-        Q_EMIT ZuGrossAbgelehnt();
+    if (Verweigert(text, cursor.selectionStart(), cursor.selectionStart(), cursor.selectionEnd())) {
         return;
     }
     // Like Qt's paste: the selection replaced in one undo step, the cursor after the text.
@@ -178,16 +362,12 @@ void Listenfeld::dropEvent(QDropEvent* event) {
     // Qt starts a drag from the list on its viewport.
     const bool verschoben = event->source() == viewport() && event->dropAction() == Qt::MoveAction;
     const int ziel = cursorForPosition(event->position().toPoint()).position();
-    const bool passt = verschoben
-                           ? Passt(text, ziel, cursor.selectionStart(), cursor.selectionEnd())
-                           : Passt(text, ziel, ziel, ziel);
-    if (text.isEmpty() || !passt) {
+    if (text.isEmpty() ||
+        (verschoben ? Verweigert(text, ziel, cursor.selectionStart(), cursor.selectionEnd())
+                    : Verweigert(text, ziel, ziel, ziel))) {
         QDragLeaveEvent fort;  // the drop caret and the scrolling at the edge end
         QPlainTextEdit::dragLeaveEvent(&fort);
         event->ignore();
-        if (!passt) {
-            Q_EMIT ZuGrossAbgelehnt();
-        }
         return;
     }
     QMimeData kopie;

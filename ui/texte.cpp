@@ -22,6 +22,14 @@ QString ZuGrossWarum(qsizetype zeichen, qsizetype zeilenlaenge) {
         .arg(zeilenlaenge);
 }
 
+QString MitNullzeichen() {
+    return QStringLiteral("Nicht eingefügt: Ein Nullzeichen passt in keine Liste.");
+}
+
+QString MitNullzeichenWarum() {
+    return QStringLiteral("Mit einem Nullzeichen ließen sich die Listen nicht speichern.");
+}
+
 QString SeitDemKlickGeaendert() {
     return QStringLiteral("Die Listen wurden seit diesem Klick geändert.");
 }
@@ -154,6 +162,10 @@ QString VersionZeile(const QString& programm, const QString& version) {
 QString UnbekannteOption(const QString& programm, const QString& option) {
     return QStringLiteral("%1: Die Option „%2“ gibt es nicht. „%1 --help“ zeigt, welche es gibt.\n")
         .arg(programm, option);
+}
+
+QString AusgabeNichtGeschrieben(const QString& programm, const QString& grund) {
+    return QStringLiteral("%1: Die Ausgabe lässt sich nicht schreiben. %2\n").arg(programm, grund);
 }
 
 QString NurEineDatei(const QString& programm) {

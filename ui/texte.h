@@ -13,6 +13,8 @@ QString Ja();
 QString Nein();
 QString ZuGross();
 QString ZuGrossWarum(qsizetype zeichen, qsizetype zeilenlaenge);
+QString MitNullzeichen();
+QString MitNullzeichenWarum();
 QString SeitDemKlickGeaendert();
 
 // Hints.
@@ -59,6 +61,8 @@ QString VersionZeile(const QString& programm, const QString& version);
 QString UnbekannteOption(const QString& programm, const QString& option);
 QString NurEineDatei(const QString& programm);
 QString WertFehlt(const QString& programm, const QString& option);
+// `grund`: why the answer could not be written (dokument::texte::Schreibfehler).
+QString AusgabeNichtGeschrieben(const QString& programm, const QString& grund);
 
 // Dialogs.
 QString Dateifilter();

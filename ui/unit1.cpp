@@ -178,6 +178,10 @@ TForm1::TForm1(QWidget* parent)
             SchreibeAusgabe(texte::ZuGross(), texte::ZuGrossWarum(Listenfeld::MaxZeichen,
                                                                   Listenfeld::MaxZeilenlaenge));
         });
+        connect(liste, &Listenfeld::NullzeichenAbgelehnt, this, [this] {
+            Hinweise.clear();
+            SchreibeAusgabe(texte::MitNullzeichen(), texte::MitNullzeichenWarum());
+        });
     }
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
     connect(Befehle->AktionZeichnungZeigen, &QAction::triggered, this, &TForm1::ZeigeZeichnung);
@@ -233,9 +237,9 @@ void TForm1::ZeigeZeichnung(bool zeigen) {
     }
 }
 
-void TForm1::OeffneBeimStart(const QString& pfad) {
+void TForm1::OeffneBeimStart(const QByteArray& datei) {
     ZeigeZeichnung(true);
-    Befehle->OeffneBeimStart(pfad);
+    Befehle->OeffneBeimStart(datei);
 }
 
 void TForm1::Button1Click() {

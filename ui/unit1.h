@@ -57,8 +57,8 @@ public:
     dokument::Werkbank* const Werkbank;
     ui::Befehle* Befehle = nullptr;
 
-    // The file named on the command line, opened in the widened window.
-    void OeffneBeimStart(const QString& pfad);
+    // The file named on the command line (its bytes), opened in the widened window.
+    void OeffneBeimStart(const QByteArray& datei);
     // Widens the window so that the drawing shows (F9), or brings it back to its designed
     // size.
     void ZeigeZeichnung(bool zeigen);

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     eulerkreis::ui::LadeDeutscheUebersetzung(application);
     TForm1 Form1;
     if (argc > 1) {
-        Form1.OeffneBeimStart(QString::fromLocal8Bit(argv[1]));
+        Form1.OeffneBeimStart(QByteArray(argv[1]));
     }
     eulerkreis::bench::NachErstemBildBeenden beenden(Form1);
     Form1.show();

@@ -51,7 +51,7 @@ TEST(VollePlatte, ASaveThatDoesNotFitFailsAndKeepsTheOldFile) {
         ASSERT_TRUE(fuell.open(QIODevice::WriteOnly));
         fuell.write(QByteArray(ballast, 'x'));
         fuell.close();
-        d.Lade(Liste(zeilen), pfad);
+        d.Lade(Liste(zeilen), QFile::encodeName(pfad));
         d.Bearbeite(QStringLiteral("x"), {{Liste::Knoten, 0, Aenderungsart::Einfuegen, U"C"}}, {});
         ASSERT_TRUE(d.Geaendert());
         const auto fehler = Speichere(d, pfad);
@@ -67,7 +67,7 @@ TEST(VollePlatte, ASaveThatDoesNotFitFailsAndKeepsTheOldFile) {
     }
     // And what fits is saved.
     QFile::remove(platte.filePath(QStringLiteral("ballast")));
-    d.Lade(Liste(20), pfad);
+    d.Lade(Liste(20), QFile::encodeName(pfad));
     d.Bearbeite(QStringLiteral("x"), {{Liste::Knoten, 0, Aenderungsart::Einfuegen, U"C"}}, {});
     EXPECT_EQ(Speichere(d, pfad), std::nullopt);
     EXPECT_FALSE(d.Geaendert());

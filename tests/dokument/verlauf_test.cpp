@@ -137,7 +137,7 @@ TEST_F(Fixture, ANewDocumentStartsWithoutHistoryAndTheSavedStateIsKnown) {
     EXPECT_EQ(d.Titel(), QStringLiteral("Eulerkreis"));
 
     TDateiInhalt haus{{U"A", U"B"}, {U"AB"}, {{U'A', 0.5, 0.5}}};
-    d.Lade(haus, QStringLiteral("/tmp/haus.euler"));
+    d.Lade(haus, QByteArrayLiteral("/tmp/haus.euler"));
     EXPECT_EQ(d.Verlauf().count(), 0);
     EXPECT_FALSE(d.Geaendert());
     EXPECT_EQ(d.Titel(), QStringLiteral("haus.euler[*] – Eulerkreis"));

@@ -265,6 +265,33 @@ TEST(DoppeltGehen, TheFewestWithManyOddLetters) {
     }
 }
 
+// Without edges nothing is missing and nothing needs walking twice, whatever the lists hold.
+TEST(Eulersch, AGraphWithoutEdgesNeedsNothing) {
+    struct Fall {
+        const char* name;
+        Zeilen knoten, kanten;
+    };
+    const Fall faelle[] = {
+        {"empty lists", {}, {}},
+        {"empty lines only", Z({U"", U""}), Z({U""})},
+        {"one listed node", Z({U"A"}), {}},
+        {"listed nodes only", Z({U"A", U"B", U"C"}), {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TGraph g = Gelesen(f.knoten, f.kanten);
+        ASSERT_EQ(g.AnzKanten, 0);
+        EXPECT_EQ(Startwahl(g).Art, Startart::OhneKanten);
+        for (const Ziel ziel : {Ziel::Eulerkreis, Ziel::Eulerweg}) {
+            EXPECT_TRUE(Ergaenzen(g, ziel).empty());
+            const TDoppeltGehen doppelt = DoppeltGehen(g, ziel);
+            EXPECT_TRUE(doppelt.Moeglich);
+            EXPECT_TRUE(doppelt.Kanten.empty());
+            EXPECT_TRUE(ErfuelltZiel(g, {}, ziel));
+        }
+    }
+}
+
 // The two answers' sentences: one or more edges, none for the walk, edges in pieces.
 TEST(Eulersch, TheAnswersSentencesTable) {
     struct Fall {

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The widened window after "Nein": how the graph becomes Eulerian (the edges to walk twice,
 // the edges to add), applied as one step and taken back by one Ctrl+Z; and how many ways
-// there are, stepped through under the drawing.
+// there are, stepped through under the drawing; the checkable buttons as a screen reader
+// presses them.
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,6 +14,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -60,6 +63,17 @@ private:
         QVERIFY(t->isVisible());
         QVERIFY(t->isEnabled());
         QTest::mouseClick(t, Qt::LeftButton);
+    }
+
+    // Does `aktion` on the button as a screen reader does it; false when it is not offered.
+    static bool Zugriff(QAbstractButton* t, const QString& aktion) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(t);
+        QAccessibleActionInterface* aktionen = zugang ? zugang->actionInterface() : nullptr;
+        if (!aktionen || !aktionen->actionNames().contains(aktion)) {
+            return false;
+        }
+        aktionen->doAction(aktion);
+        return true;
     }
 
 private Q_SLOTS:
@@ -156,6 +170,95 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), QStringLiteral("AB\nBC\nCA\nDE\nEF\nFD\nAD\nDA\n"));
         Klick(form_->B_SucheWeg);
         QVERIFY2(IstKette(form_->T_Ausgabe->text(), 8), qPrintable(form_->T_Ausgabe->text()));
+    }
+
+    // A screen reader's Toggle (what it does on activation), and its Press where offered,
+    // does on every checkable button what a click does: the button shows pressed and its
+    // answer or the search is shown; again, and the answer goes, the search starts anew.
+    void everyCheckableButtonAnswersAScreenReader() {
+        QStringList pruefbar;
+        for (QAbstractButton* t : form_->findChildren<QAbstractButton*>()) {
+            if (t->isCheckable()) {
+                pruefbar.append(t->objectName());
+            }
+        }
+        pruefbar.sort();
+        QCOMPARE(pruefbar, (QStringList{QStringLiteral("DoppeltGehen"), QStringLiteral("Ergaenzen"),
+                                        QStringLiteral("SucheZeigen")}));
+        const auto amAnfang = [this] { return z_->Wiedergegeben().Ablauf().AmAnfang(); };
+        struct Fall {
+            const char* taste;
+            QString knoten, kanten;
+            bool nachPruefe;                // offered after "Prüfe"
+            std::function<bool()> gezeigt;  // its effect is shown
+            bool bleibt;                    // a second action shows it anew and keeps it pressed
+        };
+        const Fall faelle[] = {
+            {"DoppeltGehen", KoenigsbergKnoten, KoenigsbergKanten, true,
+             [this] {
+                 return z_->Inhalt().Zweimal.size() == 2 && Taste("Uebernehmen")->isEnabled() &&
+                        z_->Textzeile().contains(QStringLiteral("2 Kanten zweimal ab"));
+             },
+             false},
+            {"Ergaenzen", KoenigsbergKnoten, KoenigsbergKanten, true,
+             [this] {
+                 return z_->Inhalt().Neu.size() == 2 && Taste("Uebernehmen")->isEnabled() &&
+                        z_->Textzeile().contains(QStringLiteral("Mit 2 neuen Kanten"));
+             },
+             false},
+            {"SucheZeigen", QStringLiteral("A\nB\nC\n"), QStringLiteral("AB\nBC\nCA\n"), false,
+             [this] {
+                 return z_->Wiedergegeben().Was() == eulerkreis::zeichnung::Wiedergabe::Art::Suche;
+             },
+             true},
+        };
+        const QString umschalten = QAccessibleActionInterface::toggleAction();
+        for (const Fall& f : faelle) {
+            for (const QString& aktion : {umschalten, QAccessibleActionInterface::pressAction()}) {
+                const QByteArray wo = f.taste + (u' ' + aktion).toUtf8();
+                Setze({}, {});  // a change of the lists ends what was shown
+                Setze(f.knoten, f.kanten);
+                if (f.nachPruefe) {
+                    Klick(form_->Button1);
+                }
+                QAbstractButton* t = Taste(f.taste);
+                QVERIFY2(t->isVisible() && !t->isChecked() && !f.gezeigt(), wo);
+                if (!Zugriff(t, aktion)) {
+                    QVERIFY2(aktion != umschalten, wo);  // Toggle is always offered
+                    continue;
+                }
+                QTRY_VERIFY2(t->isChecked(), wo);  // Press clicks after a moment
+                QVERIFY2(f.gezeigt(), wo);
+                if (f.bleibt) {
+                    z_->Weiter();
+                    QVERIFY2(!amAnfang(), wo);
+                    QVERIFY(Zugriff(t, aktion));
+                    QTRY_VERIFY2(amAnfang(), wo);
+                    QVERIFY2(t->isChecked() && f.gezeigt(), wo);
+                } else {
+                    QVERIFY(Zugriff(t, aktion));
+                    QTRY_VERIFY2(!t->isChecked(), wo);
+                    QVERIFY2(!f.gezeigt() && !Taste("Uebernehmen")->isEnabled(), wo);
+                }
+            }
+        }
+        // Where the program sets the state itself, nothing runs again: "Finde" ends the
+        // search without showing it anew; the second answer replaces the first, worked out
+        // once (one change of what the drawing shows), and stays.
+        QVERIFY(Zugriff(Taste("SucheZeigen"), umschalten));
+        Klick(form_->B_SucheWeg);
+        QVERIFY(!Taste("SucheZeigen")->isChecked());
+        QVERIFY(z_->Wiedergegeben().Was() != eulerkreis::zeichnung::Wiedergabe::Art::Suche);
+        Setze(KoenigsbergKnoten, KoenigsbergKanten);
+        Klick(form_->Button1);
+        QVERIFY(Zugriff(Taste("DoppeltGehen"), umschalten));
+        QSignalSpy wechsel(z_, &GraphZeichnung::AblaufGeaendert);
+        QVERIFY(Zugriff(Taste("Ergaenzen"), umschalten));
+        QCOMPARE(wechsel.count(), 1);
+        QVERIFY(!Taste("DoppeltGehen")->isChecked());
+        QVERIFY(Taste("Ergaenzen")->isChecked());
+        QCOMPARE(static_cast<int>(z_->Inhalt().Neu.size()), 2);
+        QVERIFY(z_->Inhalt().Zweimal.empty());
     }
 
     // Das Haus vom Nikolaus: 44 ways from A, stepped through in their order, each a new walk.

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "dokument/dokument.h"
 #include "ui/unit1.h"
 
 using eulerkreis::ui::Listenfeld;
@@ -29,9 +30,28 @@ namespace {
 
 const QString Kanten = QStringLiteral("AB\nBC\nCA");
 const QString ZuGross = QStringLiteral("Nicht eingefügt: zu groß für die Liste.");
+const QString MitNullzeichen =
+    QStringLiteral("Nicht eingefügt: Ein Nullzeichen passt in keine Liste.");
 enum class Weg { Tasten, Kontextmenue, Mittelklick, Fallenlassen };
 // Every way text comes into a list.
 enum class Eingang { Einfuegen, Mittelklick, Fallenlassen, Eingabemethode, Taste };
+// Every way an edit joins a line to the next: Delete at its end, Backspace at the next one's
+// start, a word's deletion across the break (Ctrl+Delete, Ctrl+Backspace), and, with a
+// selection across the break, Delete, a typed key, Ctrl+X, the context menu's delete and
+// cut, an input method's commit and its preedit.
+enum class Verbinden {
+    Entf,
+    Ruecktaste,
+    WortVor,
+    WortZurueck,
+    AuswahlEntf,
+    AuswahlTippen,
+    Ausschneiden,
+    MenueLoeschen,
+    MenueAusschneiden,
+    Festlegen,
+    Vorschau
+};
 
 // Data whose text changes once it has been read, as the clipboard's does when its owner
 // changes it or leaves: first two short lines, then one line too long for a list.
@@ -57,6 +77,7 @@ private:
 
 Q_DECLARE_METATYPE(Weg)
 Q_DECLARE_METATYPE(Eingang)
+Q_DECLARE_METATYPE(Verbinden)
 
 class EinfuegenTest : public QObject {
     Q_OBJECT
@@ -464,6 +485,282 @@ private Q_SLOTS:
         QVERIFY2(laengste < 100, qPrintable(QString::number(laengste)));
         QCOMPARE(Liste()->document()->lastBlock().text(), anfang + QString(100, u'b'));
         QCOMPARE(Ausgabe(), ZuGross);
+    }
+
+    // Two lines of `laenge` characters joined by each way there is: two of 2000 make one
+    // line, two of 3000 would pass the limit and are refused whole with the paste's
+    // sentence: the list, its undo and the window's history as they were, at once.
+    void aJoinPastTheLineLimitIsRefusedWhole_data() {
+        QTest::addColumn<Verbinden>("weg");
+        QTest::addColumn<int>("laenge");
+        const std::pair<const char*, Verbinden> wege[] = {
+            {"Delete at the end", Verbinden::Entf},
+            {"Backspace at the start", Verbinden::Ruecktaste},
+            {"Ctrl+Delete at the end", Verbinden::WortVor},
+            {"Ctrl+Backspace at the start", Verbinden::WortZurueck},
+            {"Delete on a selection", Verbinden::AuswahlEntf},
+            {"a key on a selection", Verbinden::AuswahlTippen},
+            {"Ctrl+X on a selection", Verbinden::Ausschneiden},
+            {"the context menu's delete", Verbinden::MenueLoeschen},
+            {"the context menu's cut", Verbinden::MenueAusschneiden},
+            {"an input method's commit on a selection", Verbinden::Festlegen},
+            {"an input method's preedit on a selection", Verbinden::Vorschau}};
+        for (const auto& [name, weg] : wege) {
+            QTest::addRow("%s, joined", name) << weg << 2000;
+            QTest::addRow("%s, refused", name) << weg << 3000;
+        }
+    }
+    void aJoinPastTheLineLimitIsRefusedWhole() {
+        QFETCH(Verbinden, weg);
+        QFETCH(int, laenge);
+        const QString vorher = QString(laenge, u'A') + u'\n' + QString(laenge, u'B');
+        Liste()->setPlainText(vorher);
+        Liste()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Liste(), QStringLiteral("X"));  // something to undo
+        const QString getippt = Liste()->toPlainText();
+        QTextCursor cursor(Liste()->document());
+        switch (weg) {
+            case Verbinden::Entf:
+            case Verbinden::WortVor:
+                cursor.setPosition(laenge);
+                break;
+            case Verbinden::Ruecktaste:
+            case Verbinden::WortZurueck:
+                cursor.setPosition(laenge + 1);
+                break;
+            default:  // "A", the break, "B"
+                cursor.setPosition(laenge - 1);
+                cursor.setPosition(laenge + 2, QTextCursor::KeepAnchor);
+                break;
+        }
+        Liste()->setTextCursor(cursor);
+        const int rueckgaengig = Liste()->document()->availableUndoSteps();
+        const QUndoStack& verlauf = form_->Dokument->Verlauf();
+        const int schritte = verlauf.count();
+
+        QElapsedTimer uhr;
+        uhr.start();
+        switch (weg) {
+            case Verbinden::Entf:
+            case Verbinden::AuswahlEntf:
+                QTest::keyClick(Liste(), Qt::Key_Delete);
+                break;
+            case Verbinden::Ruecktaste:
+                QTest::keyClick(Liste(), Qt::Key_Backspace);
+                break;
+            case Verbinden::WortVor:
+                QTest::keyClick(Liste(), Qt::Key_Delete, Qt::ControlModifier);
+                break;
+            case Verbinden::WortZurueck:
+                QTest::keyClick(Liste(), Qt::Key_Backspace, Qt::ControlModifier);
+                break;
+            case Verbinden::AuswahlTippen:
+                QTest::keyClick(Liste(), Qt::Key_Z);
+                break;
+            case Verbinden::Ausschneiden:
+                QTest::keyClick(Liste(), Qt::Key_X, Qt::ControlModifier);
+                break;
+            case Verbinden::MenueLoeschen:
+            case Verbinden::MenueAusschneiden: {
+                const QPoint ort = Liste()->cursorRect().center();
+                QContextMenuEvent ereignis(QContextMenuEvent::Keyboard, ort,
+                                           Liste()->viewport()->mapToGlobal(ort));
+                QApplication::sendEvent(Liste()->viewport(), &ereignis);
+                auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menue);
+                auto* eintrag = menue->findChild<QAction*>(weg == Verbinden::MenueLoeschen
+                                                               ? QStringLiteral("edit-delete")
+                                                               : QStringLiteral("edit-cut"));
+                QVERIFY(eintrag && eintrag->isEnabled());
+                eintrag->trigger();
+                menue->close();
+                break;
+            }
+            case Verbinden::Festlegen:
+            case Verbinden::Vorschau: {
+                QInputMethodEvent eingabe(
+                    weg == Verbinden::Vorschau ? QStringLiteral("Z") : QString(), {});
+                if (weg == Verbinden::Festlegen) {
+                    eingabe.setCommitString(QStringLiteral("Z"));
+                }
+                QApplication::sendEvent(Liste(), &eingabe);
+                break;
+            }
+        }
+        const qint64 dauer = uhr.elapsed();
+
+        if (laenge + laenge <= Listenfeld::MaxZeilenlaenge) {
+            QCOMPARE(Liste()->document()->blockCount(), 1);
+            QVERIFY(Ausgabe().isEmpty());
+            return;
+        }
+        QVERIFY2(dauer < 100, qPrintable(QString::number(dauer)));
+        QCOMPARE(Liste()->toPlainText(), getippt);
+        QCOMPARE(Liste()->document()->availableUndoSteps(), rueckgaengig);
+        QCOMPARE(verlauf.count(), schritte);
+        QCOMPARE(verlauf.index(), schritte);
+        QVERIFY(Liste()->textCursor().block().layout()->preeditAreaText().isEmpty());
+        QCOMPARE(Ausgabe(), ZuGross);
+        form_->Dokument->Verlauf().undo();
+        QCOMPARE(Liste()->toPlainText(), vorher);
+    }
+
+    // The audit's case: 16 lines of 4000 characters, and Delete at the end of each. Every
+    // press is refused at once, and every line stays one a file can hold.
+    void deleteAtTheEndOfEveryFullLine() {
+        const QString zeile(4000, u'A');
+        Ablage()->setText(QString(zeile + u'\n').repeated(15) + zeile);
+        if (XAblage()) {
+            QTRY_VERIFY(Ablage()->ownsClipboard());
+        }
+        Liste()->clear();
+        QVERIFY(Einfuegen(Weg::Tasten));
+        QCOMPARE(Liste()->document()->blockCount(), 16);
+        qint64 laengste = 0;
+        QElapsedTimer uhr;
+        for (int i = 0; i < 15; ++i) {
+            QTextCursor cursor(Liste()->document()->findBlockByNumber(i));
+            cursor.movePosition(QTextCursor::EndOfBlock);
+            Liste()->setTextCursor(cursor);
+            uhr.start();
+            QTest::keyClick(Liste(), Qt::Key_Delete);
+            laengste = std::max(laengste, uhr.elapsed());
+        }
+        QVERIFY2(laengste < 100, qPrintable(QString::number(laengste)));
+        QCOMPARE(Liste()->document()->blockCount(), 16);
+        for (QTextBlock b = Liste()->document()->begin(); b.isValid(); b = b.next()) {
+            QCOMPARE(b.text(), zeile);
+        }
+        QCOMPARE(Ausgabe(), ZuGross);
+    }
+
+    // A list that is over its limit (set from outside the list's own edits, as a mouse edit
+    // in the drawing sets its lines) still shrinks: a deletion is never held back by size.
+    void aListOverItsLimitStillShrinks() {
+        Liste()->setPlainText(QStringLiteral("AB\n").repeated(Listenfeld::MaxZeichen / 3 + 1));
+        Liste()->moveCursor(QTextCursor::End);
+        const int vorher = Liste()->document()->characterCount();
+        QVERIFY(vorher - 1 > Listenfeld::MaxZeichen);
+        QTest::keyClick(Liste(), Qt::Key_Backspace);
+        QCOMPARE(Liste()->document()->characterCount(), vorher - 1);
+        QVERIFY(Ausgabe().isEmpty());
+    }
+
+    // A drag of a selection across two lines takes it away once it is dropped elsewhere;
+    // where that would join them past the limit, no drag starts and the sentence says why.
+    void aDragThatWouldJoinPastTheLimitDoesNotStart() {
+        if (OhneX()) {
+            return;
+        }
+        const QString vorher = QString(3000, u'A') + u'\n' + QString(3000, u'B');
+        Liste()->setPlainText(vorher);
+        QTextCursor auswahl(Liste()->document());
+        auswahl.setPosition(3100);
+        auswahl.setPosition(2900, QTextCursor::KeepAnchor);
+        Liste()->setTextCursor(auswahl);  // in view: its start
+        QTextCursor mitte(Liste()->document());
+        mitte.setPosition(2902);
+        const QPoint ort = Liste()->cursorRect(mitte).center() + QPoint(2, 0);
+        QVERIFY(Liste()->viewport()->rect().contains(ort));
+
+        bool gezogen = false;
+        bool geprueft = false;
+        QTimer::singleShot(300, this, [&] {
+            gezogen = Liste()->viewport()->findChild<QDrag*>() != nullptr;
+            geprueft = true;
+            QTest::keyClick(Liste(), Qt::Key_Escape);  // ends a drag that started
+        });
+        QTest::mousePress(Liste()->viewport(), Qt::LeftButton, {}, ort);
+        for (int schritt = 1; schritt <= 5; ++schritt) {
+            QTest::mouseMove(Liste()->viewport(), ort + QPoint(0, 10 * schritt));
+        }
+        QTRY_VERIFY(geprueft);
+        QTest::mouseRelease(Liste()->viewport(), Qt::LeftButton, {}, ort + QPoint(0, 50));
+        QVERIFY(!gezogen);
+        QCOMPARE(Liste()->toPlainText(), vorher);
+        QCOMPARE(Ausgabe(), ZuGross);
+    }
+
+    // What an input method is still composing is laid out in the cursor's line: shown while
+    // that line keeps within the limit, refused whole (the list as it was, no preedit) once
+    // it would pass it, a mebibyte at once.
+    void aPreeditIsHeldToTheLineLimit_data() {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("vorschau");
+        QTest::newRow("fits") << 4000 << 96;
+        QTest::newRow("one too many") << 4000 << 97;
+        QTest::newRow("a mebibyte") << 0 << 1024 * 1024;
+    }
+    void aPreeditIsHeldToTheLineLimit() {
+        QFETCH(int, zeile);
+        QFETCH(int, vorschau);
+        const QString vorher = QStringLiteral("AB\n") + QString(zeile, u'A');
+        Liste()->setPlainText(vorher);
+        Liste()->moveCursor(QTextCursor::End);
+        const QString text(vorschau, u'B');
+        QElapsedTimer uhr;
+        uhr.start();
+        QInputMethodEvent eingabe(text, {});
+        QApplication::sendEvent(Liste(), &eingabe);
+        bool geantwortet = false;
+        QTimer::singleShot(0, this, [&] { geantwortet = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(geantwortet, 5000);
+        QVERIFY2(uhr.elapsed() < 100, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(Liste()->toPlainText(), vorher);
+        const QString gezeigt = Liste()->document()->lastBlock().layout()->preeditAreaText();
+        if (zeile + vorschau <= Listenfeld::MaxZeilenlaenge) {
+            QCOMPARE(gezeigt, text);
+            QVERIFY(Ausgabe().isEmpty());
+        } else {
+            QVERIFY(gezeigt.isEmpty());
+            QCOMPARE(Ausgabe(), ZuGross);
+        }
+    }
+
+    // A NUL, which no file can hold, never gets into a list by any way text comes in: refused
+    // whole with its sentence, the list and its undo as they were.
+    void aNulIsRefusedOnEveryWayIn_data() {
+        QTest::addColumn<Eingang>("eingang");
+        QTest::newRow("paste") << Eingang::Einfuegen;
+        QTest::newRow("drop") << Eingang::Fallenlassen;
+        QTest::newRow("input method") << Eingang::Eingabemethode;
+        QTest::newRow("a key's text") << Eingang::Taste;
+    }
+    void aNulIsRefusedOnEveryWayIn() {
+        QFETCH(Eingang, eingang);
+        const QString text = QStringLiteral("DE") + QChar(QChar::Null) + QStringLiteral("\nEF");
+        QTest::keyClicks(Liste(), QStringLiteral("X"));  // something to undo
+        const QString vorher = Liste()->toPlainText();
+        const int rueckgaengig = Liste()->document()->availableUndoSteps();
+        QMimeData daten;
+        daten.setText(text);
+        switch (eingang) {
+            case Eingang::Einfuegen:
+                Ablage()->setText(text);
+                if (XAblage()) {
+                    QTRY_VERIFY(Ablage()->ownsClipboard());
+                }
+                QVERIFY(Einfuegen(Weg::Tasten));
+                break;
+            case Eingang::Fallenlassen:
+                QVERIFY(!Fallen(daten, OrtNachBC(), Qt::CopyAction).first);
+                break;
+            case Eingang::Eingabemethode: {
+                QInputMethodEvent festgelegt;
+                festgelegt.setCommitString(text);
+                QApplication::sendEvent(Liste(), &festgelegt);
+                break;
+            }
+            case Eingang::Taste:
+            case Eingang::Mittelklick: {
+                QKeyEvent taste(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, text);
+                QApplication::sendEvent(Liste(), &taste);
+                break;
+            }
+        }
+        QCOMPARE(Liste()->toPlainText(), vorher);
+        QCOMPARE(Liste()->document()->availableUndoSteps(), rueckgaengig);
+        QCOMPARE(Ausgabe(), MitNullzeichen);
     }
 
     // A drop from elsewhere lands at the drop point, undone in one step.

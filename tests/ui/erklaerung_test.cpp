@@ -338,6 +338,46 @@ private Q_SLOTS:
         QCOMPARE(Ausgabe(), Nein);
         QCOMPARE(form_->T_Ausgabe->palette().color(QPalette::Active, QPalette::Text), normal);
         QVERIFY(!Tooltip().contains(QStringLiteral("geändert")));
+
+        // And after every later click: an edit dims the new answer again.
+        TippeAmEnde(form_->M_Kanten, QStringLiteral("B"));
+        QCOMPARE(Ausgabe(), Nein);
+        QCOMPARE(form_->T_Ausgabe->palette().color(QPalette::Active, QPalette::Text), blass);
+        QVERIFY(
+            Tooltip().endsWith(QStringLiteral("Die Listen wurden seit diesem Klick geändert.")));
+    }
+
+    // An edge edited into another, the count of edges the same: the next click reads the
+    // new lists, for both buttons and in the drawing, and not what an earlier click read.
+    void anEditedEdgeIsReadAnewByTheNextClick() {
+        form_->resize(700, 400);
+        auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
+        QVERIFY(zeichnung);
+        Listen(QStringLiteral("A\nB\nC\n"), QStringLiteral("AB\nBC\nCA\n"));
+        Pruefe();
+        QCOMPARE(Ausgabe(), QStringLiteral("Ja, es gibt einen Eulerkreis!"));
+        Suche();
+        QCOMPARE(Ausgabe(), QStringLiteral("AC-CB-BA-"));
+        // The last line "CA" becomes "CB": A and B are odd now.
+        form_->M_Kanten->setFocus();
+        QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Up);
+        QTest::keyClick(form_->M_Kanten, Qt::Key_End);
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Backspace);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("B"));
+        QCOMPARE(form_->M_Kanten->toPlainText(), QStringLiteral("AB\nBC\nCB\n"));
+        Pruefe();
+        QCOMPARE(Ausgabe(), Nein);
+        QVERIFY2(Tooltip().contains(QStringLiteral("Ungerader Grad: A, B")), qPrintable(Tooltip()));
+        QVERIFY2(zeichnung->Textzeile().startsWith(QStringLiteral("Ungerader Grad: A, B")),
+                 qPrintable(zeichnung->Textzeile()));
+        Suche();
+        QCOMPARE(Ausgabe(), Nein);
+        // And back: "CB" to "CA", and the circuit again.
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Backspace);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("A"));
+        Suche();
+        QCOMPARE(Ausgabe(), QStringLiteral("AC-CB-BA-"));
     }
 
     void beforeAnyClickAnEditDimsNothing() {

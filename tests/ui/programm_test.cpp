@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "dokument/dokument.h"
+#include "tests/rohe_dateien.h"
 #include "ui/befehle.h"
 #include "ui/befehlszeile.h"
 #include "ui/unit1.h"
@@ -166,9 +167,13 @@ private Q_SLOTS:
         QFETCH(Befehlszeile::Art, was);
         QFETCH(QString, datei);
         QFETCH(QString, meldung);
-        const Befehlszeile gelesen = eulerkreis::ui::LiesBefehlszeile(argumente);
+        QList<QByteArray> bytes;
+        for (const QString& argument : argumente) {
+            bytes.append(argument.toUtf8());
+        }
+        const Befehlszeile gelesen = eulerkreis::ui::LiesBefehlszeile(bytes);
         QCOMPARE(gelesen.Was, was);
-        QCOMPARE(gelesen.Datei, datei);
+        QCOMPARE(gelesen.Datei, datei.toUtf8());
         QVERIFY2(gelesen.Meldung.contains(meldung), qPrintable(gelesen.Meldung));
         // A refusal is one line, for stderr.
         if (was == Befehlszeile::Art::Fehler) {
@@ -178,10 +183,30 @@ private Q_SLOTS:
         }
     }
 
+    // The file keeps its bytes, also where an option's value reads the same as text.
+    void theFileArgumentKeepsItsBytes_data() {
+        QTest::addColumn<QList<QByteArray>>("argumente");
+        QTest::addColumn<QByteArray>("datei");
+        const QByteArray e = "eulerkreis", ae = "gr\xe4ph.euler", ue = "gr\xfcph.euler";
+        QTest::newRow("alone") << QList<QByteArray>{e, ae} << ae;
+        QTest::newRow("after a value that reads the same")
+            << QList<QByteArray>{e, "-title", ae, ue} << ue;
+        QTest::newRow("before a value that reads the same")
+            << QList<QByteArray>{e, ue, "-title", ae} << ue;
+        QTest::newRow("after --") << QList<QByteArray>{e, "-title", ae, "--", "-" + ue} << "-" + ue;
+    }
+    void theFileArgumentKeepsItsBytes() {
+        QFETCH(QList<QByteArray>, argumente);
+        QFETCH(QByteArray, datei);
+        const Befehlszeile gelesen = eulerkreis::ui::LiesBefehlszeile(argumente);
+        QCOMPARE(gelesen.Was, Befehlszeile::Art::Fenster);
+        QCOMPARE(gelesen.Datei, datei);
+    }
+
     // A file on the command line opens in the widened window, so that the graph shows.
     void aFileOnTheCommandLineOpensWidened() {
         TForm1 form;
-        form.OeffneBeimStart(Datei(QStringLiteral("haus.euler"), kHaus));
+        form.OeffneBeimStart(QFile::encodeName(Datei(QStringLiteral("haus.euler"), kHaus)));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.M_Kanten->toPlainText(), kHausKanten);
@@ -196,7 +221,7 @@ private Q_SLOTS:
     void aBadFileOnTheCommandLineIsSaidInTheWindow() {
         TForm1 form;
         const QString kanten = form.M_Kanten->toPlainText();
-        form.OeffneBeimStart(ordner_->filePath(QStringLiteral("fehlt.euler")));
+        form.OeffneBeimStart(QFile::encodeName(ordner_->filePath(QStringLiteral("fehlt.euler"))));
         QVERIFY(!QApplication::activeModalWidget());
         form.show();
         QString gesagt;
@@ -214,6 +239,99 @@ private Q_SLOTS:
         QVERIFY(fensterDa);
         QVERIFY2(gesagt.startsWith(QStringLiteral("„fehlt.euler“")), qPrintable(gesagt));
         QCOMPARE(form.M_Kanten->toPlainText(), kanten);
+    }
+
+    // A name that is not UTF-8 (an old USB stick's Latin-1 name), as the command line gives
+    // it: opened by its bytes, shown with "�", edited, and Ctrl+S writes that same file. No
+    // second file that only looks the same appears beside it.
+    void aNameThatIsNotUtf8IsSavedWhereItIs() {
+        using namespace eulerkreis::testing;
+        const RoherOrdner ordner;
+        QVERIFY(ordner.Gibt());
+        const QByteArray name = "gr\xe4ph.euler";
+        const QByteArray datei = ordner.Pfad() + '/' + name;
+        QVERIFY(SchreibeRoh(datei, kHaus));
+        const Befehlszeile gelesen =
+            eulerkreis::ui::LiesBefehlszeile({QByteArray("eulerkreis"), datei});
+        QCOMPARE(gelesen.Datei, datei);
+        TForm1 form;
+        form.Befehle->Frage = [] { return QMessageBox::Cancel; };
+        form.OeffneBeimStart(gelesen.Datei);
+        ZeigeUndAktiviere(form);
+        QCOMPARE(form.M_Kanten->toPlainText(), kHausKanten);
+        QCOMPARE(form.windowTitle(), QStringLiteral("gr\uFFFDph.euler[*] – Eulerkreis"));
+        form.M_Kanten->setFocus();
+        QTest::keyClick(form.M_Kanten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form.M_Kanten, QStringLiteral("AE"));
+        QVERIFY(form.isWindowModified());
+        bool gefragt = false;
+        // Nothing asks: the file is the one opened, unchanged by others.
+        QVERIFY(!BeimDialog<QDialog>(
+            [&] { QTest::keyClick(form.M_Kanten, Qt::Key_S, Qt::ControlModifier); },
+            [&](QDialog& d) {
+                gefragt = true;
+                d.reject();
+            }));
+        QVERIFY(!gefragt);
+        QVERIFY(!form.isWindowModified());
+        const QByteArray gespeichert = LiesRoh(datei);
+        QVERIFY2(gespeichert.contains("[Kanten]\nAB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\nAE\n"),
+                 gespeichert.constData());
+        QCOMPARE(Eintraege(ordner.Pfad()), std::set<QByteArray>{name});
+        // Another program rewrites it: the next Ctrl+S asks first, naming it as shown, and
+        // "no" keeps the other program's content.
+        const QByteArray anders = kHaus + "# anders\n";
+        QVERIFY(SchreibeRoh(datei, anders));
+        QTest::keyClicks(form.M_Kanten, QStringLiteral("BE"));
+        QString gefragtNach;
+        form.Befehle->FrageUeberschreiben = [&](const QString& n) {
+            gefragtNach = n;
+            return false;
+        };
+        QTest::keyClick(form.M_Kanten, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(gefragtNach, QStringLiteral("gr\uFFFDph.euler"));
+        QCOMPARE(LiesRoh(datei), anders);
+    }
+
+    // The same name as a dialog or a drop hands it over ("�" for the byte): the message
+    // names the file and says why, and nothing is opened or written under it.
+    void aNameAsQtGivesItIsRefusedWithASentence() {
+        using namespace eulerkreis::testing;
+        const RoherOrdner ordner;
+        QVERIFY(ordner.Gibt());
+        const QByteArray name = "gr\xe4ph.euler";
+        const QByteArray datei = ordner.Pfad() + '/' + name;
+        QVERIFY(SchreibeRoh(datei, kHaus));
+        const QString wieQt = QFile::decodeName(datei);
+        const QString kanten = form_->M_Kanten->toPlainText();
+        QString gesagt;
+        const auto lies = [&](QMessageBox& box) {
+            gesagt = box.text();
+            box.accept();
+        };
+        // Dropped.
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(wieQt)});
+        const QPoint wo = FreierPlatz();
+        QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form_.get(), &hinein);
+        QVERIFY(hinein.isAccepted());
+        QDropEvent fallen(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(
+            BeimDialog<QMessageBox>([&] { QApplication::sendEvent(form_.get(), &fallen); }, lies));
+        QVERIFY2(gesagt.startsWith(QStringLiteral("„gr\uFFFDph.euler“ lässt sich nicht öffnen: "
+                                                  "Ihr Name enthält ein Zeichen")),
+                 qPrintable(gesagt));
+        QCOMPARE(form_->M_Kanten->toPlainText(), kanten);
+        // Saved under it, as "Speichern unter" would take it from the dialog.
+        gesagt.clear();
+        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Befehle->SpeichereUnter(wieQt); }, lies));
+        QVERIFY2(gesagt.startsWith(QStringLiteral("„gr\uFFFDph.euler“ lässt sich nicht "
+                                                  "speichern: ")),
+                 qPrintable(gesagt));
+        QVERIFY2(gesagt.contains(QStringLiteral("nur gleich aussieht")), qPrintable(gesagt));
+        QCOMPARE(Eintraege(ordner.Pfad()), std::set<QByteArray>{name});
+        QCOMPARE(LiesRoh(datei), kHaus);
     }
 
     // Ctrl+W and Ctrl+Q close at the designed size, asking first as closing does.

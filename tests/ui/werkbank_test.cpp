@@ -859,9 +859,14 @@ private Q_SLOTS:
         const QDateTime zeit = QFileInfo(pfad).lastModified();
         anders.replace("[Knoten]\nA\nB", "[Knoten]\nX\nY");
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(anders);
-        f.setFileTime(zeit, QFileDevice::FileModificationTime);
+        QCOMPARE(f.write(anders), qint64(anders.size()));
         f.close();
+        // The time set back once the file is closed: the flush on close moves it on.
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+        f.close();
+        QCOMPARE(QFileInfo(pfad).lastModified(), zeit);
+        QCOMPARE(QFileInfo(pfad).size(), qint64(anders.size()));
         TippeAmEnde(form_->M_Knoten, QStringLiteral("C"));
         QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(gefragt, 1);
@@ -1373,15 +1378,15 @@ private Q_SLOTS:
         QVERIFY2(duennste >= 1.5, qPrintable(QString::number(duennste)));
 
         const QString pdf = ordner_->filePath(QStringLiteral("b.pdf"));
-        QVERIFY(eulerkreis::zeichnung::SchreibePdf(*z_, pdf));
+        QVERIFY(eulerkreis::zeichnung::SchreibePdf(*z_, pdf, QPageSize(QPageSize::A4)));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         const QByteArray bytes = p.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(1));
 
-        QVERIFY(
-            !eulerkreis::zeichnung::SchreibePdf(*z_, ordner_->filePath(QStringLiteral("x/y.pdf"))));
+        QVERIFY(!eulerkreis::zeichnung::SchreibePdf(
+            *z_, ordner_->filePath(QStringLiteral("x/y.pdf")), QPageSize(QPageSize::A4)));
     }
 };
 

@@ -4,6 +4,7 @@
 // loops outside their node, numbers and degree marks clear of what they could hide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "zeichnung/geometrie/leinwand.h"
@@ -146,6 +147,38 @@ TEST(Layout, ParallelEdgesGetDistinctArcs) {
     const Zeichnungslage mitMitte = Gelegt(drei, QRectF(0, 0, 400, 300));
     ErwarteVonRandZuRand(mitMitte, drei);
     EXPECT_EQ(mitMitte.Kanten[1].Form, Kantenform::Gerade);
+}
+
+// Parallel edges bend towards the room's centre, so between two letters placed near a
+// border (or a corner) 2, 3 or 4 of them stay inside the room, as on the circle.
+TEST(Layout, ParallelEdgesBetweenLettersNearTheBorderStayInside) {
+    struct Fall {
+        const char* wo;
+        QPointF a, b;  // in units of the room
+    };
+    const Fall faelle[] = {
+        {"top", {0.1, 0.03}, {0.9, 0.03}},      {"bottom", {0.15, 0.97}, {0.85, 0.97}},
+        {"left", {0.03, 0.2}, {0.03, 0.8}},     {"right", {0.97, 0.1}, {0.97, 0.6}},
+        {"corner", {0.03, 0.35}, {0.35, 0.03}}, {"short", {0.45, 0.03}, {0.6, 0.03}},
+    };
+    const QRectF leinwand(0, 0, 400, 300);
+    for (const Fall& f : faelle) {
+        for (int m = 2; m <= 4; ++m) {
+            Zeilen kanten(static_cast<std::size_t>(m), U"AB");
+            const auto eingabe = Eingabe(Z({U"A", U"B", U"C"}), kanten);
+            const Zeichnungslage z =
+                zeichnung::LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand, {f.a, f.b});
+            double draussen = 0;  // how far the farthest point lies outside
+            for (int k = 0; k < m; ++k) {
+                for (double t = 0; t <= 1; t += 0.05) {
+                    const QPointF p = z.Kanten[k].PunktBei(t);
+                    draussen = std::max({draussen, z.Raum.left() - p.x(), p.x() - z.Raum.right(),
+                                         z.Raum.top() - p.y(), p.y() - z.Raum.bottom()});
+                }
+            }
+            EXPECT_LT(draussen, 1e-6) << f.wo << ", " << m << " edges";
+        }
+    }
 }
 
 TEST(Layout, LoopsLeaveTheirNodeOutwardsInDistinctDirections) {

@@ -160,7 +160,9 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
     connect(weiter_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Weiter);
     connect(ende_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumEnde);
     connect(tempo_, &QSlider::valueChanged, zeichnung_, &GraphZeichnung::SetzeTempo);
-    connect(sucheZeigen_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::ZeigeSuche);
+    // The checkable buttons act on `toggled`: a click toggles them too, and a screen
+    // reader's Toggle does nothing else. Auffrischen sets them without a signal.
+    connect(sucheZeigen_, &QPushButton::toggled, zeichnung_, &GraphZeichnung::ZeigeSuche);
     connect(selbstVersuchen_, &QPushButton::clicked, this, [this] {
         zeichnung_->BeginneUebung();
         if (zeichnung_->ImUebungsmodus()) {
@@ -180,9 +182,9 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
         zeichnung_->ZeigeAntwort(an ? antwort : Antwort::Keine);
         Auffrischen();  // also when nothing changed, so the buttons show what is shown
     };
-    connect(doppeltGehen_, &QPushButton::clicked, this,
+    connect(doppeltGehen_, &QPushButton::toggled, this,
             [zeige](bool an) { zeige(Antwort::DoppeltGehen, an); });
-    connect(ergaenzen_, &QPushButton::clicked, this,
+    connect(ergaenzen_, &QPushButton::toggled, this,
             [zeige](bool an) { zeige(Antwort::Ergaenzen, an); });
     connect(uebernehmen_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebernimmAntwort);
     connect(wieVieleWege_, &QPushButton::clicked, this, [this] {
@@ -222,14 +224,21 @@ void Ablaufleiste::Auffrischen() {
         const QSignalBlocker still(tempo_);
         tempo_->setValue(ablauf.Stufe());
     }
-    // A click on the pressed button shows the search again from its start; it stays pressed.
-    sucheZeigen_->setChecked(zeichnung_->Wiedergegeben().Was() == Wiedergabe::Art::Suche);
     uebungZurueck_->setEnabled(ueben &&
                                zeichnung_->Uebungsstand()->Stand().Zustand() != Stand::OhneStart);
 
-    const GraphZeichnung::Antwort antwort = zeichnung_->GezeigteAntwort();
-    doppeltGehen_->setChecked(antwort == GraphZeichnung::Antwort::DoppeltGehen);
-    ergaenzen_->setChecked(antwort == GraphZeichnung::Antwort::Ergaenzen);
+    {
+        // The state shown, not a request: set without `toggled`, so that nothing runs again.
+        const QSignalBlocker stillSuche(sucheZeigen_);
+        const QSignalBlocker stillDoppelt(doppeltGehen_);
+        const QSignalBlocker stillErgaenzen(ergaenzen_);
+        // A click on the pressed "Suche zeigen" shows the search again from its start; it
+        // stays pressed.
+        sucheZeigen_->setChecked(zeichnung_->Wiedergegeben().Was() == Wiedergabe::Art::Suche);
+        const GraphZeichnung::Antwort antwort = zeichnung_->GezeigteAntwort();
+        doppeltGehen_->setChecked(antwort == GraphZeichnung::Antwort::DoppeltGehen);
+        ergaenzen_->setChecked(antwort == GraphZeichnung::Antwort::Ergaenzen);
+    }
     uebernehmen_->setEnabled(!zeichnung_->VorgeschlageneKanten().empty());
 
     const bool gezaehlt = zeichnung_->WegeGezaehlt();

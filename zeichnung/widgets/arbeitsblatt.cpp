@@ -180,13 +180,14 @@ void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
     seiten(LoesungenJeSeite, Text(texte::Loesungen()), Loesungsblock, false);
 }
 
-bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad) {
+bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad,
+                          const QPageSize& papier) {
     QPdfWriter pdf(pfad);
     pdf.setTitle(QString::fromStdU32String(texte::Arbeitsblatt()));
     pdf.setCreator(QStringLiteral("Eulerkreis"));
     pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter));
+    pdf.setPageLayout(QPageLayout(papier, QPageLayout::Portrait, QMarginsF(18, 15, 18, 15),
+                                  QPageLayout::Millimeter));
     QPainter maler;
     if (!maler.begin(&pdf)) {
         return false;

@@ -6,6 +6,7 @@
 // the number of walks where it is known).
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 #include <vector>
 
@@ -26,8 +27,9 @@ struct Aufgabe {
 // Paints the tasks, then the solutions, with `maler` begun on `geraet`.
 void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
                       const std::vector<Aufgabe>& aufgaben);
-// An A4 PDF; false when the file cannot be written.
-bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad);
+// A PDF on `papier` in portrait; false when the file cannot be written.
+bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad,
+                          const QPageSize& papier);
 
 // One page: the drawing as it is now, marks included, 16 cm wide, and the graph's
 // solution below it.

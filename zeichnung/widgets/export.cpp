@@ -100,12 +100,13 @@ bool SchreibeSvg(const GraphZeichnung& zeichnung, const QString& pfad, Bildwahl 
     return maler.end();
 }
 
-bool SchreibePdf(const GraphZeichnung& zeichnung, const QString& pfad, Bildwahl wahl) {
+bool SchreibePdf(const GraphZeichnung& zeichnung, const QString& pfad, const QPageSize& papier,
+                 Bildwahl wahl) {
     QPdfWriter pdf(pfad);
     pdf.setTitle(QStringLiteral("Eulerkreis"));
     pdf.setCreator(QStringLiteral("Eulerkreis"));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    pdf.setPageLayout(QPageLayout(papier, QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                                  QPageLayout::Millimeter));
     QPainter maler;
     if (!maler.begin(&pdf)) {
         return false;

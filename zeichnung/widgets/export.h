@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPageSize>
 #include <QString>
 
 class QPainter;
@@ -33,8 +34,9 @@ bool SchreibePng(const GraphZeichnung& zeichnung, const QString& pfad, double sk
                  Bildwahl wahl = {});
 // 16 cm wide.
 bool SchreibeSvg(const GraphZeichnung& zeichnung, const QString& pfad, Bildwahl wahl = {});
-// One A4 page in landscape, the picture scaled to fit inside its margins.
-bool SchreibePdf(const GraphZeichnung& zeichnung, const QString& pfad, Bildwahl wahl = {});
+// One page of `papier` in landscape, the picture scaled to fit inside its margins.
+bool SchreibePdf(const GraphZeichnung& zeichnung, const QString& pfad, const QPageSize& papier,
+                 Bildwahl wahl = {});
 
 // The drawing and its text line exactly as on screen, without the focus frame, at `skala`
 // device pixels per pixel.

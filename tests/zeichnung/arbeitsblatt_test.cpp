@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The worksheet as its PDF reads (pdftotext): the task's figure plain, the solution's
+// figure with every letter's degree beside it and the walk's step numbers.
+#include "zeichnung/widgets/arbeitsblatt.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+
+#include "graph/beispiele.h"
+
+namespace eulerkreis::testing {
+namespace {
+
+struct Wort {
+    QString text;
+    QRectF rahmen;
+};
+
+// The words of one page, with their places in points, as pdftotext -bbox reads them.
+std::vector<Wort> Woerter(const QString& pdf, int seite) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(seite),
+                     QStringLiteral("-l"), QString::number(seite), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().constData();
+    std::vector<Wort> woerter;
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"word") {
+            const auto a = xml.attributes();
+            const auto zahl = [&](const char* name) {
+                return a.value(QString::fromLatin1(name)).toDouble();
+            };
+            const QPointF von(zahl("xMin"), zahl("yMin"));
+            const QPointF bis(zahl("xMax"), zahl("yMax"));
+            woerter.push_back({xml.readElementText(), QRectF(von, bis)});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return woerter;
+}
+
+bool IstZahl(const QString& text) {
+    bool zahl = false;
+    text.toInt(&zahl);
+    return zahl;
+}
+
+double Abstand(const Wort& a, const Wort& b) {
+    const QPointF d = a.rahmen.center() - b.rahmen.center();
+    return std::hypot(d.x(), d.y());
+}
+
+// The words of the figure on a page with one task: below its heading "Aufgabe 1: …", and
+// on a solution page left of the solution's text, which begins with "Grade:".
+std::vector<Wort> Figur(const std::vector<Wort>& seite) {
+    double oben = 0;
+    double rechts = 1e9;
+    for (const Wort& w : seite) {
+        if (w.text == u"Aufgabe") {
+            oben = w.rahmen.bottom();
+        } else if (w.text == u"Grade:") {
+            rechts = w.rahmen.left();
+        }
+    }
+    std::vector<Wort> figur;
+    for (const Wort& w : seite) {
+        if (w.rahmen.top() > oben && w.rahmen.right() < rechts) {
+            figur.push_back(w);
+        }
+    }
+    return figur;
+}
+
+// A worksheet of one example; the task is drawn plain, its solution shows beside every
+// letter the degree the text names ("Grade: A 3, B 3, …") and numbers the steps of the
+// walk 1 to n along its edges.
+TEST(Arbeitsblatt, TheSolutionShowsTheDegreesAndTheWalk) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        // In CI it is part of the set-up (scripts/deps.sh).
+        if (qEnvironmentVariableIsSet("CI")) {
+            FAIL() << "pdftotext is missing (poppler-utils)";
+        }
+        GTEST_SKIP() << "pdftotext is missing (poppler-utils)";
+    }
+    struct Fall {
+        std::u32string_view titel;
+        int schritte;  // of the walk drawn; 0 for "Nein"
+    };
+    const Fall faelle[] = {
+        {U"Das Haus vom Nikolaus", 8},
+        {U"Ein Dreieck", 3},
+        {U"Die sieben Brücken von Königsberg", 0},
+    };
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    for (const Fall& f : faelle) {
+        const QString titel = QString::fromStdU32String(std::u32string(f.titel));
+        SCOPED_TRACE(titel.toStdString());
+        std::vector<zeichnung::Aufgabe> aufgaben;
+        for (const TBeispiel& b : Beispiele()) {
+            if (b.Titel == f.titel) {
+                aufgaben.push_back({b.Titel, b.Inhalt});
+            }
+        }
+        ASSERT_EQ(aufgaben.size(), 1U);
+        const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
+        ASSERT_TRUE(zeichnung::SchreibeArbeitsblatt(aufgaben, pdf, QPageSize(QPageSize::A4)));
+
+        const std::vector<Wort> aufgabe = Figur(Woerter(pdf, 1));
+        EXPECT_FALSE(aufgabe.empty());
+        for (const Wort& w : aufgabe) {
+            EXPECT_FALSE(IstZahl(w.text)) << "the task shows " << w.text.toStdString();
+        }
+
+        const std::vector<Wort> seite = Woerter(pdf, 2);
+        std::map<QString, QString> grade;  // the degrees the text names, by letter
+        const auto grad = std::find_if(seite.begin(), seite.end(),
+                                       [](const Wort& w) { return w.text == u"Grade:"; });
+        ASSERT_NE(grad, seite.end());
+        for (auto w = grad + 1; w + 1 < seite.end(); w += 2) {
+            grade[w->text] = (w + 1)->text.chopped(1);  // "3," and the last "2."
+            if ((w + 1)->text.endsWith(u'.')) {
+                break;
+            }
+        }
+        const std::vector<Wort> figur = Figur(seite);
+        std::vector<Wort> zahlen;
+        std::vector<Wort> buchstaben;
+        for (const Wort& w : figur) {
+            (IstZahl(w.text) ? zahlen : buchstaben).push_back(w);
+        }
+        ASSERT_EQ(buchstaben.size(), grade.size());
+        // The number nearest each letter is its degree; the others are the steps.
+        std::vector<bool> vergeben(zahlen.size());
+        for (const Wort& b : buchstaben) {
+            std::size_t naechste = 0;
+            for (std::size_t i = 1; i < zahlen.size(); ++i) {
+                if (Abstand(zahlen[i], b) < Abstand(zahlen[naechste], b)) {
+                    naechste = i;
+                }
+            }
+            ASSERT_LT(naechste, zahlen.size()) << "no degree at all";
+            EXPECT_EQ(zahlen[naechste].text, grade[b.text]) << "degree of " << b.text.toStdString();
+            vergeben[naechste] = true;
+        }
+        std::vector<int> schritte;
+        for (std::size_t i = 0; i < zahlen.size(); ++i) {
+            if (!vergeben[i]) {
+                schritte.push_back(zahlen[i].text.toInt());
+            }
+        }
+        std::sort(schritte.begin(), schritte.end());
+        std::vector<int> erwartet(static_cast<std::size_t>(f.schritte));
+        std::iota(erwartet.begin(), erwartet.end(), 1);
+        EXPECT_EQ(schritte, erwartet);
+    }
+}
+
+}  // namespace
+}  // namespace eulerkreis::testing
