@@ -54,7 +54,7 @@ std::size_t Wegzaehler::Tafel::Erster(Rest rest, int bei) const {
     // Mixed as splitmix64 finishes: the rests of one graph differ in a few low digits.
     std::uint64_t h = static_cast<std::uint64_t>(rest) ^
                       (static_cast<std::uint64_t>(rest >> 64) * 0x9E3779B97F4A7C15ULL) ^
-                      (static_cast<std::uint64_t>(bei) << 57);
+                      (static_cast<std::uint64_t>(bei) * 0xD6E8FEB86659FD93ULL);
     h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
     h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
     return static_cast<std::size_t>(h ^ (h >> 31)) & (plaetze_.size() - 1);
