@@ -140,6 +140,23 @@ TGraph Ringe() {
     }
     return Gelesen({U"A"}, kanten);
 }
+// The complete graphs on 7 and 9 nodes (21 and 36 edges, every degree even): few edges,
+// but every step a choice among many.
+TGraph Vollstaendig(int n) {
+    Zeilen kanten;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            kanten.push_back({Buchstabe_(i), Buchstabe_(j)});
+        }
+    }
+    return Gelesen({U"A"}, kanten);
+}
+TGraph K7() {
+    return Vollstaendig(7);
+}
+TGraph K9() {
+    return Vollstaendig(9);
+}
 // A path of 51 letters with every edge doubled: 2^50 ways.
 TGraph DoppelterPfad() {
     Zeilen kanten;
@@ -174,6 +191,8 @@ void WegeZaehlen(benchmark::State& state, TGraph (*graph)()) {
 BENCHMARK_CAPTURE(WegeZaehlen, ZehnmalZehn, ZehnmalZehn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WegeZaehlen, ZehnDoppeltVoll, ZehnDoppeltVoll)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WegeZaehlen, Ringe, Ringe)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WegeZaehlen, K7, K7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WegeZaehlen, K9, K9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WegeZaehlen, DoppelterPfad, DoppelterPfad)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WegeZaehlen, HundertParallele, HundertParallele)->Unit(benchmark::kMillisecond);
 

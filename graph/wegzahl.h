@@ -32,9 +32,9 @@ struct TWegzahl {
 
 class Wegzaehler {
 public:
-    // States counted at most: the largest lists' slowest graphs stay within one frame (16 ms)
-    // on the benchmark's machine (bench/exakt.md).
-    static constexpr int StandardBudget = 40000;
+    // States counted at most: the slowest graphs known (the complete graphs on 7 and 9
+    // nodes) stay within one frame (16 ms) on the benchmark's machine (bench/exakt.md).
+    static constexpr int StandardBudget = 30000;
 
     explicit Wegzaehler(const TGraph& g, int budget = StandardBudget);
 
@@ -115,7 +115,7 @@ private:
                                          bool neu, const Zahlschrift& schrift = {});
 
 // The count for the playback bar (texte.cpp): "Weg 17 von 44 ab A" for way `nummer`, "44 Wege
-// ab A" without a number, and past the budget "Mehr als 40.000 Wege ab A": every state the
+// ab A" without a number, and past the budget "Mehr als 4.022.312 Wege ab A": every state the
 // budget left unexplored still has a walk, so the true count is larger than the one reached.
 [[nodiscard]] std::u32string Wegzahltext(Buchstabe start, const Ganzzahl& nummer,
                                          const TWegzahl& zahl, const Zahlschrift& schrift = {});
