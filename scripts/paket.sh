@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-# Builds the Debian packages the Debian way, `dpkg-buildpackage -us -uc -b` on a copy of
-# the tracked source tree (debian/ holds the packaging), then checks them with lintian
-# --pedantic: any error, warning, info or pedantic note fails, except the tags accepted in
-# debian/lintian-akzeptiert (each with its reason; README.md lists them too). With
+# Builds the source package and the Debian packages the Debian way, `dpkg-buildpackage
+# -us -uc` on a copy of the tracked source tree (debian/ holds the packaging), then checks
+# them with lintian --pedantic: any error, warning, info or pedantic note fails. Lintian
+# itself applies the overrides the package ships (debian/eulerkreis.lintian-overrides, each
+# with its reason) and reports an override that no longer matches. With
 # --zweimal it builds a second copy in another folder and fails unless both give the same
 # bytes. Usage: scripts/paket.sh [--zweimal] [build dir], default build/paket.
 # Exits 77 (skipped, to ctest) when the Debian tools are not installed, 1 when CI is set.
@@ -51,7 +52,7 @@ build_once() {
     local where=$1
     copy_tree "$where/eulerkreis-$version"
     (cd "$where/eulerkreis-$version" &&
-        DEB_BUILD_OPTIONS="parallel=${JOBS:-8}" dpkg-buildpackage -us -uc -b >"$where/bau.log" 2>&1) || {
+        DEB_BUILD_OPTIONS="parallel=${JOBS:-8}" dpkg-buildpackage -us -uc >"$where/bau.log" 2>&1) || {
         tail -n 40 "$where/bau.log"
         echo "dpkg-buildpackage failed; the whole log: $where/bau.log"
         exit 1
@@ -63,7 +64,7 @@ mkdir -p "$build_dir/eins"
 build_once "$build_dir/eins"
 changes=$(ls "$build_dir"/eins/eulerkreis_"$version"_*.changes)
 echo "Packages:"
-ls "$build_dir"/eins/*.deb
+ls "$build_dir"/eins/*.deb "$build_dir"/eins/*.dsc
 deb=$(ls "$build_dir"/eins/eulerkreis_"$version"_*.deb)
 dpkg-deb --field "$deb" Package Version Section Priority Depends Recommends
 
@@ -83,11 +84,10 @@ if $zweimal; then
     echo "reproducible: two builds gave the same bytes"
 fi
 
-# Accepted tags: the first word of each line that is neither empty nor a comment.
-accepted=$(sed -n 's/^\([a-z0-9][a-z0-9+.-]*\).*/\1/p' "$source_dir/debian/lintian-akzeptiert")
+# The .changes names the .dsc, the two packages and the .buildinfo: all are linted.
 # lintian exits 1 when it found errors (judged below with the rest), 2 when it broke.
 status=0
-report=$(lintian --no-cfg --pedantic --display-info --tag-display-limit 0 "$changes" \
+report=$(lintian --no-cfg --pedantic --display-info --show-overrides --tag-display-limit 0 "$changes" \
     2>"$build_dir/lintian.err") || status=$?
 if [[ $status -gt 1 ]]; then
     echo "lintian did not run through (exit $status):"
@@ -98,12 +98,12 @@ echo "lintian --pedantic:"
 echo "${report:-  (nothing)}"
 bad=0
 while read -r level _ tag _; do
-    [[ "$level" == [EWIPX]: ]] || continue
-    if grep -qxF "$tag" <<<"$accepted"; then
-        echo "accepted: $tag"
-    else
-        echo "not accepted: $level $tag"
-        bad=1
-    fi
+    case "$level" in
+        O:) echo "overridden by the package's lintian overrides: $tag" ;;
+        [EWIPX]:)
+            echo "not accepted: $level $tag"
+            bad=1
+            ;;
+    esac
 done <<<"$report"
 exit "$bad"

@@ -42,6 +42,11 @@ grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || { echo "desktop 
 grep -qx "Exec=eulerkreis %f" "$prefix/share/applications/$id.desktop" || { echo "desktop file starts another program"; missing=1; }
 # It opens the file type the install adds.
 grep -qx "MimeType=application/x-eulerkreis;" "$prefix/share/applications/$id.desktop" || { echo "desktop file opens no .euler files"; missing=1; }
+# The README beside the program links its pictures and pages in docs/: each is there too.
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+for link in $(grep -oE '\]\(docs/[^)]+\)' "$source_dir/README.md" | sed 's/^](//; s/)$//'); do
+    [[ -s "$prefix/share/doc/eulerkreis/$link" ]] || { echo "README.md links $link, not installed"; missing=1; }
+done
 [[ $missing -eq 0 ]] || exit 1
 
 # The metainfo together with what it points to: the desktop file it launches, its icon.

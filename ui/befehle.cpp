@@ -37,8 +37,10 @@
 #include "graph/diagnose.h"
 #include "graph/texte.h"
 #include "kennung.h"
+#include "ui/hilfeseite.h"
 #include "ui/papier.h"
 #include "ui/texte.h"
+#include "zeichnung/widgets/ansage.h"
 #include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -318,6 +320,7 @@ bool Befehle::Neu() {
         return false;
     }
     dokument_.Neu();
+    zeichnung::Sage(fenster_, texte::ListenGeleert());
     return true;
 }
 
@@ -414,12 +417,9 @@ QString Befehle::StartOrdner() const {
 
 QWidget* Befehle::ZeigeHilfe() {
     if (!hilfe_) {
-        auto* browser = new QTextBrowser(&fenster_);
+        auto* browser = new Hilfeseite(QStringLiteral("qrc:/hilfe/hilfe.html"), &fenster_);
         browser->setWindowFlag(Qt::Window);
-        browser->setObjectName(QStringLiteral("Hilfe"));
         browser->setWindowTitle(texte::HilfeTitel());
-        browser->setOpenExternalLinks(true);
-        browser->setSource(QUrl(QStringLiteral("qrc:/hilfe/hilfe.html")));
         browser->resize(560, 640);
         // Its own keys: Escape and Ctrl+W close it.
         auto* zu = new QAction(browser);

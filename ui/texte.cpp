@@ -34,6 +34,18 @@ QString SeitDemKlickGeaendert() {
     return QStringLiteral("Die Listen wurden seit diesem Klick geändert.");
 }
 
+QString ZeichnungGezeigt() {
+    return QStringLiteral("Die Zeichnung ist jetzt neben den Listen zu sehen.");
+}
+
+QString ZeichnungVerborgen() {
+    return QStringLiteral("Die Zeichnung ist jetzt ausgeblendet.");
+}
+
+QString ListenGeleert() {
+    return QStringLiteral("Neu: Beide Listen sind jetzt leer.");
+}
+
 QString FensterBreiterZiehen() {
     return QStringLiteral("Zieh das Fenster breiter, dann siehst du den Graphen.");
 }

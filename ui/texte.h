@@ -16,6 +16,10 @@ QString ZuGrossWarum(qsizetype zeichen, qsizetype zeilenlaenge);
 QString MitNullzeichen();
 QString MitNullzeichenWarum();
 QString SeitDemKlickGeaendert();
+// Said to screen readers when F9 shows or hides the drawing, and after "Neu".
+QString ZeichnungGezeigt();
+QString ZeichnungVerborgen();
+QString ListenGeleert();
 
 // Hints.
 QString FensterBreiterZiehen();

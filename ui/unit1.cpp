@@ -26,8 +26,10 @@
 #include "graph/diagnose.h"
 #include "ui/befehle.h"
 #include "ui/texte.h"
+#include "ui/zugaenglich.h"
 #include "ui_unit1.h"
 #include "zeichnung/widgets/ablaufleiste.h"
+#include "zeichnung/widgets/ansage.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
 namespace {
@@ -165,6 +167,12 @@ TForm1::TForm1(QWidget* parent)
 
     setWindowIcon(QIcon(new Fenstersymbol));
     T_Ausgabe->setAccessibleName(QStringLiteral("Ausgabe"));
+    // Named for the ear: the captions' colons would be read aloud.
+    M_Knoten->setAccessibleName(QStringLiteral("Liste der Knoten"));
+    M_Kanten->setAccessibleName(QStringLiteral("Liste der Kanten"));
+    Label1->setAccessibleName(M_Knoten->accessibleName());  // the lists' labels name them
+    Label2->setAccessibleName(M_Kanten->accessibleName());
+    HoereAusgabeEinmal(*T_Ausgabe);
 
     setToolTip(texte::FensterBreiterZiehen());
     Befehle = new ui::Befehle(*this, *Dokument, *Werkbank);
@@ -184,7 +192,10 @@ TForm1::TForm1(QWidget* parent)
         });
     }
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
-    connect(Befehle->AktionZeichnungZeigen, &QAction::triggered, this, &TForm1::ZeigeZeichnung);
+    connect(Befehle->AktionZeichnungZeigen, &QAction::triggered, this, [this](bool zeigen) {
+        ZeigeZeichnung(zeigen);
+        zeichnung::Sage(*this, zeigen ? texte::ZeichnungGezeigt() : texte::ZeichnungVerborgen());
+    });
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(B_SucheWeg, &QPushButton::clicked, this, &TForm1::B_SucheWegClick);
     ZeigeTitel();
@@ -308,9 +319,7 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
     T_Ausgabe->setPalette(QPalette());  // back to the colours the field inherits
     ZeigeErklaerung(Erklaerung);
 
-    // Screen readers announce the new answer.
-    QAccessibleValueChangeEvent ereignis(T_Ausgabe, text);
-    QAccessible::updateAccessibility(&ereignis);
+    zeichnung::Sage(*this, text);
 }
 
 void TForm1::ZeigeErklaerung(const QString& erklaerung) {
@@ -321,8 +330,9 @@ void TForm1::ZeigeErklaerung(const QString& erklaerung) {
                               : QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
                                     .arg(erklaerung.toHtmlEscaped()));
     T_Ausgabe->setWhatsThis(erklaerung);  // Shift+F1 on the focused field shows it
-    // Qt tells screen readers of the new description itself, once.
-    T_Ausgabe->setAccessibleDescription(erklaerung);
+    // Qt tells screen readers of the new description itself, once. It follows the field's
+    // text when the field is read, so it leaves out the first line, which is that text.
+    T_Ausgabe->setAccessibleDescription(erklaerung.section(u'\n', 1));
 }
 
 void TForm1::ListenGeaendert() {
@@ -334,6 +344,7 @@ void TForm1::ListenGeaendert() {
     Veraltet = true;
     ZeigeBlass();
     ZeigeErklaerung(Erklaerung + u'\n' + texte::SeitDemKlickGeaendert());
+    zeichnung::Sage(*this, texte::SeitDemKlickGeaendert());  // once, at the first edit
 }
 
 void TForm1::ZeigeBlass() {
@@ -376,6 +387,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         GibListenWeiter();
         Werkbank->Verbinde(Zeichnung);
         Befehle->Verbinde(Zeichnung);
+        zeichnung::SageZeichnungAn(*Zeichnung, *Leiste);
+        ZeigeSchalterAlsKnoepfe(*Leiste);
     }
     if (sichtbar) {
         PlatziereZeichnung();

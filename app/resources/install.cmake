@@ -50,7 +50,12 @@ foreach(_sprache IN ITEMS en de)
 endforeach()
 add_custom_target(eulerkreis_man ALL DEPENDS ${_man_gz})
 
+# The README with what it links: its pictures and the file format, beside it as in the source.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/eulerkreis)
+file(GLOB _readme_bilder ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${_readme_bilder} ${PROJECT_SOURCE_DIR}/docs/dateiformat.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/eulerkreis/docs)
+unset(_readme_bilder)
 if(NOT EULERKREIS_DEBIAN)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/eulerkreis)
 endif()

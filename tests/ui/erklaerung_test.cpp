@@ -410,24 +410,16 @@ private Q_SLOTS:
     }
 
     // A screen reader finds the field by its name, reads the new answer as its value and the
-    // explanation as its description, and is told of each new answer by a value change.
+    // explanation after it as its description (the announcement: ansage_test).
     void theOutputIsNamedAndItsNewTextAnnounced() {
         QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(form_->T_Ausgabe);
         QVERIFY(feld);
         QCOMPARE(feld->text(QAccessible::Name), QStringLiteral("Ausgabe"));
         Listen(HausKnoten, HausKanten);
         for (auto klick : {&ErklaerungTest::Pruefe, &ErklaerungTest::Suche}) {
-            Meldungen.clear();
             (this->*klick)();
             QCOMPARE(feld->text(QAccessible::Value), Ausgabe());
-            QCOMPARE(feld->text(QAccessible::Description), Tooltip());
-            // Qt hands events on only where the platform has an accessibility backend
-            // running; the offscreen platform and a bare Xvfb have none.
-            if (QAccessible::isActive()) {
-                QVERIFY(std::any_of(Meldungen.begin(), Meldungen.end(), [&](const Meldung& m) {
-                    return m.art == QAccessible::ValueChanged && m.wert == Ausgabe();
-                }));
-            }
+            QCOMPARE(feld->text(QAccessible::Description), Tooltip().section(u'\n', 1));
         }
     }
 

@@ -300,15 +300,15 @@ TEST_F(Wiedergabe, ScreenReadersSeeEveryNodeAndEdge) {
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(kind->parent(), zugang);
         EXPECT_EQ(zugang->indexOfChild(kind), i);
-        if (kind->role() == QAccessible::ListItem) {
-            namen.append(kind->text(QAccessible::Name));
-            EXPECT_FALSE(kind->rect().isEmpty());
-        }
+        // Every child is an item, so the count Orca says is the count of items.
+        EXPECT_EQ(kind->role(), QAccessible::ListItem);
+        namen.append(kind->text(QAccessible::Name));
+        EXPECT_FALSE(kind->rect().isEmpty());
     }
     ASSERT_EQ(namen.size(), 16);
     EXPECT_EQ(namen.front(), u"Knoten A, Grad 4");
-    EXPECT_EQ(namen[6], u"Kante 1: A–B");
-    EXPECT_EQ(namen.back(), u"Kante 10: E–F");
+    EXPECT_EQ(namen[6], u"Kante 1 zwischen A und B");
+    EXPECT_EQ(namen.back(), u"Kante 10 zwischen E und F");
     // The node's place on screen is where it is drawn.
     QAccessibleInterface* a = zugang->child(zugang->childCount() - 16);
     EXPECT_TRUE(a->rect().contains(w.mapToGlobal(w.Lage().Knoten[0].Mitte.toPoint())));

@@ -164,7 +164,9 @@ public:
     }
 
 private:
-    [[nodiscard]] int Eigene() const { return QAccessibleWidget::childCount(); }
+    // The text line is the list's description, not one of its items: were it a child, Orca
+    // would count one item more in "Liste mit N Einträgen" than in where-am-I.
+    [[nodiscard]] int Eigene() const { return 0; }
 
     // One interface per item, made when first asked for and kept, as screen readers expect.
     [[nodiscard]] QAccessibleInterface* Element(Auswahl a) const {
@@ -214,9 +216,15 @@ QString ZugangsnameKante(const Szene& s, int k) {
     if (k < 0 || k >= g.AnzKanten) {
         return {};
     }
-    return QStringLiteral("Kante %1: %2–%3")
+    // Written for the ear: a colon and a dash would be read aloud.
+    const Buchstabe anfang = g.Kanten[k].Anfang;
+    const Buchstabe ende = g.Kanten[k].Ende;
+    if (anfang == ende) {
+        return QStringLiteral("Kante %1, Schleife an %2").arg(k + 1).arg(Buchstabentext(anfang));
+    }
+    return QStringLiteral("Kante %1 zwischen %2 und %3")
         .arg(k + 1)
-        .arg(Buchstabentext(g.Kanten[k].Anfang), Buchstabentext(g.Kanten[k].Ende));
+        .arg(Buchstabentext(anfang), Buchstabentext(ende));
 }
 
 void MeldeFokus(QWidget& w, const Szene& s, Auswahl auswahl) {

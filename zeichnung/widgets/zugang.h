@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The drawing for screen readers: the widget is a list whose items are its nodes ("Knoten
-// A, Grad 4") and edges ("Kante 3: A–E"), each with its place on screen and whether it has
-// the keyboard's focus; the text line is the widget's description and is announced when it
+// A, Grad 4") and edges ("Kante 3 zwischen A und E"), each with its place on screen and whether it
+// has the keyboard's focus; the text line is the widget's description and is announced when it
 // changes.
 #pragma once
 

@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// What a screen reader is told at the moment it appears, as the accessibility events the
+// window sends: each answer once, the stale notice once, F9 and "Neu", the practice
+// feedback, the bar's answers and a playback that ends or pauses; and what it reads of the
+// output field and of the buttons that stay pressed.
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "ui/befehle.h"
+#include "ui/unit1.h"
+#include "zeichnung/widgets/graphzeichnung.h"
+
+using eulerkreis::ui::TForm1;
+using eulerkreis::zeichnung::Auswahl;
+using eulerkreis::zeichnung::GraphZeichnung;
+
+namespace {
+
+const QString Ja = QStringLiteral("Ja, es gibt einen Eulerkreis!");
+const QString BeispielKreis = QStringLiteral("AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
+const QString Veraltet = QStringLiteral("Die Listen wurden seit diesem Klick geändert.");
+
+// The announcements, as Orca gets them: a notification shown, read by its name.
+QStringList Ansagen;
+
+int Schritte = 0;  // caret moves told
+
+void MerkeAnsage(QAccessibleEvent* ereignis) {
+    if (ereignis->type() == QAccessible::TextCaretMoved) {
+        ++Schritte;
+    }
+    if (ereignis->type() != QAccessible::ObjectShow) {
+        return;
+    }
+    QAccessibleInterface* zugang = ereignis->accessibleInterface();
+    if (zugang && zugang->role() == QAccessible::Notification) {
+        Ansagen.append(zugang->text(QAccessible::Name));
+    }
+}
+
+}  // namespace
+
+class AnsageTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+
+    // What was announced once the window has done the turn of the event loop it is in.
+    QStringList Gesagt() {
+        QTest::qWait(20);
+        return std::exchange(Ansagen, {});
+    }
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers mit = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), taste, mit);
+    }
+    GraphZeichnung* Breit() {
+        form_->Befehle->AktionZeichnungZeigen->trigger();
+        auto* zeichnung = form_->findChild<GraphZeichnung*>();
+        if (zeichnung) {
+            zeichnung->FolgeSofort();
+        }
+        return zeichnung;
+    }
+    QPushButton* Knopf(const char* name) const {
+        return form_->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QAccessible::installUpdateHandler(MerkeAnsage);
+        // Qt sends accessibility events only with a bridge to a running AT-SPI bus (see
+        // mit_atspi.sh); without one this test would pass on silence.
+        QTRY_VERIFY2(QAccessible::isActive(), "no AT-SPI bus: run it through mit_atspi.sh");
+    }
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
+        Gesagt();
+    }
+    void cleanup() { form_.reset(); }
+
+    // Space on each button says its answer once, the focus stays on the button; typing says
+    // nothing but the one stale notice, at the first edit after an answer.
+    void eachAnswerOnceAndTheStaleNoticeOnce() {
+        QVERIFY(Breit());  // the drawing beside the lists, as its text line changes too
+        Gesagt();
+        form_->M_Kanten->setFocus();
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("x"));
+        QCOMPARE(Gesagt(), QStringList());  // no answer yet: nothing is stale
+        form_->M_Kanten->undo();
+        Gesagt();
+        for (auto [knopf, antwort] :
+             {std::pair{form_->B_SucheWeg, BeispielKreis}, std::pair{form_->Button1, Ja}}) {
+            knopf->setFocus(Qt::TabFocusReason);
+            Taste(Qt::Key_Space);
+            QCOMPARE(Gesagt(), QStringList{antwort});
+            QCOMPARE(QApplication::focusWidget(), knopf);
+        }
+        form_->M_Kanten->setFocus();
+        QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Return);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("AB"));
+        QCOMPARE(Gesagt(), QStringList{Veraltet});
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Return);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("BA"));
+        QCOMPARE(Gesagt(), QStringList());
+    }
+
+    // F9 and "Neu" say what they did, wherever the focus is.
+    void f9AndNewSayWhatTheyDid() {
+        Breit();
+        QCOMPARE(Gesagt(), QStringList{QStringLiteral("Die Zeichnung ist jetzt neben den Listen "
+                                                      "zu sehen.")});
+        form_->Befehle->AktionNeu->trigger();
+        QCOMPARE(Gesagt(), QStringList{QStringLiteral("Neu: Beide Listen sind jetzt leer.")});
+        form_->Befehle->AktionZeichnungZeigen->trigger();
+        QCOMPARE(Gesagt(), QStringList{QStringLiteral("Die Zeichnung ist jetzt ausgeblendet.")});
+    }
+
+    // Each pick in practice says the text line once; the item's name is written for the ear.
+    void everyPracticeFeedbackOnce() {
+        GraphZeichnung* zeichnung = Breit();
+        QVERIFY(zeichnung);
+        Gesagt();
+        Knopf("SelbstVersuchen")->setFocus(Qt::TabFocusReason);
+        Taste(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), zeichnung);
+        // The text line is the drawing's description, which Orca reads with the focus.
+        QCOMPARE(Gesagt(), QStringList());
+        QCOMPARE(QAccessible::queryAccessibleInterface(zeichnung)->text(QAccessible::Description),
+                 zeichnung->Textzeile());
+        auto waehle = [&](Auswahl ziel) {
+            for (int i = 0; i < 20 && zeichnung->AktuelleAuswahl() != ziel; ++i) {
+                Taste(Qt::Key_Down);
+            }
+            QCOMPARE(zeichnung->AktuelleAuswahl(), ziel);
+            Gesagt();  // moving the pick says nothing but the item, which has the focus
+            Taste(Qt::Key_Return);
+        };
+        waehle(Auswahl::Knoten(0));
+        QCOMPARE(Gesagt(), QStringList{QStringLiteral("Du bist bei A. Noch 10 Kanten.")});
+        waehle(Auswahl::Kante(0));
+        const QStringList gesagt = Gesagt();
+        QCOMPARE(gesagt.size(), 1);
+        QCOMPARE(gesagt.front(), zeichnung->Textzeile());
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(zeichnung);
+        QCOMPARE(liste->child(6)->text(QAccessible::Name),
+                 QStringLiteral("Kante 1 zwischen A und B"));
+    }
+
+    // The bar's answers are said when their button is pressed, with the edges for the ear.
+    void theBarsAnswersAreSaid() {
+        GraphZeichnung* zeichnung = Breit();
+        QVERIFY(zeichnung);
+        form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\n"));
+        form_->M_Kanten->setPlainText(QStringLiteral("AC\nAC\nBC\nBC\nAD\nBD\nCD\n"));
+        zeichnung->FolgeSofort();
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        Gesagt();
+        QTest::mouseClick(Knopf("DoppeltGehen"), Qt::LeftButton);
+        const QStringList gesagt = Gesagt();
+        QCOMPARE(gesagt.size(), 1);
+        QVERIFY2(gesagt.front().endsWith(QStringLiteral(
+                     "Für einen Rundweg läufst du 2 Kanten zweimal ab (A und C, B und D), für "
+                     "einen Weg mit anderem Ende nur 1 (C und D).")),
+                 qPrintable(gesagt.front()));
+        form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\n"));
+        form_->M_Kanten->setPlainText(QStringLiteral("AB\nBC\nCA\n"));
+        zeichnung->FolgeSofort();
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        Gesagt();
+        QTest::mouseClick(Knopf("WieVieleWege"), Qt::LeftButton);
+        QCOMPARE(Gesagt(), QStringList{zeichnung->Wegzahl()});
+    }
+
+    // A walk playing says nothing step by step; it says the step it pauses or ends on.
+    void playbackSaysWhereItPausesOrEnds() {
+        GraphZeichnung* zeichnung = Breit();
+        QVERIFY(zeichnung);
+        form_->B_SucheWeg->setFocus(Qt::TabFocusReason);
+        Taste(Qt::Key_Space);  // "Finde": the circuit plays by itself
+        QCOMPARE(Gesagt(), QStringList{BeispielKreis});
+        zeichnung->setFocus(Qt::TabFocusReason);
+        QTest::qWait(500);
+        QVERIFY(zeichnung->Wiedergegeben().Ablauf().Spielt());
+        QCOMPARE(Gesagt(), QStringList());
+        Taste(Qt::Key_Space);
+        QVERIFY(!zeichnung->Wiedergegeben().Ablauf().Spielt());
+        QCOMPARE(Gesagt(), QStringList{zeichnung->Textzeile().replace(QStringLiteral(" → "),
+                                                                      QStringLiteral(" nach "))});
+        Taste(Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(!zeichnung->Wiedergegeben().Ablauf().Spielt(), 10000);
+        QCOMPARE(Gesagt(), QStringList{QStringLiteral("Schritt 10 von 10: B nach A.")});
+        // An edit while it plays ends the walk: that is said as the stale notice, no step.
+        Taste(Qt::Key_Space);
+        QVERIFY(zeichnung->Wiedergegeben().Ablauf().Spielt());
+        form_->M_Kanten->setFocus();
+        QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(form_->M_Kanten, Qt::Key_Return);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("A"));
+        QTest::qWait(600);
+        QCOMPARE(Gesagt(), QStringList{Veraltet});
+    }
+
+    // Focused by Tab the output field reads its answer, then the explanation, once: nothing
+    // is selected on the way in, and the description does not repeat the answer.
+    void theOutputFieldIsReadOnce() {
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        form_->B_SucheWeg->setFocus(Qt::TabFocusReason);
+        Taste(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->T_Ausgabe);
+        QVERIFY(!form_->T_Ausgabe->hasSelectedText());
+        QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(form_->T_Ausgabe);
+        QCOMPARE(feld->text(QAccessible::Value), BeispielKreis);
+        QCOMPARE(feld->text(QAccessible::Description),
+                 QStringLiteral("Eulerkreis in 10 Schritten, Start und Ziel: A."));
+        // The tab order of the form stays.
+        Taste(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    }
+
+    // The help is read line by line, each picture as its text alternative, and no offset a
+    // screen reader asks for, past the end too, reaches the text as a wrong position.
+    void theHelpIsReadLineByLine() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("setPosition")));
+        QWidget* hilfe = form_->Befehle->ZeigeHilfe();
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(hilfe)->textInterface();
+        QVERIFY(text);
+        const int anzahl = text->characterCount();
+        QStringList zeilen;
+        for (int stelle = 0; stelle < anzahl;) {
+            int anfang = 0;
+            int ende = 0;
+            zeilen.append(
+                text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende).trimmed());
+            QVERIFY(ende > stelle);
+            stelle = ende;
+        }
+        QCOMPARE(zeilen.front(), QStringLiteral("Eulerkreis"));
+        QVERIFY2(zeilen.contains(QStringLiteral("Bild: Das Fenster.")),
+                 qPrintable(zeilen.join(u'|')));
+        QCOMPARE(zeilen.filter(QStringLiteral("Bild: ")).size(), 5);
+        const QString alles = text->text(0, anzahl);
+        QVERIFY(!alles.contains(QChar::ObjectReplacementCharacter));
+        QVERIFY(!alles.contains(QChar(0x201E)));
+        for (int stelle : {anzahl, anzahl + 1, anzahl + 500, -1}) {
+            int anfang = 0;
+            int ende = 0;
+            text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende);
+            QVERIFY(ende <= anzahl);
+            text->characterRect(stelle);
+            text->setCursorPosition(stelle);
+        }
+        // The arrows move a caret, line by line, and a screen reader is told where it is.
+        hilfe->setFocus();
+        QTest::keyClick(hilfe, Qt::Key_Home, Qt::ControlModifier);
+        Schritte = 0;
+        QTest::keyClick(hilfe, Qt::Key_Down);
+        QCOMPARE(Schritte, 1);
+    }
+
+    // A button that stays pressed is a push button with a checked state, not a check box,
+    // and a screen reader's toggle action presses it.
+    void aPressedButtonIsAPushButtonThatToggles() {
+        Breit();
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        QPushButton* suche = Knopf("SucheZeigen");
+        QVERIFY(suche && suche->isCheckable());
+        QAccessibleInterface* knopf = QAccessible::queryAccessibleInterface(suche);
+        QCOMPARE(knopf->role(), QAccessible::PushButton);
+        QCOMPARE(knopf->text(QAccessible::Name), QStringLiteral("Suche zeigen"));
+        QVERIFY(knopf->state().checkable);
+        QVERIFY(!knopf->state().checked);
+        QAccessibleActionInterface* aktionen = knopf->actionInterface();
+        QVERIFY(aktionen);
+        aktionen->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(suche->isChecked());
+        QVERIFY(knopf->state().checked);
+    }
+};
+
+QTEST_MAIN(AnsageTest)
+#include "ansage_test.moc"
