@@ -3,7 +3,6 @@
 // Brings up the one window and runs the event loop until it is closed. A file named on the
 // command line opens in the widened window; --help and --version answer without one.
 #include <QApplication>
-#include <QLocale>
 #include <cerrno>
 #include <cstdio>
 
@@ -70,8 +69,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(EULERKREIS_APP_ID));
     // Qt's own dialogs, menus and key names in the window speak German too.
     ui::LadeDeutscheUebersetzung(application);
-    // Numbers in the texts are written as German writes them ("36.288.000").
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     ui::TForm1 Form1;
     if (!befehlszeile.Datei.isEmpty()) {

@@ -296,29 +296,22 @@ private Q_SLOTS:
         QVERIFY(z_->Textzeile().startsWith(QStringLiteral("Weg 44 von 44 ab A.")));
     }
 
-    // Twelve parallel edges: 12! ways, counted at once and written as the locale writes
-    // numbers, in German by default and in English once that is the locale.
-    void manyWaysAreWrittenAsTheLocaleWritesNumbers() {
+    // Twelve parallel edges: 12! ways, counted at once and written as German writes numbers,
+    // whatever the system's locale.
+    void manyWaysAreWrittenAsGermanWritesNumbers() {
         const QLocale vorher;
-        const QString knoten = QStringLiteral("A\nB\n");
-        const QString kanten = QStringLiteral("AB\n").repeated(12);
+        QLocale::setDefault(QLocale(QLocale::English));
+        Setze(QStringLiteral("A\nB\n"), QStringLiteral("AB\n").repeated(12));
+        Klick(form_->B_SucheWeg);
+        Klick(Taste("WieVieleWege"));
         auto* zahl = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"));
-        auto* zurueck = form_->findChild<QToolButton*>(QStringLiteral("VorigerWeg"));
-        for (const auto& [sprache, von] :
-             {std::pair{QLocale::German, QStringLiteral(" von 479.001.600 ab A")},
-              std::pair{QLocale::English, QStringLiteral(" von 479,001,600 ab A")}}) {
-            QLocale::setDefault(QLocale(sprache));
-            Setze(QStringLiteral("A\n"), QStringLiteral("AB\n"));  // a change ends the count
-            Setze(knoten, kanten);
-            Klick(form_->B_SucheWeg);
-            Klick(Taste("WieVieleWege"));
-            QVERIFY2(zahl->text().startsWith(QStringLiteral("Weg ")) && zahl->text().endsWith(von),
-                     qPrintable(zahl->text()));
-            const QString vorherText = zahl->text();
-            Klick(zurueck);
-            QVERIFY2(zahl->text() != vorherText && zahl->text().endsWith(von),
-                     qPrintable(zahl->text()));
-        }
+        const QString von = QStringLiteral(" von 479.001.600 ab A");
+        QVERIFY2(zahl->text().startsWith(QStringLiteral("Weg ")) && zahl->text().endsWith(von),
+                 qPrintable(zahl->text()));
+        const QString vorherText = zahl->text();
+        Klick(form_->findChild<QToolButton*>(QStringLiteral("VorigerWeg")));
+        QVERIFY2(zahl->text() != vorherText && zahl->text().endsWith(von),
+                 qPrintable(zahl->text()));
         QLocale::setDefault(vorher);
     }
 
