@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "graph/datei.h"
 #include "graph/texte.h"
 
 namespace eulerkreis {
@@ -25,10 +26,17 @@ int Anhaengestelle(const Zeilen& zeilen) {
     return static_cast<int>(zeilen.rend() - letzte);
 }
 
+// Refused when the list would hold more characters than a list may (typed text can fill
+// it to the limit), since a list past it could no longer be saved.
 TBearbeitung Anhaengen(Liste liste, const Zeilen& zeilen, std::u32string text) {
+    const int stelle = Anhaengestelle(zeilen);
+    Zeilen nachher = zeilen;
+    nachher.insert(nachher.begin() + stelle, text);
+    if (Listenzeichen(nachher) > MaxListenzeichen) {
+        return {texte::KeinPlatzFuerZeichen(liste), {}};
+    }
     TBearbeitung b;
-    b.Aenderungen.push_back(
-        {liste, Anhaengestelle(zeilen), Aenderungsart::Einfuegen, std::move(text)});
+    b.Aenderungen.push_back({liste, stelle, Aenderungsart::Einfuegen, std::move(text)});
     return b;
 }
 
@@ -84,7 +92,9 @@ TBearbeitung NeuerKnoten(const Zeilen& knoten, const Zeilen& kanten) {
     }
     const Buchstabe neu = FreierBuchstabe(knoten, kanten);
     TBearbeitung b = Anhaengen(Liste::Knoten, knoten, std::u32string(1, neu));
-    b.NeuerBuchstabe = neu;
+    if (!b.Abgelehnt()) {
+        b.NeuerBuchstabe = neu;
+    }
     return b;
 }
 

@@ -413,6 +413,14 @@ std::size_t Einheiten(std::u32string_view zeile) {
 
 }  // namespace
 
+std::size_t Listenzeichen(const Zeilen& zeilen) {
+    std::size_t zeichen = 0;
+    for (const std::u32string& zeile : zeilen) {
+        zeichen += Einheiten(zeile) + 1;
+    }
+    return zeilen.empty() ? 0 : zeichen - 1;
+}
+
 std::optional<TDateiFehler> PruefeGrenzen(const TDateiInhalt& inhalt) {
     // A line at fault is told at its index counted over both lists, nodes first.
     std::size_t index = 0;

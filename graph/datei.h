@@ -120,6 +120,10 @@ struct TDateiFehler {
 // fault, at the 1-based index of the list line where one line is at fault, otherwise.
 [[nodiscard]] std::optional<TDateiFehler> PruefeGrenzen(const TDateiInhalt& inhalt);
 
+// The characters a list of logical lines ({"A", "B", ""} for "A\nB\n") holds, counted as
+// MaxListenzeichen counts them: UTF-16 code units, each line break one.
+[[nodiscard]] std::size_t Listenzeichen(const Zeilen& zeilen);
+
 // The file's bytes: UTF-8, LF line ends, a final line break, the sections in Reihenfolge,
 // every comment line at its place, x and y with four decimals. A content without comments
 // gets one header line of the program's own, which reads back as no comment. The lines

@@ -474,6 +474,12 @@ std::u32string KeinPlatzFuerKanten() {
            U" Kanten passen nicht in die Liste; entferne erst eine.";
 }
 
+std::u32string KeinPlatzFuerZeichen(Liste liste) {
+    static_assert(MaxListenzeichen == 65536, "the number below is the limit, grouped");
+    return U"Mehr als 65.536 Zeichen passen nicht in die Liste der " +
+           std::u32string(liste == Liste::Knoten ? U"Knoten" : U"Kanten") + U"; kürze sie erst.";
+}
+
 std::u32string DateiZuGross() {
     return U"Die Datei ist größer als " + Zahl(static_cast<int>(MaxDateigroesse / 1024)) + U" KiB.";
 }

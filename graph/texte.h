@@ -55,6 +55,7 @@ namespace eulerkreis::texte {
 
 [[nodiscard]] std::u32string KeinPlatzFuerKnoten();
 [[nodiscard]] std::u32string KeinPlatzFuerKanten();
+[[nodiscard]] std::u32string KeinPlatzFuerZeichen(Liste liste);
 [[nodiscard]] std::u32string DateiZuGross();
 [[nodiscard]] std::u32string NichtUtf8(int zeile);
 [[nodiscard]] std::u32string Nullzeichen(int zeile);

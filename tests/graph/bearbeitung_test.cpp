@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "graph/datei.h"
 #include "graph_test_support.h"
 
 namespace eulerkreis::testing {
@@ -171,6 +173,73 @@ TEST(Bearbeitung, RefusesBeyondTheLimitsAndChangesNothing) {
     EXPECT_EQ(kante.Ablehnung,
               U"Mehr als 100 Kanten passen nicht in die Liste; entferne erst eine.");
     EXPECT_TRUE(kante.Aenderungen.empty());
+}
+
+// Typing may fill a list up to its limit; an edit by mouse then may not pass it, or the list
+// would no longer save. `zeichen` characters as typed: lines of 4000 and a final line break,
+// the first character of the first line `erstes` (a letter beyond U+FFFF counts twice).
+Zeilen Gefuellt(std::size_t zeichen, char32_t erstes = U'x') {
+    Zeilen zeilen;
+    for (std::size_t rest = zeichen; rest > 0;) {
+        const std::size_t laenge = std::min<std::size_t>(rest, 4001) - 1;
+        zeilen.push_back(std::u32string(laenge, U'x'));
+        rest -= laenge + 1;
+    }
+    if (erstes >= 0x10000) {
+        zeilen.front().replace(0, 2, 1, erstes);
+    }
+    zeilen.push_back(U"");
+    return zeilen;
+}
+
+TEST(Bearbeitung, ALineFitsOnlyWithinTheListsCharacters) {
+    struct Fall {
+        const char* name;
+        Zeilen knoten, kanten;
+        std::function<TBearbeitung(const Zeilen&, const Zeilen&)> bearbeite;
+        std::u32string ablehnung;  // empty: taken
+    };
+    const std::u32string kanten =
+        U"Mehr als 65.536 Zeichen passen nicht in die Liste der Kanten; kürze sie erst.";
+    const std::u32string knoten =
+        U"Mehr als 65.536 Zeichen passen nicht in die Liste der Knoten; kürze sie erst.";
+    const std::vector<Fall> faelle{
+        // "AB" and its line break
+        {"EdgeFillsTheList", {}, Gefuellt(MaxListenzeichen - 3), Kante(U'A', U'B'), U""},
+        {"EdgePassesTheList", {}, Gefuellt(MaxListenzeichen - 2), Kante(U'A', U'B'), kanten},
+        {"LoopPassesTheList", {}, Gefuellt(MaxListenzeichen - 2), Kante(U'A', U'A'), kanten},
+        {"EdgePassesByALetterBeyondBmp",
+         {},
+         Gefuellt(MaxListenzeichen - 2, U'𝔸'),
+         Kante(U'A', U'B'),
+         kanten},
+        {"EdgeIntoAFullList", {}, Gefuellt(MaxListenzeichen), Kante(U'A', U'B'), kanten},
+        // "A" and its line break, among empty lines (n of them hold n - 1 line breaks)
+        {"NodeFillsTheList", Zeilen(MaxListenzeichen - 1), {}, Knoten(), U""},
+        {"NodePassesTheList", Zeilen(MaxListenzeichen), {}, Knoten(), knoten},
+        // a full edge list holds no node back
+        {"NodeBesideAFullEdgeList", {}, Gefuellt(MaxListenzeichen), Knoten(), U""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TBearbeitung b = fall.bearbeite(fall.knoten, fall.kanten);
+        EXPECT_EQ(b.Ablehnung, fall.ablehnung);
+        if (b.Abgelehnt()) {
+            EXPECT_TRUE(b.Aenderungen.empty());
+            EXPECT_EQ(b.NeuerBuchstabe, KeinBuchstabe);
+            continue;
+        }
+        Zeilen kn = fall.knoten;
+        Zeilen ka = fall.kanten;
+        WendeAn(b.Aenderungen, kn, ka);
+        EXPECT_LE(Listenzeichen(kn), MaxListenzeichen);
+        EXPECT_LE(Listenzeichen(ka), MaxListenzeichen);
+        // and the file takes it
+        TDateiInhalt inhalt;
+        inhalt.Knoten = kn;
+        inhalt.Kanten = ka;
+        EXPECT_FALSE(PruefeGrenzen(inhalt).has_value());
+    }
 }
 
 // The window applies the edits to its documents one after another: removals come from the

@@ -170,6 +170,47 @@ private Q_SLOTS:
         QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
     }
 
+    // Typing may fill a list up to its limit; a mouse edit past it is refused, since the
+    // list would no longer save: the lists and the history stay, and a save still works.
+    void aMouseEditKeepsTheListsCharacters() {
+        const auto max = static_cast<qsizetype>(eulerkreis::MaxListenzeichen);
+        // The edges, lines of 4000 characters, then empty lines: 2 short of the limit.
+        QString kanten = kKanten;
+        while (max - 2 - kanten.size() > 4000) {
+            kanten += QStringLiteral("AB ") + QString(3996, u'x') + u'\n';
+        }
+        kanten += QString(max - 2 - kanten.size(), u'\n');
+        form_->M_Kanten->setPlainText(kanten);
+        z_->FolgeSofort();
+        // "AF" and its line break need 3.
+        QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
+        QTest::mouseClick(z_, Qt::LeftButton, Qt::ShiftModifier, Mitte(u'F'));
+        QCOMPARE(Kanten(), kanten);
+        QCOMPARE(z_->Textzeile(), QStringLiteral("Mehr als 65.536 Zeichen passen nicht in die "
+                                                 "Liste der Kanten; kürze sie erst."));
+        QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
+        const QString pfad = ordner_->filePath(QStringLiteral("voll.euler"));
+        QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
+
+        // One character less, and the edge fills the list to its limit.
+        kanten.chop(1);
+        form_->M_Kanten->setPlainText(kanten);
+        z_->FolgeSofort();
+        Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Mitte(u'F')});
+        QCOMPARE(Kanten().size(), max);
+        QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
+
+        // A node and its line break need 2.
+        const QString knoten = kKnoten + QString(max - 1 - kKnoten.size(), u'\n');
+        form_->M_Knoten->setPlainText(knoten);
+        z_->FolgeSofort();
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        QCOMPARE(Knoten(), knoten);
+        QCOMPARE(z_->Textzeile(), QStringLiteral("Mehr als 65.536 Zeichen passen nicht in die "
+                                                 "Liste der Knoten; kürze sie erst."));
+        QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
+    }
+
     void dragOntoAnotherNodeAddsAnEdgeAndBackOntoItselfALoop() {
         const QPoint a = Mitte(u'A');
         Ziehe(a, {a + QPoint(20, 0), Mitte(u'F')});
