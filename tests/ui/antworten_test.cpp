@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -293,6 +294,25 @@ private Q_SLOTS:
         QCOMPARE(zahl->text(), QStringLiteral("Weg 44 von 44 ab A"));
         QCOMPARE(static_cast<int>(gesehen.size()), 44);
         QVERIFY(z_->Textzeile().startsWith(QStringLiteral("Weg 44 von 44 ab A.")));
+    }
+
+    // Twelve parallel edges: 12! ways, counted at once and written as German writes numbers,
+    // whatever the system's locale.
+    void manyWaysAreWrittenAsGermanWritesNumbers() {
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(QLocale::English));
+        Setze(QStringLiteral("A\nB\n"), QStringLiteral("AB\n").repeated(12));
+        Klick(form_->B_SucheWeg);
+        Klick(Taste("WieVieleWege"));
+        auto* zahl = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"));
+        const QString von = QStringLiteral(" von 479.001.600 ab A");
+        QVERIFY2(zahl->text().startsWith(QStringLiteral("Weg ")) && zahl->text().endsWith(von),
+                 qPrintable(zahl->text()));
+        const QString vorherText = zahl->text();
+        Klick(form_->findChild<QToolButton*>(QStringLiteral("VorigerWeg")));
+        QVERIFY2(zahl->text() != vorherText && zahl->text().endsWith(von),
+                 qPrintable(zahl->text()));
+        QLocale::setDefault(vorher);
     }
 
     // The largest lists: past the budget the bar says "Mehr als N" and offers no steps.
