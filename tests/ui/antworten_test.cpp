@@ -315,6 +315,27 @@ private Q_SLOTS:
         QLocale::setDefault(vorher);
     }
 
+    // 100 parallel edges: 100! ways, 158 digits. The row keeps its arrow in view and shortens
+    // the count in the middle, the power of ten at its end still shown; the whole sentence
+    // stays the label's text for screen readers and is its tooltip.
+    void aCountTooLongForTheRowIsShortenedInTheMiddle() {
+        Setze(QStringLiteral("A\nB\n"), QStringLiteral("AB\n").repeated(100));
+        Klick(form_->B_SucheWeg);
+        Klick(Taste("WieVieleWege"));
+        auto* zahl = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"));
+        auto* naechster = form_->findChild<QToolButton*>(QStringLiteral("NaechsterWeg"));
+        QVERIFY2(zahl->text().endsWith(QStringLiteral(" (etwa 9,3 · 10^157) ab A")),
+                 qPrintable(zahl->text()));
+        QVERIFY(zahl->fontMetrics().horizontalAdvance(zahl->text()) > zahl->width());
+        QCOMPARE(zahl->toolTip(), zahl->text());
+        QWidget* zeile = naechster->parentWidget();
+        QVERIFY(naechster->isVisible());
+        QVERIFY2(naechster->geometry().right() <= zeile->contentsRect().right(),
+                 qPrintable(QStringLiteral("arrow at %1, row ends at %2")
+                                .arg(naechster->geometry().right())
+                                .arg(zeile->contentsRect().right())));
+    }
+
     // The largest lists: past the budget the bar says "Mehr als N" and offers no steps.
     void pastTheBudgetTheCountIsALowerBound() {
         QString kanten;
