@@ -557,16 +557,65 @@ Farben Farben::Papier() {
     return f;
 }
 
+namespace {
+
+void MaleGrund(QPainter& maler, const QRectF& leinwand, const Farben& farben) {
+    maler.setPen(QPen(farben.Rahmen, 1));
+    maler.setBrush(farben.Grund);
+    maler.drawRoundedRect(leinwand.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+}  // namespace
+
+void Grundbild::Male(QPainter& maler, const QRectF& leinwand, const Farben& farben) {
+    const QTransform zumGeraet = maler.deviceTransform();
+    if (maler.paintEngine() == nullptr || maler.paintEngine()->type() != QPaintEngine::Raster ||
+        zumGeraet.type() > QTransform::TxScale) {
+        MaleGrund(maler, leinwand, farben);
+        return;
+    }
+    // The same pixels as painted directly: the image lies on whole device pixels, and the
+    // rectangle is drawn into it at the same fraction of a pixel.
+    const QRect pixel = zumGeraet.mapRect(leinwand).toAlignedRect();
+    const QTransform insBild = zumGeraet * QTransform::fromTranslate(-pixel.x(), -pixel.y());
+    if (bild_.isNull() || bild_.size() != pixel.size() || leinwand_ != leinwand ||
+        zumGeraet_ != insBild || grund_ != farben.Grund || rahmen_ != farben.Rahmen) {
+        QImage bild(pixel.size(), QImage::Format_ARGB32_Premultiplied);
+        if (bild.isNull()) {
+            MaleGrund(maler, leinwand, farben);
+            return;
+        }
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHints(maler.renderHints());
+        p.setTransform(insBild);
+        MaleGrund(p, leinwand, farben);
+        p.end();
+        bild_ = std::move(bild);
+        leinwand_ = leinwand;
+        zumGeraet_ = insBild;
+        grund_ = farben.Grund;
+        rahmen_ = farben.Rahmen;
+    }
+    maler.save();
+    maler.setWorldTransform(zumGeraet.inverted() * maler.worldTransform());
+    maler.drawImage(QPointF(pixel.topLeft()), bild_);
+    maler.restore();
+}
+
 void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,
-          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift) {
+          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift,
+          Grundbild* grundbild) {
     if (leinwand.width() < 1 || leinwand.height() < 1) {
         return;
     }
     maler.save();
     maler.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    maler.setPen(QPen(farben.Rahmen, 1));
-    maler.setBrush(farben.Grund);
-    maler.drawRoundedRect(leinwand.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    if (grundbild != nullptr) {
+        grundbild->Male(maler, leinwand, farben);
+    } else {
+        MaleGrund(maler, leinwand, farben);
+    }
     maler.setClipRect(leinwand);
     auto alles = [&](QPainter& p) { Maler(p, lage, inhalt, farben, schrift).Alles(); };
     if (!inhalt.Verblasst) {

@@ -6,9 +6,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPalette>
 #include <QPointF>
 #include <QString>
+#include <QTransform>
 #include <utility>
 #include <vector>
 
@@ -73,7 +75,24 @@ struct Bildinhalt {
     Ziehvorschau Ziehen;
 };
 
+// The canvas's ground, an antialiased rounded rectangle with its rim, kept as the pixels of
+// one device so that a screen's paint copies it instead of filling it anew (about a quarter
+// of a paint). Only for a raster device drawn on without rotation or shear; elsewhere, and
+// always for pictures that leave the screen (SVG, PDF, print, PNG), it is drawn as vectors.
+class Grundbild {
+public:
+    void Male(QPainter& maler, const QRectF& leinwand, const Farben& farben);
+
+private:
+    QImage bild_;
+    QRectF leinwand_;
+    QTransform zumGeraet_;  // without its whole pixels of translation
+    QColor grund_, rahmen_;
+};
+
+// Paints the ground from `grundbild` where one is given, else as vectors.
 void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,
-          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift);
+          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift,
+          Grundbild* grundbild = nullptr);
 
 }  // namespace eulerkreis::zeichnung
