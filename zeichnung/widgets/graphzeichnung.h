@@ -124,7 +124,7 @@ private:
     zeichnung::Szene* szene_;
     QLabel* textzeile_;
     mutable bool fuerBild_ = false;  // painting for MaleBild: no focus frame
-    Grundbild grundbild_;            // the screen's ground, painted once per size and palette
+    Bildvorrat vorrat_;              // the screen's pixels of what did not change
 };
 
 }  // namespace eulerkreis::zeichnung
