@@ -259,6 +259,45 @@ protected:
 
     zeichnung::Farben Farben() const { return zeichnung::Farben::Aus(w.palette()); }
 
+    // The screen's paint with kept pixels, first taken anew and then from the store, against
+    // the same paint as vectors, at several device pixel ratios.
+    void PruefeBehaltenGleichVektoren(const zeichnung::Zeichnungslage& z,
+                                      const zeichnung::Bildinhalt& inhalt) {
+        const QRectF leinwand = zeichnung::Leinwand(w.size(), Textzeile().height());
+        for (const double skala : {1.0, 1.25, 1.5, 2.0}) {
+            SCOPED_TRACE(::testing::Message() << "device pixel ratio " << skala);
+            auto male = [&](zeichnung::Bildvorrat* vorrat) {
+                QImage bild((QSizeF(w.size()) * skala).toSize(),
+                            QImage::Format_ARGB32_Premultiplied);
+                bild.setDevicePixelRatio(skala);
+                bild.fill(w.palette().color(QPalette::Window));
+                QPainter maler(&bild);
+                zeichnung::Male(maler, leinwand, z, inhalt, Farben(), w.font(), vorrat);
+                maler.end();
+                return bild;
+            };
+            const QImage vektoren = male(nullptr);
+            zeichnung::Bildvorrat vorrat;
+            const QImage neu = male(&vorrat);
+            const QImage behalten = male(&vorrat);
+            int abweichend = 0, groesste = 0;
+            for (int y = 0; y < vektoren.height(); ++y) {
+                for (int x = 0; x < vektoren.width(); ++x) {
+                    const QRgb v = vektoren.pixel(x, y);
+                    for (const QImage* bild : {&neu, &behalten}) {
+                        const QRgb b = bild->pixel(x, y);
+                        const int abstand =
+                            std::max({std::abs(qRed(v) - qRed(b)), std::abs(qGreen(v) - qGreen(b)),
+                                      std::abs(qBlue(v) - qBlue(b))});
+                        abweichend += abstand > 1 ? 1 : 0;
+                        groesste = std::max(groesste, abstand);
+                    }
+                }
+            }
+            EXPECT_EQ(abweichend, 0) << "largest difference " << groesste;
+        }
+    }
+
     // The pixels in a disc around `mitte` that stand out from `grund`, and their centroid.
     struct Tinte {
         int anzahl = 0;
@@ -543,6 +582,31 @@ TEST_P(Gemalt, UnreadableListsFadeTheLastGraphAsOnePicture) {
     }
     Zeige(BeispielKnoten(), BeispielKanten());
     EXPECT_EQ(bilder(), klar) << "once the lists read again, the graph is clear";
+}
+
+// The screen's paint copies the ground and the nodes' discs from pixels it kept; they must be
+// the pixels that painting them as vectors gives, at every device pixel ratio, for every kind
+// of node (odd, start, end, not listed), when taken anew and when taken from the store. Only
+// where an antialiased rim lies over something else may the blending of the kept pixels round
+// a channel by one step the other way.
+TEST_P(Gemalt, KeptPixelsAreThePixelsPaintedDirectly) {
+    struct Fall {
+        Zeilen knoten, kanten;
+        int start, ende;
+    };
+    // Every kind of node once; then many alike, which share kept pixels where they lie at
+    // the same fraction of a device pixel, and only there.
+    const Fall faelle[] = {{Z({U"A", U"B", U"C"}), Z({U"AB", U"BC", U"CD", U"DA", U"AC"}), 0, 2},
+                           {Z({U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H"}),
+                            Z({U"AB", U"BC", U"CD", U"DE", U"EF", U"FG", U"GH", U"HA"}), -1, -1}};
+    for (const Fall& fall : faelle) {
+        Zeige(fall.knoten, fall.kanten);
+        const auto z = Lage(fall.knoten, fall.kanten);
+        zeichnung::Bildinhalt inhalt = w.Inhalt();
+        inhalt.Start = fall.start;
+        inhalt.Ende = fall.ende;
+        PruefeBehaltenGleichVektoren(z, inhalt);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HellUndDunkel, Gemalt, ::testing::Values(false, true),

@@ -10,6 +10,8 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "zeichnung/malen/kontrast.h"
 
@@ -58,8 +60,9 @@ QPen Gestrichelt(const QColor& farbe, double breite, double strich, double lueck
 class Maler {
 public:
     Maler(QPainter& p, const Zeichnungslage& lage, const Bildinhalt& inhalt, const Farben& f,
-          const QFont& schrift)
+          const QFont& schrift, Bildvorrat* vorrat)
         : p_(p),
+          vorrat_(vorrat),
           lage_(lage),
           inhalt_(inhalt),
           f_(f),
@@ -376,21 +379,36 @@ private:
             rand.setWidthF(strich * 2);
             fuellung = Mische(f_.Grund, f_.Warnung, 0.14);
         }
-        p_.setPen(rand);
-        p_.setBrush(fuellung);
-        p_.drawEllipse(knoten.Mitte, r, r);
-        if (static_cast<int>(i) == inhalt_.Start) {
-            const double ring = r + 2.6 * strich;
-            p_.setPen(Linie(f_.Akzent, 2 * strich));
-            p_.setBrush(Qt::NoBrush);
-            p_.drawEllipse(knoten.Mitte, ring, ring);
-        }
-        if (static_cast<int>(i) == inhalt_.Ende) {
-            // Dashed, so that the end reads apart from the start even without colour.
-            const double ring = r + 2.6 * strich;
-            p_.setPen(Gestrichelt(f_.Akzent, 2 * strich, 2, 1.5));
-            p_.setBrush(Qt::NoBrush);
-            p_.drawEllipse(knoten.Mitte, ring, ring);
+        const bool start = static_cast<int>(i) == inhalt_.Start;
+        const bool ende = static_cast<int>(i) == inhalt_.Ende;
+        const double ring = r + 2.6 * strich;
+        auto scheibe = [&](QPainter& p) {
+            p.setPen(rand);
+            p.setBrush(fuellung);
+            p.drawEllipse(knoten.Mitte, r, r);
+            if (start) {
+                p.setPen(Linie(f_.Akzent, 2 * strich));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(knoten.Mitte, ring, ring);
+            }
+            if (ende) {
+                // Dashed, so that the end reads apart from the start even without colour.
+                p.setPen(Gestrichelt(f_.Akzent, 2 * strich, 2, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(knoten.Mitte, ring, ring);
+            }
+        };
+        if (vorrat_ == nullptr) {
+            scheibe(p_);
+        } else {
+            // Everything the disc's pixels depend on but its place.
+            const double aussen = std::max(r + rand.widthF(), ring + 2 * strich) + 2;
+            vorrat_->Male(
+                p_, QRectF(knoten.Mitte - QPointF(aussen, aussen), QSizeF(2 * aussen, 2 * aussen)),
+                {r, strich, rand.widthF(), static_cast<double>(rand.color().rgba()),
+                 rand.style() == Qt::SolidLine ? 0.0 : 1.0, static_cast<double>(fuellung.rgba()),
+                 static_cast<double>(f_.Akzent.rgba()), start ? 1.0 : 0.0, ende ? 1.0 : 0.0},
+                scheibe);
         }
         if (i < inhalt_.Beschriftungen.size()) {
             p_.setPen(knoten.Gelistet ? f_.Text : Mische(f_.Grund, f_.Text, 0.6));
@@ -463,6 +481,7 @@ private:
     }
 
     QPainter& p_;
+    Bildvorrat* vorrat_;  // or none: all as vectors
     const Zeichnungslage& lage_;
     const Bildinhalt& inhalt_;
     const Farben& f_;
@@ -557,18 +576,88 @@ Farben Farben::Papier() {
     return f;
 }
 
+namespace {
+
+void MaleGrund(QPainter& maler, const QRectF& leinwand, const Farben& farben) {
+    maler.setPen(QPen(farben.Rahmen, 1));
+    maler.setBrush(farben.Grund);
+    maler.drawRoundedRect(leinwand.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+}  // namespace
+
+void Bildvorrat::NeuesBild() {
+    vorher_ = std::move(jetzt_);
+    jetzt_.clear();
+}
+
+void Bildvorrat::Male(QPainter& maler, const QRectF& bereich, std::vector<double> schluessel,
+                      const std::function<void(QPainter&)>& male) {
+    const QTransform zumGeraet = maler.deviceTransform();
+    if (maler.paintEngine() == nullptr || maler.paintEngine()->type() != QPaintEngine::Raster ||
+        zumGeraet.type() > QTransform::TxScale || maler.opacity() != 1) {
+        male(maler);
+        return;
+    }
+    // The image lies on whole device pixels and is painted at the same fraction of a pixel
+    // as the device would be, so its pixels are the device's.
+    const QRect pixel = zumGeraet.mapRect(bereich).toAlignedRect();
+    if (pixel.isEmpty()) {
+        return;
+    }
+    const QTransform insBild = zumGeraet * QTransform::fromTranslate(-pixel.x(), -pixel.y());
+    const QPointF bruch = insBild.map(bereich.topLeft());
+    schluessel.insert(schluessel.end(),
+                      {insBild.m11(), insBild.m22(), bruch.x(), bruch.y(),
+                       static_cast<double>(pixel.width()), static_cast<double>(pixel.height())});
+    const auto gleich = [&schluessel](const Eintrag& e) { return e.Schluessel == schluessel; };
+    auto gefunden = std::find_if(jetzt_.begin(), jetzt_.end(), gleich);
+    if (gefunden == jetzt_.end()) {
+        auto alt = std::find_if(vorher_.begin(), vorher_.end(), gleich);
+        if (alt != vorher_.end()) {
+            jetzt_.push_back(std::move(*alt));
+            vorher_.erase(alt);
+        } else {
+            QImage bild(pixel.size(), QImage::Format_ARGB32_Premultiplied);
+            if (bild.isNull()) {
+                male(maler);
+                return;
+            }
+            bild.fill(Qt::transparent);
+            QPainter p(&bild);
+            p.setRenderHints(maler.renderHints());
+            p.setTransform(insBild);
+            male(p);
+            p.end();
+            jetzt_.push_back({std::move(schluessel), std::move(bild)});
+        }
+        gefunden = std::prev(jetzt_.end());
+    }
+    maler.save();
+    maler.setWorldTransform(zumGeraet.inverted() * maler.worldTransform());
+    maler.drawImage(QPointF(pixel.topLeft()), gefunden->Bild);
+    maler.restore();
+}
+
 void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,
-          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift) {
+          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift,
+          Bildvorrat* vorrat) {
     if (leinwand.width() < 1 || leinwand.height() < 1) {
         return;
     }
     maler.save();
     maler.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    maler.setPen(QPen(farben.Rahmen, 1));
-    maler.setBrush(farben.Grund);
-    maler.drawRoundedRect(leinwand.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    if (vorrat != nullptr) {
+        vorrat->NeuesBild();
+        vorrat->Male(maler, leinwand,
+                     {leinwand.width(), leinwand.height(), static_cast<double>(farben.Grund.rgba()),
+                      static_cast<double>(farben.Rahmen.rgba())},
+                     [&](QPainter& p) { MaleGrund(p, leinwand, farben); });
+    } else {
+        MaleGrund(maler, leinwand, farben);
+    }
     maler.setClipRect(leinwand);
-    auto alles = [&](QPainter& p) { Maler(p, lage, inhalt, farben, schrift).Alles(); };
+    auto alles = [&](QPainter& p) { Maler(p, lage, inhalt, farben, schrift, vorrat).Alles(); };
     if (!inhalt.Verblasst) {
         alles(maler);
     } else if (!InEinerSchicht(maler, leinwand, Blaesse, alles)) {

@@ -6,9 +6,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPalette>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -73,7 +75,34 @@ struct Bildinhalt {
     Ziehvorschau Ziehen;
 };
 
+// Pixels of one screen kept from paint to paint: what changes only with the layout, the size
+// or the palette (the canvas's ground, an antialiased rounded rectangle with its rim; each
+// node's disc and rings) is painted once into an image of the device's pixels and copied
+// on each paint, where filling it anew took most of the paint. An image is taken again only
+// where its key and its fraction of a device pixel are the same, so it gives the pixels that
+// painting directly gives. Only for a raster device drawn on at full opacity without
+// rotation or shear; elsewhere, and always for pictures that leave the screen (SVG, PDF,
+// print, PNG), everything is drawn as vectors.
+class Bildvorrat {
+public:
+    // Starts a paint; the images the paint before did not use are let go.
+    void NeuesBild();
+    // Paints what `male` paints within `bereich` (in the painter's coordinates), from the
+    // kept image with the same `schluessel` where it can.
+    void Male(QPainter& maler, const QRectF& bereich, std::vector<double> schluessel,
+              const std::function<void(QPainter&)>& male);
+
+private:
+    struct Eintrag {
+        std::vector<double> Schluessel;  // with the device's scale and pixel fraction
+        QImage Bild;
+    };
+    std::vector<Eintrag> jetzt_, vorher_;
+};
+
+// Takes what did not change from `vorrat` where one is given, else paints all as vectors.
 void Male(QPainter& maler, const QRectF& leinwand, const Zeichnungslage& lage,
-          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift);
+          const Bildinhalt& inhalt, const Farben& farben, const QFont& schrift,
+          Bildvorrat* vorrat = nullptr);
 
 }  // namespace eulerkreis::zeichnung

@@ -151,7 +151,9 @@ void GraphZeichnung::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     const QRectF leinwand = Leinwand(size(), textzeile_->height());
     const Farben farben = Farben::Aus(palette());
-    Male(maler, leinwand, szene_->Lage(), szene_->Inhalt(), farben, font());
+    // A picture for a file or for print is drawn as vectors, never from the screen's pixels.
+    Male(maler, leinwand, szene_->Lage(), szene_->Inhalt(), farben, font(),
+         fuerBild_ ? nullptr : &vorrat_);
     if (hasFocus() && !fuerBild_ && leinwand.width() > 8 && leinwand.height() > 8) {
         // The keys act on the drawing: a 2 px frame just inside the canvas's border, in the
         // accent, which keeps MindestKontrast against the canvas. It lies over the margin

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "zeichnung/malen/malen.h"
 #include "zeichnung/szene/szene.h"
 
 class QLabel;
@@ -123,6 +124,7 @@ private:
     zeichnung::Szene* szene_;
     QLabel* textzeile_;
     mutable bool fuerBild_ = false;  // painting for MaleBild: no focus frame
+    Bildvorrat vorrat_;              // the screen's pixels of what did not change
 };
 
 }  // namespace eulerkreis::zeichnung
