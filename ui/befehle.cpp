@@ -278,7 +278,7 @@ bool Befehle::FuegeKantenHinzu(const std::vector<std::pair<char32_t, char32_t>>&
         const Listenbearbeitung bearbeitung = NeueKante(zeilen, a, b);
         if (bearbeitung.Abgelehnt()) {
             if (zeichnung_) {
-                zeichnung_->Melde(QString::fromStdU32String(bearbeitung.Ablehnung));
+                zeichnung_->Szene().Melde(QString::fromStdU32String(bearbeitung.Ablehnung));
             }
             return false;
         }
@@ -296,8 +296,8 @@ void Befehle::Auffrischen() {
     AktionRueckgaengig->setText(dokument::texte::Rueckgaengig(verlauf.undoText()));
     AktionWiederholen->setEnabled(verlauf.canRedo());
     AktionWiederholen->setText(dokument::texte::Wiederholen(verlauf.redoText()));
-    AktionEntfernen->setEnabled(zeichnung_ && !zeichnung_->ImUebungsmodus() &&
-                                !zeichnung_->AktuelleAuswahl().Leer());
+    AktionEntfernen->setEnabled(zeichnung_ && !zeichnung_->Szene().ImUebungsmodus() &&
+                                !zeichnung_->Szene().AktuelleAuswahl().Leer());
 }
 
 QMessageBox::StandardButton Befehle::FrageUngespeichert(QWidget& fenster) {
@@ -354,13 +354,14 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
     auto* neu = menue->addAction(texte::NeuerKnotenHier());
     connect(neu, &QAction::triggered, this, [this, punkt] {
         if (zeichnung_) {
-            werkbank_.NeuerKnotenBei(zeichnung_->Lage().ImRaum(punkt));
+            werkbank_.NeuerKnotenBei(zeichnung_->Szene().Lage().ImRaum(punkt));
         }
     });
     // What a drag from node to node does, for the keyboard: pick a node (Tab), then the menu.
-    if (zeichnung_ && zeichnung_->AktuelleAuswahl().Was == zeichnung::Auswahl::Art::Knoten) {
-        const auto& knoten = zeichnung_->Stand().Befund().Knoten;
-        const int i = zeichnung_->AktuelleAuswahl().Index;
+    if (zeichnung_ &&
+        zeichnung_->Szene().AktuelleAuswahl().Was == zeichnung::Auswahl::Art::Knoten) {
+        const auto& knoten = zeichnung_->Szene().Stand().Befund().Knoten;
+        const int i = zeichnung_->Szene().AktuelleAuswahl().Index;
         if (i >= 0 && i < static_cast<int>(knoten.size())) {
             const Buchstabe von = knoten[i].Name;
             QMenu* kante = menue->addMenu(texte::NeueKanteVon(Zeichen(von)));

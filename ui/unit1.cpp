@@ -428,13 +428,13 @@ void TForm1::ZeigeLeisteInGroesse(double zoom) {
 
 bool TForm1::event(QEvent* event) {
     if (Zeichnung && event->type() == QEvent::WindowBlocked) {
-        SpielteVorDemDialog = Zeichnung->Wiedergegeben().Ablauf().Spielt();
+        SpielteVorDemDialog = Zeichnung->Szene().Wiedergegeben().Ablauf().Spielt();
         if (SpielteVorDemDialog) {
-            Zeichnung->SpieleOderHalte();
+            Zeichnung->Szene().SpieleOderHalte();
         }
     } else if (Zeichnung && event->type() == QEvent::WindowUnblocked) {
-        if (SpielteVorDemDialog && !Zeichnung->Wiedergegeben().Ablauf().Spielt()) {
-            Zeichnung->SpieleOderHalte();
+        if (SpielteVorDemDialog && !Zeichnung->Szene().Wiedergegeben().Ablauf().Spielt()) {
+            Zeichnung->Szene().SpieleOderHalte();
         }
         SpielteVorDemDialog = false;
     }

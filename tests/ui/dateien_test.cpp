@@ -96,7 +96,7 @@ private Q_SLOTS:
         const QString pfad =
             Datei(QStringLiteral("h.euler"), "[Knoten]\nA\nB\nC\n[Kanten]\nAB\nBC\n");
         QVERIFY(!form_->Befehle->Oeffne(pfad));
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Frei()});
         QVERIFY(form_->isWindowModified());
         Taste(z_, Qt::Key_Z, Qt::ControlModifier);
@@ -113,7 +113,7 @@ private Q_SLOTS:
             "[Kanten]\nAB\n";
         const QString pfad = Datei(QStringLiteral("haus.euler"), haus);
         QVERIFY(!form_->Befehle->Oeffne(pfad));
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Frei()});
         QVERIFY(form_->isWindowModified());
         QVERIFY(!form_->Befehle->Speichere());

@@ -311,8 +311,9 @@ private Q_SLOTS:
         const QString warnung = QStringLiteral(
             "Warnung, Kante in Zeile 1: Das zweite Zeichen ist "
             "ein Leer- oder Trennzeichen und zählt als Knoten.");
-        QVERIFY2(zeichnung->Textzeile().contains(warnung), qPrintable(zeichnung->Textzeile()));
-        QVERIFY(zeichnung->Textzeile().startsWith(QStringLiteral("Ungerader Grad:")));
+        QVERIFY2(zeichnung->Szene().Textzeile().contains(warnung),
+                 qPrintable(zeichnung->Szene().Textzeile()));
+        QVERIFY(zeichnung->Szene().Textzeile().startsWith(QStringLiteral("Ungerader Grad:")));
     }
 
     void aStaleAnswerIsDimmedUntilTheNextClick() {
@@ -369,8 +370,8 @@ private Q_SLOTS:
         Pruefe();
         QCOMPARE(Ausgabe(), Nein);
         QVERIFY2(Tooltip().contains(QStringLiteral("Ungerader Grad: A, B")), qPrintable(Tooltip()));
-        QVERIFY2(zeichnung->Textzeile().startsWith(QStringLiteral("Ungerader Grad: A, B")),
-                 qPrintable(zeichnung->Textzeile()));
+        QVERIFY2(zeichnung->Szene().Textzeile().startsWith(QStringLiteral("Ungerader Grad: A, B")),
+                 qPrintable(zeichnung->Szene().Textzeile()));
         Suche();
         QCOMPARE(Ausgabe(), Nein);
         // And back: "CB" to "CA", and the circuit again.

@@ -65,7 +65,7 @@ struct Fenster {
     void Folge() {
         QCoreApplication::processEvents();
         if (zeichnung) {
-            zeichnung->FolgeSofort();
+            zeichnung->Szene().FolgeSofort();
         }
     }
     [[nodiscard]] QString Ausgabe() const { return form->T_Ausgabe->text(); }

@@ -164,7 +164,7 @@ private Q_SLOTS:
                 QMetaObject::invokeMethod(d, "accept");
             }
         });
-        const QRectF raum = z->Lage().Raum;
+        const QRectF raum = z->Szene().Lage().Raum;
         QMenu* menue = form.Befehle->Kontextmenue(QPointF(raum.left() + 4, raum.bottom() - 4));
         bool exportiert = false;
         for (QAction* a : menue->findChildren<QAction*>()) {

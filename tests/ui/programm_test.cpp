@@ -213,8 +213,8 @@ private Q_SLOTS:
         QCOMPARE(form.windowTitle(), QStringLiteral("haus.euler[*] – Eulerkreis"));
         auto* zeichnung = form.findChild<GraphZeichnung*>();
         QVERIFY(zeichnung && zeichnung->isVisible());
-        zeichnung->FolgeSofort();
-        QTRY_COMPARE(zeichnung->Lage().Knoten.size(), std::size_t(5));
+        zeichnung->Szene().FolgeSofort();
+        QTRY_COMPARE(zeichnung->Szene().Lage().Knoten.size(), std::size_t(5));
     }
 
     // One that cannot be opened leaves the sample and says why, once the window is up.

@@ -102,14 +102,14 @@ private:
         }
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         const QString ausgabe = form_->T_Ausgabe->text();
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         if (fall.fehler != eulerkreis::Lesefehler::Keiner) {
             const eulerkreis::LeseErgebnis e{fall.fehler, eulerkreis::Liste::Kanten, fall.zeile};
             QCOMPARE(ausgabe, eulerkreis::dokument::AlsZeichenkette(eulerkreis::Fehlertext(e)));
             return;
         }
         QVERIFY2(!ausgabe.startsWith(QStringLiteral("Zeile ")), qPrintable(ausgabe));
-        QCOMPARE(z_->Lage().Kanten.size(), std::size_t(fall.kantenzahl));
+        QCOMPARE(z_->Szene().Lage().Kanten.size(), std::size_t(fall.kantenzahl));
     }
 
 private Q_SLOTS:
