@@ -13,7 +13,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -62,7 +65,7 @@ private:
         QTest::keyClick(QApplication::focusWidget(), taste, mit);
     }
     GraphZeichnung* Breit() {
-        form_->Befehle->AktionZeichnungZeigen->trigger();
+        form_->Ansichtsbefehle->AktionZeichnungZeigen->trigger();
         auto* zeichnung = form_->findChild<GraphZeichnung*>();
         if (zeichnung) {
             zeichnung->Szene().FolgeSofort();
@@ -86,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
+        form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
         Gesagt();
     }
     void cleanup() { form_.reset(); }
@@ -123,9 +126,9 @@ private Q_SLOTS:
         Breit();
         QCOMPARE(Gesagt(), QStringList{QStringLiteral("Die Zeichnung ist jetzt neben den Listen "
                                                       "zu sehen.")});
-        form_->Befehle->AktionNeu->trigger();
+        form_->Dateibefehle->AktionNeu->trigger();
         QCOMPARE(Gesagt(), QStringList{QStringLiteral("Neu: Beide Listen sind jetzt leer.")});
-        form_->Befehle->AktionZeichnungZeigen->trigger();
+        form_->Ansichtsbefehle->AktionZeichnungZeigen->trigger();
         QCOMPARE(Gesagt(), QStringList{QStringLiteral("Die Zeichnung ist jetzt ausgeblendet.")});
     }
 
@@ -235,7 +238,7 @@ private Q_SLOTS:
     // screen reader asks for, past the end too, reaches the text as a wrong position.
     void theHelpIsReadLineByLine() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("setPosition")));
-        QWidget* hilfe = form_->Befehle->ZeigeHilfe();
+        QWidget* hilfe = form_->Ansichtsbefehle->ZeigeHilfe();
         QVERIFY(QTest::qWaitForWindowExposed(hilfe));
         QAccessibleTextInterface* text =
             QAccessible::queryAccessibleInterface(hilfe)->textInterface();

@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "dokument/dokument.h"
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -86,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         z_ = form_->findChild<GraphZeichnung*>();
         QVERIFY(z_);
-        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
+        form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
         Setze(KoenigsbergKnoten, KoenigsbergKanten);
     }
     void cleanup() { form_.reset(); }

@@ -206,7 +206,7 @@ private Q_SLOTS:
             }
             qobject_cast<QDialog*>(d)->accept();
         });
-        form_->Befehle->Arbeitsblatt(pdf);
+        form_->Bildbefehle->Arbeitsblatt(pdf);
         QCOMPARE(gezeigt.value(0), eulerkreis::ui::texte::GraphImFenster());
         QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()) + 1);
         QFile p(pdf);
@@ -241,7 +241,7 @@ private Q_SLOTS:
         const QString png = eulerkreis::ui::texte::PngExport(2);
         QCOMPARE(QFileInfo(vorgeschlagen(png)).fileName(), QStringLiteral("Unbenannt.png"));
         const QString datei = Datei(QStringLiteral("haus.euler"), "[Knoten]\nA\n[Kanten]\nAA\n");
-        QVERIFY(!form_->Befehle->Oeffne(datei));
+        QVERIFY(!form_->Dateibefehle->Oeffne(datei));
         QCOMPARE(vorgeschlagen(png), ordner_->filePath(QStringLiteral("haus.png")));
         QCOMPARE(vorgeschlagen(eulerkreis::ui::texte::SvgExport()),
                  ordner_->filePath(QStringLiteral("haus.svg")));

@@ -14,7 +14,10 @@
 #include <QTest>
 #include <memory>
 
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -47,7 +50,7 @@ struct Fenster {
             }
         }
         zeichnung = form->findChild<GraphZeichnung*>();
-        form->Befehle->Frage = [] { return QMessageBox::Discard; };
+        form->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
         return !groesse.isValid() || groesse.width() < 400 || zeichnung != nullptr;
     }
     void Schliesse() {

@@ -23,8 +23,11 @@
 
 #include "dokument/dokument.h"
 #include "tests/rohe_dateien.h"
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
 #include "ui/befehlszeile.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -118,7 +121,7 @@ private Q_SLOTS:
         ordner_ = std::make_unique<QTemporaryDir>();
         form_ = std::make_unique<TForm1>();
         gefragt_ = 0;
-        form_->Befehle->Frage = [this] {
+        form_->Dateibefehle->Frage = [this] {
             ++gefragt_;
             return QMessageBox::Cancel;
         };
@@ -255,7 +258,7 @@ private Q_SLOTS:
             eulerkreis::ui::LiesBefehlszeile({QByteArray("eulerkreis"), datei});
         QCOMPARE(gelesen.Datei, datei);
         TForm1 form;
-        form.Befehle->Frage = [] { return QMessageBox::Cancel; };
+        form.Dateibefehle->Frage = [] { return QMessageBox::Cancel; };
         form.OeffneBeimStart(gelesen.Datei);
         ZeigeUndAktiviere(form);
         QCOMPARE(form.M_Kanten->toPlainText(), kHausKanten);
@@ -284,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(SchreibeRoh(datei, anders));
         QTest::keyClicks(form.M_Kanten, QStringLiteral("BE"));
         QString gefragtNach;
-        form.Befehle->FrageUeberschreiben = [&](const QString& n) {
+        form.Dateibefehle->FrageUeberschreiben = [&](const QString& n) {
             gefragtNach = n;
             return false;
         };
@@ -325,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(form_->M_Kanten->toPlainText(), kanten);
         // Saved under it, as "Speichern unter" would take it from the dialog.
         gesagt.clear();
-        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Befehle->SpeichereUnter(wieQt); }, lies));
+        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Dateibefehle->SpeichereUnter(wieQt); }, lies));
         QVERIFY2(gesagt.startsWith(QStringLiteral("„gr\uFFFDph.euler“ lässt sich nicht "
                                                   "speichern: ")),
                  qPrintable(gesagt));
@@ -344,14 +347,14 @@ private Q_SLOTS:
         QFETCH(int, taste);
         QCOMPARE(form_->size(), QSize(268, 327));
         // Changed and not saved: the question comes, and "Abbrechen" keeps the window.
-        QVERIFY(!form_->Befehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
+        QVERIFY(!form_->Dateibefehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
         form_->M_Kanten->setFocus();
         QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(form_->M_Kanten, QStringLiteral("AE"));
         Taste(taste, Qt::ControlModifier);
         QCOMPARE(gefragt_, 1);
         QVERIFY(form_->isVisible());
-        form_->Befehle->Frage = [this] {
+        form_->Dateibefehle->Frage = [this] {
             ++gefragt_;
             return QMessageBox::Discard;
         };
@@ -397,17 +400,17 @@ private Q_SLOTS:
 
     // F9 widens the window so that the drawing shows, and brings it back to its design.
     void f9ShowsTheDrawingAndBack() {
-        QVERIFY(!form_->Befehle->AktionZeichnungZeigen->isChecked());
+        QVERIFY(!form_->Ansichtsbefehle->AktionZeichnungZeigen->isChecked());
         Taste(Qt::Key_F9);
         QTRY_VERIFY(form_->width() > 268 + 120);
         auto* zeichnung = form_->findChild<GraphZeichnung*>();
         QVERIFY(zeichnung && zeichnung->isVisible());
-        QVERIFY(form_->Befehle->AktionZeichnungZeigen->isChecked());
+        QVERIFY(form_->Ansichtsbefehle->AktionZeichnungZeigen->isChecked());
         QVERIFY(form_->toolTip().isEmpty());
         Taste(Qt::Key_F9);
         QTRY_COMPARE(form_->size(), QSize(268, 327));
         QVERIFY(!zeichnung->isVisible());
-        QVERIFY(!form_->Befehle->AktionZeichnungZeigen->isChecked());
+        QVERIFY(!form_->Ansichtsbefehle->AktionZeichnungZeigen->isChecked());
         QVERIFY(!form_->toolTip().isEmpty());
     }
 
@@ -422,8 +425,8 @@ private Q_SLOTS:
             QVERIFY2(eintraege.contains(QString::fromUtf8(wort)), qPrintable(eintraege.join(u',')));
         }
         // The keys show beside them.
-        QCOMPARE(form_->Befehle->AktionHilfe->shortcut(), QKeySequence(Qt::Key_F1));
-        QVERIFY(form_->Befehle->AktionZeichnungZeigen->isShortcutVisibleInContextMenu());
+        QCOMPARE(form_->Ansichtsbefehle->AktionHilfe->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(form_->Ansichtsbefehle->AktionZeichnungZeigen->isShortcutVisibleInContextMenu());
         const QPoint knopf = form_->Button1->geometry().center();
         QVERIFY(Formmenue(knopf, form_->Button1).isEmpty());
         const QPoint beschriftung = form_->Label1->geometry().center();
@@ -432,7 +435,7 @@ private Q_SLOTS:
 
     void aboutNamesVersionLicenceAndHomepage() {
         QString text;
-        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Befehle->AktionUeber->trigger(); },
+        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Ansichtsbefehle->AktionUeber->trigger(); },
                                         [&](QMessageBox& b) {
                                             text = b.windowTitle() + u'\n' + b.text();
                                             b.accept();
@@ -478,7 +481,7 @@ private Q_SLOTS:
                                        QStringLiteral("Textdateien (*.txt)"),
                                        QStringLiteral("Alle Dateien (*)")}));
         QCOMPARE(ordner(speichernUnter), QDir(dokumente).absolutePath());
-        QVERIFY(!form_->Befehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
+        QVERIFY(!form_->Dateibefehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
         QCOMPARE(ordner(oeffnen), QDir(ordner_->path()).absolutePath());
         QCOMPARE(ordner(speichernUnter), QDir(ordner_->path()).absolutePath());
         QDir::setCurrent(vorher);

@@ -151,9 +151,9 @@ private Q_SLOTS:
         // line, so the content is compared), read the same.
         const auto inhalt = form_->Dokument->Inhalt();
         const QString pfad = ordner_.filePath(QString::fromLatin1(fall->name) + u".euler");
-        QCOMPARE(form_->Befehle->SpeichereUnter(pfad), std::nullopt);
+        QCOMPARE(form_->Dateibefehle->SpeichereUnter(pfad), std::nullopt);
         form_->M_Kanten->setPlainText(QStringLiteral("AB"));
-        QCOMPARE(form_->Befehle->Oeffne(pfad), std::nullopt);
+        QCOMPARE(form_->Dateibefehle->Oeffne(pfad), std::nullopt);
         QCOMPARE(Texte(form_->Dokument->Inhalt().Kanten), Texte(inhalt.Kanten));
         LiestWieDerKern(*fall);
     }
