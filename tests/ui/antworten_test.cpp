@@ -19,12 +19,8 @@
 #include <vector>
 
 #include "dokument/dokument.h"
-#include "ui/ansichtsbefehle.h"
+#include "tests/ui/fensterprobe.h"
 #include "ui/befehle.h"
-#include "ui/bildbefehle.h"
-#include "ui/dateibefehle.h"
-#include "ui/unit1.h"
-#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::TForm1;
 using eulerkreis::zeichnung::GraphZeichnung;
@@ -46,7 +42,9 @@ class AntwortenTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    fensterprobe::Fenster f_;
+    // Short names for what every case reads.
+    TForm1* form_ = nullptr;
     GraphZeichnung* z_ = nullptr;
 
     QPushButton* Taste(const char* name) const {
@@ -57,11 +55,7 @@ private:
         return t;
     }
     QString Kanten() const { return form_->M_Kanten->toPlainText(); }
-    void Setze(const QString& knoten, const QString& kanten) {
-        form_->M_Knoten->setPlainText(knoten);
-        form_->M_Kanten->setPlainText(kanten);
-        z_->Szene().FolgeSofort();
-    }
+    void Setze(const QString& knoten, const QString& kanten) { f_.Setze(knoten, kanten); }
     void Klick(QAbstractButton* t) {
         QVERIFY(t->isVisible());
         QVERIFY(t->isEnabled());
@@ -81,18 +75,13 @@ private:
 
 private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->resize(760, 440);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        z_ = form_->findChild<GraphZeichnung*>();
+        QVERIFY(f_.Oeffne(QSize(760, 440)));
+        form_ = f_.form.get();
+        z_ = f_.zeichnung;
         QVERIFY(z_);
-        form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
         Setze(KoenigsbergKnoten, KoenigsbergKanten);
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { f_.Schliesse(); }
 
     // Offered only after "Nein", and gone once the lists change.
     void theAnswersAreOfferedAfterTheCheckSaysNo() {

@@ -10,11 +10,12 @@
 #include <QtTest>
 
 #include "dokument/zeilen.h"
-#include "ui/unit1.h"
-#include "zeichnung/widgets/graphzeichnung.h"
+#include "tests/ui/fensterprobe.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;
+using fensterprobe::TippeAmEnde;
+using fensterprobe::TippeZeilenumbruchAmEnde;
 
 namespace {
 
@@ -28,37 +29,32 @@ class FensterTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    fensterprobe::Fenster f_;
+    TForm1* form_ = nullptr;  // short for what every case reads
     static inline bool aktivierbar_ = true;
 
-    QString Ausgabe() const { return form_->T_Ausgabe->text(); }
-
-    void TippeAmEnde(QPlainTextEdit* liste, const QString& text) {
-        liste->setFocus();
-        QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(liste, text);
-    }
-    void TippeZeilenumbruchAmEnde(QPlainTextEdit* liste) {
-        liste->setFocus();
-        QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(liste, Qt::Key_Return);
-    }
-    void Pruefe() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
-    void Suche() { QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton); }
+    QString Ausgabe() const { return f_.Ausgabe(); }
+    void Pruefe() { f_.Pruefe(); }
+    void Suche() { f_.Suche(); }
 
 private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
+        QVERIFY(f_.Oeffne({}, false));
+        form_ = f_.form.get();
         // Some platforms never activate the window (a Wayland compositor without a seat
         // gives no keyboard focus). Once that is seen, the tests that need the focus skip
         // rather than fail, and the others run without waiting for it again.
-        if (aktivierbar_)
+        // (Asked of the window itself: where activation is not supported at all,
+        // qWaitForWindowActive would settle for exposed.)
+        form_->activateWindow();
+        if (aktivierbar_) {
             aktivierbar_ = QTest::qWaitFor([this] { return form_->isActiveWindow(); });
+        }
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_ = nullptr;
+        f_.Schliesse();
+    }
 
     void opensWithTheSampleGraphAndItsTwoResults() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));

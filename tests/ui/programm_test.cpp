@@ -23,13 +23,9 @@
 
 #include "dokument/dokument.h"
 #include "tests/rohe_dateien.h"
-#include "ui/ansichtsbefehle.h"
+#include "tests/ui/fensterprobe.h"
 #include "ui/befehle.h"
 #include "ui/befehlszeile.h"
-#include "ui/bildbefehle.h"
-#include "ui/dateibefehle.h"
-#include "ui/unit1.h"
-#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Befehlszeile;
 using eulerkreis::ui::TForm1;
@@ -62,7 +58,8 @@ class ProgrammTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    fensterprobe::Fenster f_;
+    TForm1* form_ = nullptr;  // short for what every case reads
     std::unique_ptr<QTemporaryDir> ordner_;
     int gefragt_ = 0;
     QStringList filter_;  // the name filters of the last file dialog
@@ -98,8 +95,8 @@ private:
         return {};
     }
     QStringList Formmenue(QPoint wo, QWidget* empfaenger = nullptr) {
-        empfaenger = empfaenger ? empfaenger : form_.get();
-        QContextMenuEvent e(QContextMenuEvent::Mouse, empfaenger->mapFrom(form_.get(), wo),
+        empfaenger = empfaenger ? empfaenger : form_;
+        QContextMenuEvent e(QContextMenuEvent::Mouse, empfaenger->mapFrom(form_, wo),
                             form_->mapToGlobal(wo));
         QApplication::sendEvent(empfaenger, &e);
         QStringList eintraege;
@@ -119,15 +116,21 @@ private:
 private Q_SLOTS:
     void init() {
         ordner_ = std::make_unique<QTemporaryDir>();
-        form_ = std::make_unique<TForm1>();
         gefragt_ = 0;
+        QVERIFY(f_.Oeffne({}, false));
+        form_ = f_.form.get();
         form_->Dateibefehle->Frage = [this] {
             ++gefragt_;
             return QMessageBox::Cancel;
         };
-        ZeigeUndAktiviere(*form_);
+        if (!f_.Aktiviere()) {
+            QSKIP("The platform gives the window no keyboard focus");
+        }
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_ = nullptr;
+        f_.Schliesse();
+    }
 
     void theCommandLineIsRead_data() {
         QTest::addColumn<QStringList>("argumente");
@@ -317,11 +320,10 @@ private Q_SLOTS:
         daten.setUrls({QUrl::fromLocalFile(wieQt)});
         const QPoint wo = FreierPlatz();
         QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form_.get(), &hinein);
+        QApplication::sendEvent(form_, &hinein);
         QVERIFY(hinein.isAccepted());
         QDropEvent fallen(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QVERIFY(
-            BeimDialog<QMessageBox>([&] { QApplication::sendEvent(form_.get(), &fallen); }, lies));
+        QVERIFY(BeimDialog<QMessageBox>([&] { QApplication::sendEvent(form_, &fallen); }, lies));
         QVERIFY2(gesagt.startsWith(QStringLiteral("„gr\uFFFDph.euler“ lässt sich nicht öffnen: "
                                                   "Ihr Name enthält ein Zeichen")),
                  qPrintable(gesagt));
@@ -461,7 +463,7 @@ private Q_SLOTS:
             QString gesehen;
             // The keys reach the window again once the last dialog has handed it back.
             form_->activateWindow();
-            if (!QTest::qWaitForWindowActive(form_.get())) {
+            if (!QTest::qWaitForWindowActive(form_)) {
                 return QStringLiteral("(no keyboard focus)");
             }
             BeimDialog<QFileDialog>(tun, [&](QFileDialog& d) {
@@ -526,10 +528,10 @@ private Q_SLOTS:
         daten.setUrls({QUrl::fromLocalFile(Datei(name, inhalt))});
         const QPoint wo = FreierPlatz();
         QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form_.get(), &hinein);
+        QApplication::sendEvent(form_, &hinein);
         QCOMPARE(hinein.isAccepted(), oeffnet);
         QDropEvent fallen(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form_.get(), &fallen);
+        QApplication::sendEvent(form_, &fallen);
         QCOMPARE(form_->M_Kanten->toPlainText(), oeffnet ? kHausKanten : kanten);
     }
 };
