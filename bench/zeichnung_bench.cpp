@@ -93,7 +93,7 @@ void Warte() {
 std::unique_ptr<GraphZeichnung> Gezeichnet(Zustand zustand) {
     auto zeichnung = std::make_unique<GraphZeichnung>();
     zeichnung->resize(Groesse);
-    zeichnung->SetzeListen(ZehnKnoten(), HundertKanten());
+    zeichnung->Szene().SetzeListen(ZehnKnoten(), HundertKanten());
     if (zustand == Zustand::Schlicht) {
         Warte();
     } else if (zustand == Zustand::Verblasst) {
@@ -102,19 +102,19 @@ std::unique_ptr<GraphZeichnung> Gezeichnet(Zustand zustand) {
         Warte();
         Zeilen kanten = HundertKanten();
         kanten.emplace_back(1, U'A');
-        zeichnung->SetzeListen(ZehnKnoten(), kanten);
+        zeichnung->Szene().SetzeListen(ZehnKnoten(), kanten);
         Warte();
     } else if (zustand == Zustand::Pruefung) {
-        zeichnung->MarkierePruefung();
+        zeichnung->Szene().MarkierePruefung();
     } else {
-        zeichnung->MarkiereKreis();
+        zeichnung->Szene().MarkiereKreis();
         auto* animation = zeichnung->findChild<QVariantAnimation*>();
         animation->setCurrentTime(animation->duration());
         if (zustand == Zustand::Schritt) {
             // Paused half-way by hand: the step shown is haloed.
-            zeichnung->ZumAnfang();
+            zeichnung->Szene().ZumAnfang();
             for (int i = 0; i < 50; ++i) {
-                zeichnung->Weiter();
+                zeichnung->Szene().Weiter();
             }
         }
     }
@@ -137,7 +137,7 @@ void BM_Zeichnung(benchmark::State& state, Zustand zustand) {
 // The drawing's painting routine on its own, into an image of the widget's size.
 void BM_Malen(benchmark::State& state, Zustand zustand) {
     const auto zeichnung = Gezeichnet(zustand);
-    const Bildinhalt inhalt = zeichnung->Inhalt();
+    const Bildinhalt inhalt = zeichnung->Szene().Inhalt();
     if (!ImZustand(inhalt, zustand, state)) {
         return;
     }
@@ -145,8 +145,8 @@ void BM_Malen(benchmark::State& state, Zustand zustand) {
     QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter maler(&bild);
-        eulerkreis::zeichnung::Male(maler, QRectF(QPointF(), QSizeF(Groesse)), zeichnung->Lage(),
-                                    inhalt, farben, zeichnung->font());
+        eulerkreis::zeichnung::Male(maler, QRectF(QPointF(), QSizeF(Groesse)),
+                                    zeichnung->Szene().Lage(), inhalt, farben, zeichnung->font());
         maler.end();
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -247,7 +247,7 @@ void MinimalMalen(QPainter& p, const QRectF& leinwand, const Zeichnungslage& z,
 }
 
 Schriften VorbereiteteSchriften(const GraphZeichnung& zeichnung) {
-    const Zeichnungslage& z = zeichnung.Lage();
+    const Zeichnungslage& z = zeichnung.Szene().Lage();
     QFont knoten = zeichnung.font();
     knoten.setPixelSize(std::max(1, qRound(z.Schrift)));
     knoten.setWeight(QFont::DemiBold);
@@ -258,14 +258,14 @@ Schriften VorbereiteteSchriften(const GraphZeichnung& zeichnung) {
 
 void BM_Minimal(benchmark::State& state, Zustand zustand) {
     const auto zeichnung = Gezeichnet(zustand);
-    const Bildinhalt inhalt = zeichnung->Inhalt();
+    const Bildinhalt inhalt = zeichnung->Szene().Inhalt();
     const Farben farben = Farben::Aus(zeichnung->palette());
     const Schriften schriften = VorbereiteteSchriften(*zeichnung);
     QImage bild(Groesse, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter maler(&bild);
-        MinimalMalen(maler, QRectF(QPointF(), QSizeF(Groesse)), zeichnung->Lage(), inhalt, farben,
-                     schriften);
+        MinimalMalen(maler, QRectF(QPointF(), QSizeF(Groesse)), zeichnung->Szene().Lage(), inhalt,
+                     farben, schriften);
         maler.end();
         benchmark::DoNotOptimize(bild.constBits());
     }
@@ -277,7 +277,7 @@ void BM_Minimal(benchmark::State& state, Zustand zustand) {
 void BM_Verhaeltnis(benchmark::State& state, Zustand zustand, double skala = 1) {
     using Uhr = std::chrono::steady_clock;
     const auto zeichnung = Gezeichnet(zustand);
-    const Bildinhalt inhalt = zeichnung->Inhalt();
+    const Bildinhalt inhalt = zeichnung->Szene().Inhalt();
     if (!ImZustand(inhalt, zustand, state)) {
         return;
     }
@@ -296,11 +296,11 @@ void BM_Verhaeltnis(benchmark::State& state, Zustand zustand, double skala = 1) 
         summe += Uhr::now() - anfang;
     };
     auto male = [&](QPainter& maler) {
-        eulerkreis::zeichnung::Male(maler, leinwand, zeichnung->Lage(), inhalt, farben,
+        eulerkreis::zeichnung::Male(maler, leinwand, zeichnung->Szene().Lage(), inhalt, farben,
                                     zeichnung->font());
     };
     auto minimal_ = [&](QPainter& maler) {
-        MinimalMalen(maler, leinwand, zeichnung->Lage(), inhalt, farben, schriften);
+        MinimalMalen(maler, leinwand, zeichnung->Szene().Lage(), inhalt, farben, schriften);
     };
     bool zuerstMalen = true;
     for (auto _ : state) {
@@ -328,10 +328,10 @@ void BM_Abspielschritt(benchmark::State& state) {
     std::int64_t schritte = 0;
     for (auto _ : state) {
         auto anfang = Uhr::now();
-        if (zeichnung->Wiedergegeben().Ablauf().AmEnde()) {
-            zeichnung->ZumAnfang();
+        if (zeichnung->Szene().Wiedergegeben().Ablauf().AmEnde()) {
+            zeichnung->Szene().ZumAnfang();
         } else {
-            zeichnung->Weiter();
+            zeichnung->Szene().Weiter();
         }
         zeichnung->render(&bild);
         benchmark::DoNotOptimize(bild.constBits());
@@ -402,7 +402,7 @@ void BM_Ziehvorschau(benchmark::State& state) {
         v.Was = eulerkreis::zeichnung::Ziehvorschau::Art::Kante;
         v.Von = 0;
         v.Nach = 1 + static_cast<int>(i % 9);
-        z.SetzeZiehvorschau(v);
+        z.Szene().SetzeZiehvorschau(v);
     });
 }
 

@@ -23,7 +23,10 @@
 #include "dokument/zeilen.h"
 #include "graph/ablauf.h"
 #include "graph/diagnose.h"
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/texte.h"
 #include "ui/werkbank.h"
 #include "ui/zugaenglich.h"
@@ -170,7 +173,11 @@ TForm1::TForm1(QWidget* parent)
     HoereAusgabeEinmal(*T_Ausgabe);
 
     setToolTip(texte::FensterBreiterZiehen());
-    Befehle = new ui::Befehle(*this, *Dokument, *Werkbank);
+    Dateibefehle = new ui::Dateibefehle(*this, *Dokument);
+    Bildbefehle = new ui::Bildbefehle(*this, *Dokument);
+    Ansichtsbefehle = new ui::Ansichtsbefehle(*this);
+    Befehle =
+        new ui::Befehle(*this, *Dokument, *Werkbank, *Dateibefehle, *Bildbefehle, *Ansichtsbefehle);
     for (Listenfeld* liste : {M_Knoten, M_Kanten}) {
         // The document's font is the list's, so that lines wrap where the list shows them.
         liste->document()->setDefaultFont(schrift);
@@ -187,7 +194,7 @@ TForm1::TForm1(QWidget* parent)
         });
     }
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
-    connect(Befehle->AktionZeichnungZeigen, &QAction::triggered, this, [this](bool zeigen) {
+    connect(Ansichtsbefehle->AktionZeichnungZeigen, &QAction::triggered, this, [this](bool zeigen) {
         ZeigeZeichnung(zeigen);
         zeichnung::Sage(*this, zeigen ? texte::ZeichnungGezeigt() : texte::ZeichnungVerborgen());
     });
@@ -206,6 +213,13 @@ TForm1::~TForm1() {
     M_Knoten->setDocument(nullptr);
     M_Kanten->setDocument(nullptr);
     delete Befehle;
+    Befehle = nullptr;
+    delete Ansichtsbefehle;
+    Ansichtsbefehle = nullptr;
+    delete Bildbefehle;
+    Bildbefehle = nullptr;
+    delete Dateibefehle;
+    Dateibefehle = nullptr;
     delete Werkbank;
     delete Dokument;
 }
@@ -216,7 +230,7 @@ void TForm1::ZeigeTitel() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (Befehle->DarfSchliessen()) {
+    if (Dateibefehle->DarfSchliessen()) {
         event->accept();
     } else {
         event->ignore();
@@ -245,7 +259,7 @@ void TForm1::ZeigeZeichnung(bool zeigen) {
 
 void TForm1::OeffneBeimStart(const QByteArray& datei) {
     ZeigeZeichnung(true);
-    Befehle->OeffneBeimStart(datei);
+    Dateibefehle->OeffneBeimStart(datei);
 }
 
 // The drawing and the bar show the click's reading and result; they search nothing.
@@ -387,6 +401,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         VerbindeSzene();
         Werkbank->Verbinde(Zeichnung);
         Befehle->Verbinde(Zeichnung);
+        Bildbefehle->Verbinde(Zeichnung);
+        Ansichtsbefehle->Verbinde(Zeichnung);
         zeichnung::SageZeichnungAn(*Zeichnung, *Leiste);
         ZeigeSchalterAlsKnoepfe(*Leiste);
     }
@@ -398,8 +414,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         Leiste->setVisible(sichtbar);
     }
     setToolTip(sichtbar ? QString() : texte::FensterBreiterZiehen());
-    if (Befehle) {
-        Befehle->AktionZeichnungZeigen->setChecked(sichtbar);
+    if (Ansichtsbefehle) {
+        Ansichtsbefehle->AktionZeichnungZeigen->setChecked(sichtbar);
     }
 }
 
@@ -428,13 +444,13 @@ void TForm1::ZeigeLeisteInGroesse(double zoom) {
 
 bool TForm1::event(QEvent* event) {
     if (Zeichnung && event->type() == QEvent::WindowBlocked) {
-        SpielteVorDemDialog = Zeichnung->Wiedergegeben().Ablauf().Spielt();
+        SpielteVorDemDialog = Zeichnung->Szene().Wiedergegeben().Ablauf().Spielt();
         if (SpielteVorDemDialog) {
-            Zeichnung->SpieleOderHalte();
+            Zeichnung->Szene().SpieleOderHalte();
         }
     } else if (Zeichnung && event->type() == QEvent::WindowUnblocked) {
-        if (SpielteVorDemDialog && !Zeichnung->Wiedergegeben().Ablauf().Spielt()) {
-            Zeichnung->SpieleOderHalte();
+        if (SpielteVorDemDialog && !Zeichnung->Szene().Wiedergegeben().Ablauf().Spielt()) {
+            Zeichnung->Szene().SpieleOderHalte();
         }
         SpielteVorDemDialog = false;
     }

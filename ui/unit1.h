@@ -3,7 +3,7 @@
 // The program's one window: the node list, the edge list, the two buttons and the output
 // field. A click reads the lists into the graph, runs the core and writes the result.
 // Widened, it shows the drawing beside them. The lists show the document's text; the
-// commands around it are in Befehle.
+// commands around it are in Dateibefehle, Bildbefehle, Ansichtsbefehle and Befehle.
 #pragma once
 
 #include <QSize>
@@ -34,7 +34,10 @@ class TForm1;
 
 namespace eulerkreis::ui {
 
+class Ansichtsbefehle;
 class Befehle;
+class Bildbefehle;
+class Dateibefehle;
 class Werkbank;
 
 class TForm1 : public QWidget {
@@ -53,9 +56,13 @@ public:
     QLineEdit* T_Ausgabe;
     QPushButton* Button1;
 
-    // The open graph, the drawing's mouse on it, and the window's commands.
+    // The open graph, the drawing's mouse on it, and the window's commands: the file's,
+    // the picture's, the view's, and the edits with the context menus.
     dokument::Dokument* const Dokument;
     ui::Werkbank* const Werkbank;
+    ui::Dateibefehle* Dateibefehle = nullptr;
+    ui::Bildbefehle* Bildbefehle = nullptr;
+    ui::Ansichtsbefehle* Ansichtsbefehle = nullptr;
     ui::Befehle* Befehle = nullptr;
 
     // The file named on the command line (its bytes), opened in the widened window.

@@ -33,8 +33,8 @@ Werkbank::Werkbank(Dokument& dokument, QObject* parent) : QObject(parent), dokum
     connect(&dokument_, &Dokument::Ersetzt, this, [this] {
         ziehen_.reset();
         if (zeichnung_) {
-            zeichnung_->SetzeAuswahl({});
-            zeichnung_->SetzeZiehvorschau({});
+            zeichnung_->Szene().SetzeAuswahl({});
+            zeichnung_->Szene().SetzeZiehvorschau({});
             ZeigeGezogen();
         }
     });
@@ -70,11 +70,11 @@ bool Werkbank::NeueKante(Buchstabe a, Buchstabe b) {
 }
 
 bool Werkbank::EntferneAuswahl() {
-    if (!zeichnung_ || zeichnung_->ImUebungsmodus()) {
+    if (!zeichnung_ || zeichnung_->Szene().ImUebungsmodus()) {
         return false;
     }
-    zeichnung_->FolgeSofort();
-    const zeichnung::Auswahl a = zeichnung_->AktuelleAuswahl();
+    zeichnung_->Szene().FolgeSofort();
+    const zeichnung::Auswahl a = zeichnung_->Szene().AktuelleAuswahl();
     if (a.Was == zeichnung::Auswahl::Art::Knoten) {
         const Buchstabe x = BuchstabeVon(a.Index);
         Orte orte = dokument_.Orte();
@@ -117,8 +117,8 @@ Orte Werkbank::WieGezeigt() const {
     if (!zeichnung_) {
         return orte;
     }
-    const auto& knoten = zeichnung_->Stand().Befund().Knoten;
-    const auto& lage = zeichnung_->Lage();
+    const auto& knoten = zeichnung_->Szene().Stand().Befund().Knoten;
+    const auto& lage = zeichnung_->Szene().Lage();
     for (std::size_t i = 0; i < knoten.size() && i < lage.Knoten.size(); ++i) {
         orte.try_emplace(knoten[i].Name, lage.ImRaum(lage.Knoten[i].Mitte));
     }
@@ -127,7 +127,7 @@ Orte Werkbank::WieGezeigt() const {
 
 void Werkbank::Melde(const QString& satz) {
     if (zeichnung_) {
-        zeichnung_->Melde(satz);
+        zeichnung_->Szene().Melde(satz);
     }
 }
 
@@ -142,13 +142,13 @@ void Werkbank::ZeigeGezogen() {
 }
 
 Buchstabe Werkbank::BuchstabeVon(int knoten) const {
-    const auto& befund = zeichnung_->Stand().Befund().Knoten;
+    const auto& befund = zeichnung_->Szene().Stand().Befund().Knoten;
     return knoten >= 0 && knoten < static_cast<int>(befund.size()) ? befund[knoten].Name
                                                                    : KeinBuchstabe;
 }
 
 int Werkbank::KnotenUnter(QPointF punkt, int ausser) const {
-    const auto& lage = zeichnung_->Lage();
+    const auto& lage = zeichnung_->Szene().Lage();
     for (int i = static_cast<int>(lage.Knoten.size()) - 1; i >= 0; --i) {
         const QPointF d = lage.Knoten[i].Mitte - punkt;
         if (i != ausser && QPointF::dotProduct(d, d) <= lage.Radius * lage.Radius) {
@@ -159,7 +159,7 @@ int Werkbank::KnotenUnter(QPointF punkt, int ausser) const {
 }
 
 bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt != zeichnung_ || zeichnung_->ImUebungsmodus()) {
+    if (objekt != zeichnung_ || zeichnung_->Szene().ImUebungsmodus()) {
         return false;
     }
     switch (ereignis->type()) {
@@ -189,8 +189,8 @@ bool Werkbank::eventFilter(QObject* objekt, QEvent* ereignis) {
                                (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier);
             if (menue) {
                 // At the focused node or edge, else in the middle of the drawing.
-                const zeichnung::Auswahl a = zeichnung_->AktuelleAuswahl();
-                const auto& lage = zeichnung_->Lage();
+                const zeichnung::Auswahl a = zeichnung_->Szene().AktuelleAuswahl();
+                const auto& lage = zeichnung_->Szene().Lage();
                 QPointF ort = QRectF(zeichnung_->rect()).center();
                 if (a.Was == zeichnung::Auswahl::Art::Knoten &&
                     a.Index < static_cast<int>(lage.Knoten.size())) {
@@ -243,11 +243,11 @@ bool Werkbank::Tastenschub(QKeyEvent* e) {
         default:
             return false;
     }
-    const zeichnung::Auswahl a = zeichnung_->AktuelleAuswahl();
+    const zeichnung::Auswahl a = zeichnung_->Szene().AktuelleAuswahl();
     if (a.Was != zeichnung::Auswahl::Art::Knoten) {
         return false;
     }
-    zeichnung_->FolgeSofort();
+    zeichnung_->Szene().FolgeSofort();
     const Buchstabe b = BuchstabeVon(a.Index);
     Orte orte = WieGezeigt();
     const auto ort = orte.find(b);
@@ -271,20 +271,20 @@ void Werkbank::ZeigeZiehen() {
     zeichnung::Ziehvorschau v;
     if (ziehen_ && ziehen_->Jetzt) {
         v.Von = ziehen_->Knoten;
-        const auto& lage = zeichnung_->Lage();
+        const auto& lage = zeichnung_->Szene().Lage();
         const QPointF zeiger = lage.AufLeinwand(*ziehen_->Jetzt);
         const int ziel = KnotenUnter(zeiger, ziehen_->Knoten);
         v.Was = ziehen_->Verschieben ? Art::Verschieben : ziel >= 0 ? Art::Kante : Art::Schleife;
         v.Nach = v.Was == Art::Kante ? ziel : -1;
         v.Ursprung = ziehen_->Ursprung;
     }
-    zeichnung_->SetzeZiehvorschau(v);
+    zeichnung_->Szene().SetzeZiehvorschau(v);
 }
 
 bool Werkbank::Maus(QEvent* ereignis) {
     auto* e = static_cast<QMouseEvent*>(ereignis);
     const QPointF p = e->position();
-    const auto& lage = zeichnung_->Lage();
+    const auto& lage = zeichnung_->Szene().Lage();
     if (ereignis->type() == QEvent::MouseButtonDblClick) {
         if (e->button() == Qt::LeftButton && zeichnung::TrefferBei(lage, p).Leer() &&
             lage.Raum.contains(p)) {
@@ -297,8 +297,8 @@ bool Werkbank::Maus(QEvent* ereignis) {
         if (e->button() != Qt::LeftButton) {
             return false;
         }
-        zeichnung_->FolgeSofort();
-        const zeichnung::Auswahl vorher = zeichnung_->AktuelleAuswahl();
+        zeichnung_->Szene().FolgeSofort();
+        const zeichnung::Auswahl vorher = zeichnung_->Szene().AktuelleAuswahl();
         const zeichnung::Auswahl treffer = zeichnung::TrefferBei(lage, p);
         using Art = zeichnung::Auswahl::Art;
         if ((e->modifiers() & Qt::ShiftModifier) && vorher.Was == Art::Knoten &&
@@ -307,7 +307,7 @@ bool Werkbank::Maus(QEvent* ereignis) {
             NeueKante(BuchstabeVon(vorher.Index), BuchstabeVon(treffer.Index));
             return true;
         }
-        zeichnung_->SetzeAuswahl(treffer);
+        zeichnung_->Szene().SetzeAuswahl(treffer);
         if (treffer.Leer()) {
             return false;  // the drawing replays a found circuit
         }
@@ -336,7 +336,8 @@ bool Werkbank::Maus(QEvent* ereignis) {
         ziehen_->Jetzt = ImRaumBegrenzt(lage.ImRaum(p));
         ZeigeGezogen();
         ZeigeZiehen();
-        zeichnung_->SetzeAuswahl(zeichnung::Auswahl::Knoten(ziel >= 0 ? ziel : ziehen_->Knoten));
+        zeichnung_->Szene().SetzeAuswahl(
+            zeichnung::Auswahl::Knoten(ziel >= 0 ? ziel : ziehen_->Knoten));
         return true;
     }
     // Released: back onto its own disc after leaving it is a loop, onto another node an

@@ -15,10 +15,13 @@
 
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
-#include "ui/werkbank.h"
 #include "graph/datei.h"
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/unit1.h"
+#include "ui/werkbank.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Listenfeld;
@@ -44,7 +47,7 @@ struct Fenster {
         form.M_Knoten->setPlainText(knoten);
         form.M_Kanten->setPlainText(kanten);
         zeichnung = form.findChild<eulerkreis::zeichnung::GraphZeichnung*>();
-        zeichnung->FolgeSofort();
+        zeichnung->Szene().FolgeSofort();
     }
     TForm1 form;
     eulerkreis::zeichnung::GraphZeichnung* zeichnung = nullptr;
@@ -79,7 +82,7 @@ void BM_MausBearbeitung100Kanten(benchmark::State& state) {
         f.form.Dokument->Verlauf().undo();
         benchmark::DoNotOptimize(f.zeichnung->grab());
     }
-    if (f.zeichnung->Lage().Kanten.size() != 99) {
+    if (f.zeichnung->Szene().Lage().Kanten.size() != 99) {
         state.SkipWithError("the edit did not come back");
     }
     state.SetItemsProcessed(2 * state.iterations());

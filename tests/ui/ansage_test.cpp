@@ -13,7 +13,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -62,10 +65,10 @@ private:
         QTest::keyClick(QApplication::focusWidget(), taste, mit);
     }
     GraphZeichnung* Breit() {
-        form_->Befehle->AktionZeichnungZeigen->trigger();
+        form_->Ansichtsbefehle->AktionZeichnungZeigen->trigger();
         auto* zeichnung = form_->findChild<GraphZeichnung*>();
         if (zeichnung) {
-            zeichnung->FolgeSofort();
+            zeichnung->Szene().FolgeSofort();
         }
         return zeichnung;
     }
@@ -86,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
+        form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
         Gesagt();
     }
     void cleanup() { form_.reset(); }
@@ -123,9 +126,9 @@ private Q_SLOTS:
         Breit();
         QCOMPARE(Gesagt(), QStringList{QStringLiteral("Die Zeichnung ist jetzt neben den Listen "
                                                       "zu sehen.")});
-        form_->Befehle->AktionNeu->trigger();
+        form_->Dateibefehle->AktionNeu->trigger();
         QCOMPARE(Gesagt(), QStringList{QStringLiteral("Neu: Beide Listen sind jetzt leer.")});
-        form_->Befehle->AktionZeichnungZeigen->trigger();
+        form_->Ansichtsbefehle->AktionZeichnungZeigen->trigger();
         QCOMPARE(Gesagt(), QStringList{QStringLiteral("Die Zeichnung ist jetzt ausgeblendet.")});
     }
 
@@ -140,12 +143,12 @@ private Q_SLOTS:
         // The text line is the drawing's description, which Orca reads with the focus.
         QCOMPARE(Gesagt(), QStringList());
         QCOMPARE(QAccessible::queryAccessibleInterface(zeichnung)->text(QAccessible::Description),
-                 zeichnung->Textzeile());
+                 zeichnung->Szene().Textzeile());
         auto waehle = [&](Auswahl ziel) {
-            for (int i = 0; i < 20 && zeichnung->AktuelleAuswahl() != ziel; ++i) {
+            for (int i = 0; i < 20 && zeichnung->Szene().AktuelleAuswahl() != ziel; ++i) {
                 Taste(Qt::Key_Down);
             }
-            QCOMPARE(zeichnung->AktuelleAuswahl(), ziel);
+            QCOMPARE(zeichnung->Szene().AktuelleAuswahl(), ziel);
             Gesagt();  // moving the pick says nothing but the item, which has the focus
             Taste(Qt::Key_Return);
         };
@@ -154,7 +157,7 @@ private Q_SLOTS:
         waehle(Auswahl::Kante(0));
         const QStringList gesagt = Gesagt();
         QCOMPARE(gesagt.size(), 1);
-        QCOMPARE(gesagt.front(), zeichnung->Textzeile());
+        QCOMPARE(gesagt.front(), zeichnung->Szene().Textzeile());
         QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(zeichnung);
         QCOMPARE(liste->child(6)->text(QAccessible::Name),
                  QStringLiteral("Kante 1 zwischen A und B"));
@@ -166,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(zeichnung);
         form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\n"));
         form_->M_Kanten->setPlainText(QStringLiteral("AC\nAC\nBC\nBC\nAD\nBD\nCD\n"));
-        zeichnung->FolgeSofort();
+        zeichnung->Szene().FolgeSofort();
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         Gesagt();
         QTest::mouseClick(Knopf("DoppeltGehen"), Qt::LeftButton);
@@ -178,11 +181,11 @@ private Q_SLOTS:
                  qPrintable(gesagt.front()));
         form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\n"));
         form_->M_Kanten->setPlainText(QStringLiteral("AB\nBC\nCA\n"));
-        zeichnung->FolgeSofort();
+        zeichnung->Szene().FolgeSofort();
         QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
         Gesagt();
         QTest::mouseClick(Knopf("WieVieleWege"), Qt::LeftButton);
-        QCOMPARE(Gesagt(), QStringList{zeichnung->Wegzahl()});
+        QCOMPARE(Gesagt(), QStringList{zeichnung->Szene().Wegzahl()});
     }
 
     // A walk playing says nothing step by step; it says the step it pauses or ends on.
@@ -194,18 +197,18 @@ private Q_SLOTS:
         QCOMPARE(Gesagt(), QStringList{BeispielKreis});
         zeichnung->setFocus(Qt::TabFocusReason);
         QTest::qWait(500);
-        QVERIFY(zeichnung->Wiedergegeben().Ablauf().Spielt());
+        QVERIFY(zeichnung->Szene().Wiedergegeben().Ablauf().Spielt());
         QCOMPARE(Gesagt(), QStringList());
         Taste(Qt::Key_Space);
-        QVERIFY(!zeichnung->Wiedergegeben().Ablauf().Spielt());
-        QCOMPARE(Gesagt(), QStringList{zeichnung->Textzeile().replace(QStringLiteral(" → "),
-                                                                      QStringLiteral(" nach "))});
+        QVERIFY(!zeichnung->Szene().Wiedergegeben().Ablauf().Spielt());
+        QCOMPARE(Gesagt(), QStringList{zeichnung->Szene().Textzeile().replace(
+                               QStringLiteral(" → "), QStringLiteral(" nach "))});
         Taste(Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(!zeichnung->Wiedergegeben().Ablauf().Spielt(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!zeichnung->Szene().Wiedergegeben().Ablauf().Spielt(), 10000);
         QCOMPARE(Gesagt(), QStringList{QStringLiteral("Schritt 10 von 10: B nach A.")});
         // An edit while it plays ends the walk: that is said as the stale notice, no step.
         Taste(Qt::Key_Space);
-        QVERIFY(zeichnung->Wiedergegeben().Ablauf().Spielt());
+        QVERIFY(zeichnung->Szene().Wiedergegeben().Ablauf().Spielt());
         form_->M_Kanten->setFocus();
         QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(form_->M_Kanten, Qt::Key_Return);
@@ -235,7 +238,7 @@ private Q_SLOTS:
     // screen reader asks for, past the end too, reaches the text as a wrong position.
     void theHelpIsReadLineByLine() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("setPosition")));
-        QWidget* hilfe = form_->Befehle->ZeigeHilfe();
+        QWidget* hilfe = form_->Ansichtsbefehle->ZeigeHilfe();
         QVERIFY(QTest::qWaitForWindowExposed(hilfe));
         QAccessibleTextInterface* text =
             QAccessible::queryAccessibleInterface(hilfe)->textInterface();
@@ -300,7 +303,7 @@ private Q_SLOTS:
         QVERIFY(zeichnung);
         form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\n"));
         form_->M_Kanten->setPlainText(QStringLiteral("AC\nAC\nBC\nBC\nAD\nBD\nCD\n"));
-        zeichnung->FolgeSofort();
+        zeichnung->Szene().FolgeSofort();
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QPushButton* doppelt = Knopf("DoppeltGehen");
         QVERIFY(doppelt && doppelt->isVisible());
@@ -327,7 +330,7 @@ private Q_SLOTS:
 
         form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\n"));
         form_->M_Kanten->setPlainText(QStringLiteral("AB\nBC\nCA\n"));
-        zeichnung->FolgeSofort();
+        zeichnung->Szene().FolgeSofort();
         QPushButton* suche = Knopf("SucheZeigen");
         suche->setFocus(Qt::TabFocusReason);
         Gesagt();

@@ -19,9 +19,8 @@
 #include <vector>
 
 #include "dokument/dokument.h"
+#include "tests/ui/fensterprobe.h"
 #include "ui/befehle.h"
-#include "ui/unit1.h"
-#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::TForm1;
 using eulerkreis::zeichnung::GraphZeichnung;
@@ -43,7 +42,9 @@ class AntwortenTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    fensterprobe::Fenster f_;
+    // Short names for what every case reads.
+    TForm1* form_ = nullptr;
     GraphZeichnung* z_ = nullptr;
 
     QPushButton* Taste(const char* name) const {
@@ -54,11 +55,7 @@ private:
         return t;
     }
     QString Kanten() const { return form_->M_Kanten->toPlainText(); }
-    void Setze(const QString& knoten, const QString& kanten) {
-        form_->M_Knoten->setPlainText(knoten);
-        form_->M_Kanten->setPlainText(kanten);
-        z_->FolgeSofort();
-    }
+    void Setze(const QString& knoten, const QString& kanten) { f_.Setze(knoten, kanten); }
     void Klick(QAbstractButton* t) {
         QVERIFY(t->isVisible());
         QVERIFY(t->isEnabled());
@@ -78,18 +75,13 @@ private:
 
 private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->resize(760, 440);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        z_ = form_->findChild<GraphZeichnung*>();
+        QVERIFY(f_.Oeffne(QSize(760, 440)));
+        form_ = f_.form.get();
+        z_ = f_.zeichnung;
         QVERIFY(z_);
-        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
         Setze(KoenigsbergKnoten, KoenigsbergKanten);
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { f_.Schliesse(); }
 
     // Offered only after "Nein", and gone once the lists change.
     void theAnswersAreOfferedAfterTheCheckSaysNo() {
@@ -127,15 +119,15 @@ private Q_SLOTS:
             Klick(form_->Button1);
             Klick(Taste(f.taste));
             QVERIFY2(Taste(f.taste)->isChecked(), f.taste);
-            QVERIFY2(z_->Textzeile().endsWith(f.satz), qPrintable(z_->Textzeile()));
-            QCOMPARE(static_cast<int>(z_->Inhalt().Zweimal.size()), f.zweimal);
-            QCOMPARE(static_cast<int>(z_->Inhalt().Neu.size()), f.neu);
+            QVERIFY2(z_->Szene().Textzeile().endsWith(f.satz), qPrintable(z_->Szene().Textzeile()));
+            QCOMPARE(static_cast<int>(z_->Szene().Inhalt().Zweimal.size()), f.zweimal);
+            QCOMPARE(static_cast<int>(z_->Szene().Inhalt().Neu.size()), f.neu);
             const int schritte = form_->Dokument->Verlauf().index();
             Klick(Taste("Uebernehmen"));
             QCOMPARE(form_->Dokument->Verlauf().index(), schritte + 1);
             QCOMPARE(Kanten().count(u'\n') + (Kanten().endsWith(u'\n') ? 0 : 1), 9);
             QVERIFY(Kanten().startsWith(KoenigsbergKanten));
-            z_->FolgeSofort();
+            z_->Szene().FolgeSofort();
             QVERIFY(!Taste(f.taste)->isVisible());
             Klick(form_->Button1);
             QCOMPARE(form_->T_Ausgabe->text(), Ja);
@@ -150,7 +142,7 @@ private Q_SLOTS:
         Klick(Taste("Ergaenzen"));
         Klick(Taste("Ergaenzen"));
         QVERIFY(!Taste("Ergaenzen")->isChecked());
-        QVERIFY(z_->Inhalt().Neu.empty());
+        QVERIFY(z_->Szene().Inhalt().Neu.empty());
         QVERIFY(!Taste("Uebernehmen")->isEnabled());
     }
 
@@ -159,10 +151,10 @@ private Q_SLOTS:
         Setze(QStringLiteral("A\nB\nC\nD\nE\nF\n"), QStringLiteral("AB\nBC\nCA\nDE\nEF\nFD\n"));
         Klick(form_->Button1);
         Klick(Taste("DoppeltGehen"));
-        QVERIFY2(z_->Textzeile().endsWith(QStringLiteral(
+        QVERIFY2(z_->Szene().Textzeile().endsWith(QStringLiteral(
                      "Kein Weg läuft alle Kanten ab, denn sie bilden 2 Teile; „Ergänzen“ "
                      "verbindet sie.")),
-                 qPrintable(z_->Textzeile()));
+                 qPrintable(z_->Szene().Textzeile()));
         QVERIFY(!Taste("Uebernehmen")->isEnabled());
         Klick(Taste("Ergaenzen"));
         QVERIFY(!Taste("DoppeltGehen")->isChecked());
@@ -185,7 +177,7 @@ private Q_SLOTS:
         pruefbar.sort();
         QCOMPARE(pruefbar, (QStringList{QStringLiteral("DoppeltGehen"), QStringLiteral("Ergaenzen"),
                                         QStringLiteral("SucheZeigen")}));
-        const auto amAnfang = [this] { return z_->Wiedergegeben().Ablauf().AmAnfang(); };
+        const auto amAnfang = [this] { return z_->Szene().Wiedergegeben().Ablauf().AmAnfang(); };
         struct Fall {
             const char* taste;
             QString knoten, kanten;
@@ -196,19 +188,21 @@ private Q_SLOTS:
         const Fall faelle[] = {
             {"DoppeltGehen", KoenigsbergKnoten, KoenigsbergKanten, true,
              [this] {
-                 return z_->Inhalt().Zweimal.size() == 2 && Taste("Uebernehmen")->isEnabled() &&
-                        z_->Textzeile().contains(QStringLiteral("2 Kanten zweimal ab"));
+                 return z_->Szene().Inhalt().Zweimal.size() == 2 &&
+                        Taste("Uebernehmen")->isEnabled() &&
+                        z_->Szene().Textzeile().contains(QStringLiteral("2 Kanten zweimal ab"));
              },
              false},
             {"Ergaenzen", KoenigsbergKnoten, KoenigsbergKanten, true,
              [this] {
-                 return z_->Inhalt().Neu.size() == 2 && Taste("Uebernehmen")->isEnabled() &&
-                        z_->Textzeile().contains(QStringLiteral("Mit 2 neuen Kanten"));
+                 return z_->Szene().Inhalt().Neu.size() == 2 && Taste("Uebernehmen")->isEnabled() &&
+                        z_->Szene().Textzeile().contains(QStringLiteral("Mit 2 neuen Kanten"));
              },
              false},
             {"SucheZeigen", QStringLiteral("A\nB\nC\n"), QStringLiteral("AB\nBC\nCA\n"), false,
              [this] {
-                 return z_->Wiedergegeben().Was() == eulerkreis::zeichnung::Wiedergabe::Art::Suche;
+                 return z_->Szene().Wiedergegeben().Was() ==
+                        eulerkreis::zeichnung::Wiedergabe::Art::Suche;
              },
              true},
         };
@@ -230,7 +224,7 @@ private Q_SLOTS:
                 QTRY_VERIFY2(t->isChecked(), wo);  // Press clicks after a moment
                 QVERIFY2(f.gezeigt(), wo);
                 if (f.bleibt) {
-                    z_->Weiter();
+                    z_->Szene().Weiter();
                     QVERIFY2(!amAnfang(), wo);
                     QVERIFY(Zugriff(t, aktion));
                     QTRY_VERIFY2(amAnfang(), wo);
@@ -248,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(Zugriff(Taste("SucheZeigen"), umschalten));
         Klick(form_->B_SucheWeg);
         QVERIFY(!Taste("SucheZeigen")->isChecked());
-        QVERIFY(z_->Wiedergegeben().Was() != eulerkreis::zeichnung::Wiedergabe::Art::Suche);
+        QVERIFY(z_->Szene().Wiedergegeben().Was() != eulerkreis::zeichnung::Wiedergabe::Art::Suche);
         Setze(KoenigsbergKnoten, KoenigsbergKanten);
         Klick(form_->Button1);
         QVERIFY(Zugriff(Taste("DoppeltGehen"), umschalten));
@@ -257,8 +251,8 @@ private Q_SLOTS:
         QCOMPARE(wechsel.count(), 1);
         QVERIFY(!Taste("DoppeltGehen")->isChecked());
         QVERIFY(Taste("Ergaenzen")->isChecked());
-        QCOMPARE(static_cast<int>(z_->Inhalt().Neu.size()), 2);
-        QVERIFY(z_->Inhalt().Zweimal.empty());
+        QCOMPARE(static_cast<int>(z_->Szene().Inhalt().Neu.size()), 2);
+        QVERIFY(z_->Szene().Inhalt().Zweimal.empty());
     }
 
     // Das Haus vom Nikolaus: 44 ways from A, stepped through in their order, each a new walk.
@@ -277,7 +271,7 @@ private Q_SLOTS:
         QRegularExpressionMatch treffer = muster.match(zahl->text());
         QVERIFY2(treffer.hasMatch(), qPrintable(zahl->text()));
         int nummer = treffer.captured(1).toInt();
-        std::set<std::vector<int>> gesehen{z_->Inhalt().KanteJeSchritt};
+        std::set<std::vector<int>> gesehen{z_->Szene().Inhalt().KanteJeSchritt};
         // Back to way 1, then on to way 44: every one a different walk through all 8 edges.
         while (zurueck->isEnabled()) {
             Klick(zurueck);
@@ -285,15 +279,15 @@ private Q_SLOTS:
         }
         QCOMPARE(nummer, 1);
         QCOMPARE(zahl->text(), QStringLiteral("Weg 1 von 44 ab A"));
-        gesehen = {z_->Inhalt().KanteJeSchritt};
+        gesehen = {z_->Szene().Inhalt().KanteJeSchritt};
         while (vor->isEnabled()) {
             Klick(vor);
-            gesehen.insert(z_->Inhalt().KanteJeSchritt);
-            QCOMPARE(static_cast<int>(z_->Inhalt().KanteJeSchritt.size()), 8);
+            gesehen.insert(z_->Szene().Inhalt().KanteJeSchritt);
+            QCOMPARE(static_cast<int>(z_->Szene().Inhalt().KanteJeSchritt.size()), 8);
         }
         QCOMPARE(zahl->text(), QStringLiteral("Weg 44 von 44 ab A"));
         QCOMPARE(static_cast<int>(gesehen.size()), 44);
-        QVERIFY(z_->Textzeile().startsWith(QStringLiteral("Weg 44 von 44 ab A.")));
+        QVERIFY(z_->Szene().Textzeile().startsWith(QStringLiteral("Weg 44 von 44 ab A.")));
     }
 
     // Twelve parallel edges: 12! ways, counted at once and written as German writes numbers,

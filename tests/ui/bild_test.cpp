@@ -42,7 +42,7 @@ private Q_SLOTS:
     // Ctrl+O is the window's: it asks for a file from a list at the designed size too.
     // With a node picked (by Tab or a click), the menu adds an edge from it, as a drag does.
     void thePickedNodesMenuAddsAnEdgeWithoutTheMouse() {
-        z_->SetzeAuswahl(Auswahl::Knoten(Index(u'D')));
+        z_->Szene().SetzeAuswahl(Auswahl::Knoten(Index(u'D')));
         std::unique_ptr<QMenu> menue(form_->Befehle->Kontextmenue(QPointF(Frei())));
         QMenu* kante = nullptr;
         for (QAction* a : menue->actions()) {
@@ -55,7 +55,7 @@ private Q_SLOTS:
         kante->actions()[Index(u'E')]->trigger();
         QCOMPARE(Kanten(), kKanten + QStringLiteral("DE\n"));
         // Without a picked node there is no such entry.
-        z_->SetzeAuswahl({});
+        z_->Szene().SetzeAuswahl({});
         std::unique_ptr<QMenu> ohne(form_->Befehle->Kontextmenue(QPointF(Frei())));
         for (QAction* a : ohne->actions()) {
             QVERIFY(!a->text().startsWith(u"Neue Kante"));
@@ -93,16 +93,16 @@ private Q_SLOTS:
         auto* leiste = form_->findChild<QWidget*>(QStringLiteral("Ablaufleiste"));
         auto* textzeile = z_->findChild<QLabel*>(QStringLiteral("Textzeile"));
         QVERIFY(leiste && textzeile);
-        const double radius = z_->Lage().Radius;
-        const double strich = z_->Lage().Strich;
+        const double radius = z_->Szene().Lage().Radius;
+        const double strich = z_->Szene().Lage().Strich;
         const qreal punkte = textzeile->font().pointSizeF();
         const qreal leistenpunkte = leiste->font().pointSizeF();
         z_->setFocus();
         Taste(z_, Qt::Key_Plus, Qt::ControlModifier);
         Taste(form_->M_Knoten, Qt::Key_Plus, Qt::ControlModifier);  // window-wide
         QCOMPARE(z_->Zoom(), 1.5);
-        QVERIFY(z_->Lage().Strich > 1.3 * strich);  // the text line took a little room
-        QVERIFY(z_->Lage().Radius >= radius);
+        QVERIFY(z_->Szene().Lage().Strich > 1.3 * strich);  // the text line took a little room
+        QVERIFY(z_->Szene().Lage().Radius >= radius);
         QCOMPARE(textzeile->font().pointSizeF(), 1.5 * punkte);
         QCOMPARE(leiste->font().pointSizeF(), 1.5 * leistenpunkte);
         QCOMPARE(form_->Button1->font().pointSize(), 8);
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(z_->Zoom(), 1.25);
         Taste(z_, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(z_->Zoom(), 1.0);
-        QCOMPARE(z_->Lage().Radius, radius);
+        QCOMPARE(z_->Szene().Lage().Radius, radius);
         QCOMPARE(textzeile->font().pointSizeF(), punkte);
         form_->resize(300, form_->height());  // narrower than the drawing needs
         QVERIFY(!z_->isVisible());
@@ -125,13 +125,13 @@ private Q_SLOTS:
     void theDrawingStaysWhereItIsWhenTheBarChanges() {
         const QRect rahmen = z_->geometry();
         std::vector<QPointF> orte;
-        for (const auto& k : z_->Lage().Knoten) {
+        for (const auto& k : z_->Szene().Lage().Knoten) {
             orte.push_back(k.Mitte);
         }
         auto gleich = [&] {
             QCOMPARE(z_->geometry(), rahmen);
             for (std::size_t i = 0; i < orte.size(); ++i) {
-                QCOMPARE(z_->Lage().Knoten[i].Mitte, orte[i]);
+                QCOMPARE(z_->Szene().Lage().Knoten[i].Mitte, orte[i]);
             }
         };
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
@@ -147,7 +147,7 @@ private Q_SLOTS:
     // A modal dialog over the window holds the walk being played; it plays on after.
     void aModalDialogPausesPlayback() {
         QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
-        const auto& ablauf = z_->Wiedergegeben().Ablauf();
+        const auto& ablauf = z_->Szene().Wiedergegeben().Ablauf();
         QVERIFY(ablauf.Spielt());
         bool spielteImDialog = true;
         QTimer::singleShot(0, this, [&] {
@@ -206,7 +206,7 @@ private Q_SLOTS:
             }
             qobject_cast<QDialog*>(d)->accept();
         });
-        form_->Befehle->Arbeitsblatt(pdf);
+        form_->Bildbefehle->Arbeitsblatt(pdf);
         QCOMPARE(gezeigt.value(0), eulerkreis::ui::texte::GraphImFenster());
         QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()) + 1);
         QFile p(pdf);
@@ -241,7 +241,7 @@ private Q_SLOTS:
         const QString png = eulerkreis::ui::texte::PngExport(2);
         QCOMPARE(QFileInfo(vorgeschlagen(png)).fileName(), QStringLiteral("Unbenannt.png"));
         const QString datei = Datei(QStringLiteral("haus.euler"), "[Knoten]\nA\n[Kanten]\nAA\n");
-        QVERIFY(!form_->Befehle->Oeffne(datei));
+        QVERIFY(!form_->Dateibefehle->Oeffne(datei));
         QCOMPARE(vorgeschlagen(png), ordner_->filePath(QStringLiteral("haus.png")));
         QCOMPARE(vorgeschlagen(eulerkreis::ui::texte::SvgExport()),
                  ordner_->filePath(QStringLiteral("haus.svg")));

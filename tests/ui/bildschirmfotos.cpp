@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     knopf("SelbstVersuchen")->click();
     using eulerkreis::zeichnung::Auswahl;
     for (const Auswahl wahl : {Auswahl::Knoten(2), Auswahl::Kante(3)}) {
-        zeichnung->Waehle(wahl);
+        zeichnung->Szene().Waehle(wahl);
     }
     foto(form, "weg-selbst.png");
     return 0;

@@ -18,15 +18,15 @@ private Q_SLOTS:
         TippeAmEnde(form_->M_Kanten, QStringLiteral("AA"));
         const QString getippt = Kanten();
         int gefragt = 0;
-        form_->Befehle->Frage = [&] {
+        form_->Dateibefehle->Frage = [&] {
             ++gefragt;
             return QMessageBox::Cancel;
         };
         const std::vector<std::pair<const char*, std::function<void()>>> wege{
             {"Ctrl+N", [&] { Taste(form_->M_Kanten, Qt::Key_N, Qt::ControlModifier); }},
             {"Ctrl+O", [&] { Taste(form_->M_Kanten, Qt::Key_O, Qt::ControlModifier); }},
-            {"example", [&] { form_->Befehle->LadeBeispiel(1); }},
-            {"drop", [&] { form_->Befehle->Oeffne(datei); }},
+            {"example", [&] { form_->Dateibefehle->LadeBeispiel(1); }},
+            {"drop", [&] { form_->Dateibefehle->Oeffne(datei); }},
         };
         for (const auto& [name, weg] : wege) {
             const int vorher = gefragt;
@@ -38,8 +38,8 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), kKanten);
 
         // "Verwerfen" replaces it, with a history of its own.
-        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
-        QVERIFY(!form_->Befehle->Oeffne(datei));
+        form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
+        QVERIFY(!form_->Dateibefehle->Oeffne(datei));
         QCOMPARE(Kanten(), QStringLiteral("AA\n"));
         QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
         QCOMPARE(form_->windowTitle(), QStringLiteral("k.euler[*] – Eulerkreis"));
@@ -50,8 +50,8 @@ private Q_SLOTS:
     void anExampleIsUnbenanntAndNeverSavedOverTheOpenFile() {
         const QByteArray haus = "[Knoten]\nA\nB\n[Kanten]\nAB\n";
         const QString datei = Datei(QStringLiteral("haus.euler"), haus);
-        QVERIFY(!form_->Befehle->Oeffne(datei));
-        QVERIFY(form_->Befehle->LadeBeispiel(2));
+        QVERIFY(!form_->Dateibefehle->Oeffne(datei));
+        QVERIFY(form_->Dateibefehle->LadeBeispiel(2));
         QCOMPARE(form_->windowTitle(), QStringLiteral("Unbenannt[*] – Eulerkreis"));
         QVERIFY(!form_->isWindowModified());
         QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
@@ -95,8 +95,8 @@ private Q_SLOTS:
     void undoBackToTheSavedContentClearsTheAsterisk() {
         const QString pfad =
             Datei(QStringLiteral("h.euler"), "[Knoten]\nA\nB\nC\n[Kanten]\nAB\nBC\n");
-        QVERIFY(!form_->Befehle->Oeffne(pfad));
-        z_->FolgeSofort();
+        QVERIFY(!form_->Dateibefehle->Oeffne(pfad));
+        z_->Szene().FolgeSofort();
         Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Frei()});
         QVERIFY(form_->isWindowModified());
         Taste(z_, Qt::Key_Z, Qt::ControlModifier);
@@ -112,11 +112,11 @@ private Q_SLOTS:
             "# Das Haus vom Nikolaus\n[Knoten]\nA\nB\n\n# Die Kanten\n"
             "[Kanten]\nAB\n";
         const QString pfad = Datei(QStringLiteral("haus.euler"), haus);
-        QVERIFY(!form_->Befehle->Oeffne(pfad));
-        z_->FolgeSofort();
+        QVERIFY(!form_->Dateibefehle->Oeffne(pfad));
+        z_->Szene().FolgeSofort();
         Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Frei()});
         QVERIFY(form_->isWindowModified());
-        QVERIFY(!form_->Befehle->Speichere());
+        QVERIFY(!form_->Dateibefehle->Speichere());
         QVERIFY(!form_->isWindowModified());
         QFile f(pfad);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -230,15 +230,16 @@ private Q_SLOTS:
         QFETCH(QString, kanten);
         QFETCH(QString, satz);
         const QString pfad = Datei(QStringLiteral("roh.euler"), datei);
-        QCOMPARE(form_->Befehle->Oeffne(pfad), std::nullopt);
+        QCOMPARE(form_->Dateibefehle->Oeffne(pfad), std::nullopt);
         QCOMPARE(Kanten(), kanten);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         QCOMPARE(form_->T_Ausgabe->text(), satz);
         // Saved unchanged, it opens to the same lists again.
         const QString knoten = Knoten();
-        QCOMPARE(form_->Befehle->SpeichereUnter(ordner_->filePath(QStringLiteral("neu.euler"))),
-                 std::nullopt);
-        QCOMPARE(form_->Befehle->Oeffne(ordner_->filePath(QStringLiteral("neu.euler"))),
+        QCOMPARE(
+            form_->Dateibefehle->SpeichereUnter(ordner_->filePath(QStringLiteral("neu.euler"))),
+            std::nullopt);
+        QCOMPARE(form_->Dateibefehle->Oeffne(ordner_->filePath(QStringLiteral("neu.euler"))),
                  std::nullopt);
         QCOMPARE(Knoten(), knoten);
         QCOMPARE(Kanten(), kanten);
@@ -254,7 +255,7 @@ private Q_SLOTS:
         }
         const QString pfad =
             QDir(QString::fromLocal8Bit(ort)).filePath(QStringLiteral("haus.euler"));
-        QCOMPARE(form_->Befehle->SpeichereUnter(pfad), std::nullopt);
+        QCOMPARE(form_->Dateibefehle->SpeichereUnter(pfad), std::nullopt);
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QByteArray alt = datei.readAll();
@@ -331,10 +332,10 @@ private Q_SLOTS:
     // overwrites, and keeps the other program's file when told so.
     void aFileChangedOnDiskIsNotOverwrittenWithoutAsking() {
         const QString pfad = Datei(QStringLiteral("geteilt.euler"), "[Knoten]\nA\n[Kanten]\n");
-        QCOMPARE(form_->Befehle->Oeffne(pfad), std::nullopt);
+        QCOMPARE(form_->Dateibefehle->Oeffne(pfad), std::nullopt);
         int gefragt = 0;
         bool antwort = false;
-        form_->Befehle->FrageUeberschreiben = [&](const QString& name) {
+        form_->Dateibefehle->FrageUeberschreiben = [&](const QString& name) {
             ++gefragt;
             [&] { QCOMPARE(name, QStringLiteral("geteilt.euler")); }();
             return antwort;
@@ -427,7 +428,7 @@ private Q_SLOTS:
     // A file's name is shown as it is: its "[*]" kept, a control character as a sign.
     void theTitleShowsTheNameAsItIs() {
         const QString pfad = Datei(QStringLiteral("x[*]y\n.euler"), "[Knoten]\n[Kanten]\n");
-        QCOMPARE(form_->Befehle->Oeffne(pfad), std::nullopt);
+        QCOMPARE(form_->Dateibefehle->Oeffne(pfad), std::nullopt);
         QCOMPARE(form_->windowHandle()->title(), QStringLiteral("x[*]y\u240A.euler – Eulerkreis"));
         TippeAmEnde(form_->M_Knoten, QStringLiteral("A"));
         QCOMPARE(form_->windowHandle()->title(), QStringLiteral("x[*]y\u240A.euler* – Eulerkreis"));
@@ -436,7 +437,7 @@ private Q_SLOTS:
     void theTitleNamesTheDocumentOnlyOnceItIsUsed() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
         int gefragt = 0;
-        form_->Befehle->Frage = [&] {
+        form_->Dateibefehle->Frage = [&] {
             ++gefragt;
             return QMessageBox::Cancel;
         };
@@ -469,7 +470,7 @@ private Q_SLOTS:
         QTest::keyClick(form_->M_Kanten, Qt::Key_Backspace);
         QVERIFY(!form_->isWindowModified());
 
-        form_->Befehle->Frage = [&] {
+        form_->Dateibefehle->Frage = [&] {
             ++gefragt;
             return QMessageBox::Save;
         };
@@ -483,7 +484,9 @@ private Q_SLOTS:
 
     // The real question, answered by a click on its German button.
     void closingAsksInGerman() {
-        form_->Befehle->Frage = [&] { return eulerkreis::ui::Befehle::FrageUngespeichert(*form_); };
+        form_->Dateibefehle->Frage = [&] {
+            return eulerkreis::ui::Dateibefehle::FrageUngespeichert(*form_);
+        };
         QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
         QStringList knoepfe;
         QTimer::singleShot(0, this, [&] {
@@ -498,7 +501,7 @@ private Q_SLOTS:
         knoepfe.sort();
         QCOMPARE(knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"),
                                        QStringLiteral("Verwerfen")}));
-        form_->Befehle->Frage = [] { return QMessageBox::Discard; };
+        form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
     }
 
     void openIsAWindowWideShortcut() {

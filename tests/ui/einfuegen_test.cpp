@@ -21,7 +21,7 @@
 #include <QtTest>
 
 #include "dokument/dokument.h"
-#include "ui/unit1.h"
+#include "tests/ui/fensterprobe.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;
@@ -83,11 +83,12 @@ class EinfuegenTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    fensterprobe::Fenster f_;
+    TForm1* form_ = nullptr;              // short for what every case reads
     std::unique_ptr<QProcess> besitzer_;  // the other program that owns the clipboard
 
     Listenfeld* Liste() const { return form_->M_Kanten; }
-    QString Ausgabe() const { return form_->T_Ausgabe->text(); }
+    QString Ausgabe() const { return f_.Ausgabe(); }
     static QClipboard* Ablage() { return QGuiApplication::clipboard(); }
     static QClipboard::Mode ModusFuer(Weg weg) {
         return weg == Weg::Mittelklick ? QClipboard::Selection : QClipboard::Clipboard;
@@ -200,11 +201,8 @@ private:
 
 private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(f_.Oeffne());
+        form_ = f_.form.get();
         Liste()->setPlainText(Kanten);
         CursorNachBC();
     }
@@ -217,7 +215,8 @@ private Q_SLOTS:
         if (QWidget* menue = QApplication::activePopupWidget()) {
             menue->close();
         }
-        form_.reset();
+        form_ = nullptr;
+        f_.Schliesse();
     }
 
     // A paste of this program's own text replaces the selection, undone in one step, and

@@ -23,12 +23,12 @@
 #include <QtTest>
 
 #include "dokument/zeilen.h"
+#include "tests/ui/fensterprobe.h"
 #include "ui/uebersetzung.h"
-#include "ui/unit1.h"
-#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;
+using fensterprobe::TippeAmEnde;
 
 namespace {
 
@@ -78,24 +78,20 @@ class ErklaerungTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    fensterprobe::Fenster f_;
+    TForm1* form_ = nullptr;  // short for what every case reads
     bool uebersetzt_ = false;
 
-    QString Ausgabe() const { return form_->T_Ausgabe->text(); }
+    QString Ausgabe() const { return f_.Ausgabe(); }
     // The tooltip's text as read: it is rich text, so that it wraps.
     QString Tooltip() const {
         return QTextDocumentFragment::fromHtml(form_->T_Ausgabe->toolTip()).toPlainText();
     }
-    void Pruefe() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
-    void Suche() { QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton); }
+    void Pruefe() { f_.Pruefe(); }
+    void Suche() { f_.Suche(); }
     void Listen(const QString& knoten, const QString& kanten) {
         form_->M_Knoten->setPlainText(knoten);
         form_->M_Kanten->setPlainText(kanten);
-    }
-    void TippeAmEnde(QPlainTextEdit* liste, const QString& text) {
-        liste->setFocus();
-        QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(liste, text);
     }
     // Whether the selection's first character is inside the list's visible area.
     static bool AuswahlSichtbar(const QPlainTextEdit& liste) {
@@ -152,18 +148,16 @@ private Q_SLOTS:
         QAccessible::setActive(true);
     }
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(f_.Oeffne());
+        form_ = f_.form.get();
         Beobachtet = form_->T_Ausgabe;
         Meldungen.clear();
     }
     void cleanup() {
         QToolTip::hideText();
         Beobachtet = nullptr;
-        form_.reset();
+        form_ = nullptr;
+        f_.Schliesse();
     }
 
     void theTooltipGivesTheReasonAndThePath_data() {
@@ -311,8 +305,9 @@ private Q_SLOTS:
         const QString warnung = QStringLiteral(
             "Warnung, Kante in Zeile 1: Das zweite Zeichen ist "
             "ein Leer- oder Trennzeichen und zählt als Knoten.");
-        QVERIFY2(zeichnung->Textzeile().contains(warnung), qPrintable(zeichnung->Textzeile()));
-        QVERIFY(zeichnung->Textzeile().startsWith(QStringLiteral("Ungerader Grad:")));
+        QVERIFY2(zeichnung->Szene().Textzeile().contains(warnung),
+                 qPrintable(zeichnung->Szene().Textzeile()));
+        QVERIFY(zeichnung->Szene().Textzeile().startsWith(QStringLiteral("Ungerader Grad:")));
     }
 
     void aStaleAnswerIsDimmedUntilTheNextClick() {
@@ -369,8 +364,8 @@ private Q_SLOTS:
         Pruefe();
         QCOMPARE(Ausgabe(), Nein);
         QVERIFY2(Tooltip().contains(QStringLiteral("Ungerader Grad: A, B")), qPrintable(Tooltip()));
-        QVERIFY2(zeichnung->Textzeile().startsWith(QStringLiteral("Ungerader Grad: A, B")),
-                 qPrintable(zeichnung->Textzeile()));
+        QVERIFY2(zeichnung->Szene().Textzeile().startsWith(QStringLiteral("Ungerader Grad: A, B")),
+                 qPrintable(zeichnung->Szene().Textzeile()));
         Suche();
         QCOMPARE(Ausgabe(), Nein);
         // And back: "CB" to "CA", and the circuit again.

@@ -10,11 +10,12 @@
 #include <QtTest>
 
 #include "dokument/zeilen.h"
-#include "ui/unit1.h"
-#include "zeichnung/widgets/graphzeichnung.h"
+#include "tests/ui/fensterprobe.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;
+using fensterprobe::TippeAmEnde;
+using fensterprobe::TippeZeilenumbruchAmEnde;
 
 namespace {
 
@@ -28,37 +29,32 @@ class FensterTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    fensterprobe::Fenster f_;
+    TForm1* form_ = nullptr;  // short for what every case reads
     static inline bool aktivierbar_ = true;
 
-    QString Ausgabe() const { return form_->T_Ausgabe->text(); }
-
-    void TippeAmEnde(QPlainTextEdit* liste, const QString& text) {
-        liste->setFocus();
-        QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(liste, text);
-    }
-    void TippeZeilenumbruchAmEnde(QPlainTextEdit* liste) {
-        liste->setFocus();
-        QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(liste, Qt::Key_Return);
-    }
-    void Pruefe() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
-    void Suche() { QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton); }
+    QString Ausgabe() const { return f_.Ausgabe(); }
+    void Pruefe() { f_.Pruefe(); }
+    void Suche() { f_.Suche(); }
 
 private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
+        QVERIFY(f_.Oeffne({}, false));
+        form_ = f_.form.get();
         // Some platforms never activate the window (a Wayland compositor without a seat
         // gives no keyboard focus). Once that is seen, the tests that need the focus skip
         // rather than fail, and the others run without waiting for it again.
-        if (aktivierbar_)
+        // (Asked of the window itself: where activation is not supported at all,
+        // qWaitForWindowActive would settle for exposed.)
+        form_->activateWindow();
+        if (aktivierbar_) {
             aktivierbar_ = QTest::qWaitFor([this] { return form_->isActiveWindow(); });
+        }
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_ = nullptr;
+        f_.Schliesse();
+    }
 
     void opensWithTheSampleGraphAndItsTwoResults() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Eulerkreis"));
@@ -308,12 +304,12 @@ private Q_SLOTS:
         TippeAmEnde(form_->M_Kanten, QStringLiteral("A"));
         Suche();
         QCOMPARE(Ausgabe(), QStringLiteral("Zeile 11: Kante mit nur einem Knoten."));
-        QCOMPARE(zeichnung->Textzeile(), Ausgabe());
+        QCOMPARE(zeichnung->Szene().Textzeile(), Ausgabe());
 
         TippeAmEnde(form_->M_Kanten, QStringLiteral("X"));
         Pruefe();
         QCOMPARE(Ausgabe(), Nein);
-        QVERIFY(zeichnung->Textzeile().contains(QStringLiteral("Ungerader Grad: A, X")));
+        QVERIFY(zeichnung->Szene().Textzeile().contains(QStringLiteral("Ungerader Grad: A, X")));
         Suche();
         QCOMPARE(Ausgabe(), Nein);
     }
@@ -343,7 +339,7 @@ private Q_SLOTS:
         auto taste = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
             QTest::keyClick(QApplication::focusWidget(), k, m);
         };
-        const eulerkreis::Ablauf& ablauf = zeichnung->Wiedergegeben().Ablauf();
+        const eulerkreis::Ablauf& ablauf = zeichnung->Szene().Wiedergegeben().Ablauf();
         auto sichtbar = [this](const char* name) {
             return form_->findChild<QWidget*>(QString::fromLatin1(name))->isVisible();
         };
@@ -363,36 +359,36 @@ private Q_SLOTS:
         taste(Qt::Key_Tab);
         taste(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), zeichnung);
-        QVERIFY(zeichnung->AktuelleAuswahl().Leer());
+        QVERIFY(zeichnung->Szene().AktuelleAuswahl().Leer());
         taste(Qt::Key_Space);
         QVERIFY(!ablauf.Spielt());
         taste(Qt::Key_Home);
         for (int i = 0; i < 4; ++i)
             taste(Qt::Key_Right);
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 4 von 10: D → A."));
+        QCOMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("Schritt 4 von 10: D → A."));
         taste(Qt::Key_Left);
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 3 von 10: F → D."));
+        QCOMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("Schritt 3 von 10: F → D."));
         taste(Qt::Key_End);
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 10 von 10: B → A."));
+        QCOMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("Schritt 10 von 10: B → A."));
         // Down walks through the 6 nodes and 10 edges and round, Up back; one Tab goes on to
         // the buttons below.
         for (int i = 0; i < 16; ++i) {
             taste(Qt::Key_Down);
             QCOMPARE(QApplication::focusWidget(), zeichnung);
         }
-        QCOMPARE(zeichnung->AktuelleAuswahl(), Auswahl::Kante(9));
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Schritt 10 von 10: B → A."));
+        QCOMPARE(zeichnung->Szene().AktuelleAuswahl(), Auswahl::Kante(9));
+        QCOMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("Schritt 10 von 10: B → A."));
         taste(Qt::Key_Down);
-        QCOMPARE(zeichnung->AktuelleAuswahl(), Auswahl::Knoten(0));
+        QCOMPARE(zeichnung->Szene().AktuelleAuswahl(), Auswahl::Knoten(0));
         taste(Qt::Key_Up);
-        QCOMPARE(zeichnung->AktuelleAuswahl(), Auswahl::Kante(9));
+        QCOMPARE(zeichnung->Szene().AktuelleAuswahl(), Auswahl::Kante(9));
         taste(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Zum Anfang"));
         taste(Qt::Key_Space);
         QCOMPARE(ablauf.Aktuell(), 0);
         taste(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), zeichnung);
-        QCOMPARE(zeichnung->AktuelleAuswahl(), Auswahl::Kante(9));
+        QCOMPARE(zeichnung->Szene().AktuelleAuswahl(), Auswahl::Kante(9));
 
         // Two triangles joined by the bridge CD, typed into the lists.
         for (QPlainTextEdit* liste : {form_->M_Knoten, form_->M_Kanten}) {
@@ -410,7 +406,7 @@ private Q_SLOTS:
                 QTest::keyClick(liste, Qt::Key_Return);
             }
         }
-        QTRY_COMPARE(zeichnung->Textzeile(), QStringLiteral("6 Knoten, 7 Kanten."));
+        QTRY_COMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("6 Knoten, 7 Kanten."));
         QVERIFY(!sichtbar("ZumAnfang"));  // an edit ends the walk shown
         // From the output field on: the drawing and its items, "Suche zeigen", "Selbst versuchen".
         form_->T_Ausgabe->setFocus(Qt::TabFocusReason);
@@ -422,30 +418,30 @@ private Q_SLOTS:
         }
         QVERIFY(selbst);
         taste(Qt::Key_Space);
-        QVERIFY(zeichnung->ImUebungsmodus());
+        QVERIFY(zeichnung->Szene().ImUebungsmodus());
         QVERIFY(sichtbar("Tipp"));
         QVERIFY(!sichtbar("SelbstVersuchen"));
         QCOMPARE(QApplication::focusWidget(), zeichnung);
-        QCOMPARE(zeichnung->Textzeile(),
+        QCOMPARE(zeichnung->Szene().Textzeile(),
                  QStringLiteral("Nur C und D haben einen ungeraden Grad. Starte bei einem von "
                                 "beiden, dann endest du beim anderen. Wähle einen Startknoten."));
 
         // Down (or Up) to an item and press Enter on it.
         auto waehle = [&](Auswahl ziel, Qt::Key richtung = Qt::Key_Down) {
-            for (int i = 0; i < 14 && zeichnung->AktuelleAuswahl() != ziel; ++i)
+            for (int i = 0; i < 14 && zeichnung->Szene().AktuelleAuswahl() != ziel; ++i)
                 taste(richtung);
-            QCOMPARE(zeichnung->AktuelleAuswahl(), ziel);
+            QCOMPARE(zeichnung->Szene().AktuelleAuswahl(), ziel);
             taste(Qt::Key_Return);
         };
         waehle(Auswahl::Knoten(2));
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Du bist bei C. Noch 7 Kanten."));
+        QCOMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("Du bist bei C. Noch 7 Kanten."));
         waehle(Auswahl::Kante(3));
-        QVERIFY2(zeichnung->Textzeile().startsWith(QStringLiteral(
+        QVERIFY2(zeichnung->Szene().Textzeile().startsWith(QStringLiteral(
                      "Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten.")),
-                 qPrintable(zeichnung->Textzeile()));
-        QCOMPARE(zeichnung->UebungsKette(), QString());
+                 qPrintable(zeichnung->Szene().Textzeile()));
+        QCOMPARE(zeichnung->Szene().UebungsKette(), QString());
         waehle(Auswahl::Kante(2), Qt::Key_Up);
-        QCOMPARE(zeichnung->Textzeile(), QStringLiteral("Du bist bei A. Noch 6 Kanten."));
+        QCOMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("Du bist bei A. Noch 6 Kanten."));
         waehle(Auswahl::Kante(0), Qt::Key_Up);
         waehle(Auswahl::Kante(1));
         waehle(Auswahl::Kante(3));
@@ -453,10 +449,10 @@ private Q_SLOTS:
         waehle(Auswahl::Kante(5));
         waehle(Auswahl::Kante(6));
         QCOMPARE(
-            zeichnung->Textzeile(),
+            zeichnung->Szene().Textzeile(),
             QStringLiteral("Geschafft! Du hast alle Kanten abgelaufen, von C nach D: ein Eulerweg. "
                            "Das war Weg 3 von 4. Das ist dein erster Weg."));
-        QCOMPARE(zeichnung->UebungsKette(), QStringLiteral("CA-AB-BC-CD-DE-EF-FD-"));
+        QCOMPARE(zeichnung->Szene().UebungsKette(), QStringLiteral("CA-AB-BC-CD-DE-EF-FD-"));
         // The buttons of the walk follow the drawing; "Kette kopieren" copies it.
         taste(Qt::Key_Tab);
         while (QApplication::focusWidget()->objectName() != QStringLiteral("KetteKopieren"))
@@ -465,7 +461,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("CA-AB-BC-CD-DE-EF-FD-"));
         taste(Qt::Key_Tab);
         taste(Qt::Key_Space);  // "Beenden"
-        QVERIFY(!zeichnung->ImUebungsmodus());
+        QVERIFY(!zeichnung->Szene().ImUebungsmodus());
         QCOMPARE(Ausgabe(), BeispielKreis);  // the output field keeps its own answer
     }
 

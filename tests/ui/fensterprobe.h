@@ -9,12 +9,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QTest>
 #include <memory>
 
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -40,15 +44,18 @@ struct Fenster {
         if (!QTest::qWaitForWindowExposed(form.get())) {
             return false;
         }
-        if (aktiv) {
-            form->activateWindow();
-            if (!QTest::qWaitForWindowActive(form.get())) {
-                return false;
-            }
+        if (aktiv && !Aktiviere()) {
+            return false;
         }
         zeichnung = form->findChild<GraphZeichnung*>();
-        form->Befehle->Frage = [] { return QMessageBox::Discard; };
+        form->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
         return !groesse.isValid() || groesse.width() < 400 || zeichnung != nullptr;
+    }
+    // Activates the shown form; false where the platform gives it no keyboard focus (a
+    // Wayland compositor without a seat).
+    [[nodiscard]] bool Aktiviere() {
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
     }
     void Schliesse() {
         zeichnung = nullptr;
@@ -65,12 +72,26 @@ struct Fenster {
     void Folge() {
         QCoreApplication::processEvents();
         if (zeichnung) {
-            zeichnung->FolgeSofort();
+            zeichnung->Szene().FolgeSofort();
         }
     }
+    void Pruefe() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+    void Suche() { QTest::mouseClick(form->B_SucheWeg, Qt::LeftButton); }
     [[nodiscard]] QString Ausgabe() const { return form->T_Ausgabe->text(); }
     // The output field's tooltip as plain text: the answer, why, and the warnings.
     [[nodiscard]] QString Erklaerung() const { return form->T_Ausgabe->whatsThis(); }
 };
+
+// Keys as typed: at the end of `liste`, with the focus there.
+inline void TippeAmEnde(QPlainTextEdit* liste, const QString& text) {
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(liste, text);
+}
+inline void TippeZeilenumbruchAmEnde(QPlainTextEdit* liste) {
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(liste, Qt::Key_Return);
+}
 
 }  // namespace fensterprobe

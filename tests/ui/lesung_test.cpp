@@ -106,8 +106,8 @@ private Q_SLOTS:
             QCOMPARE(ausgabe.startsWith(QStringLiteral("Nein")), !kreis);
             QCOMPARE(z_->Szene().Stand().Befund().HatEulerkreis(), kreis);
             // The drawing's text line says what the tooltip's second line says.
-            QVERIFY2(z_->Textzeile().startsWith(erklaerung[1]),
-                     qPrintable(z_->Textzeile() + u" | " + erklaerung[1]));
+            QVERIFY2(z_->Szene().Textzeile().startsWith(erklaerung[1]),
+                     qPrintable(z_->Szene().Textzeile() + u" | " + erklaerung[1]));
             // The bar offers the answers exactly when there is no circuit.
             auto* doppeltGehen = form_->findChild<QPushButton*>(QStringLiteral("DoppeltGehen"));
             QVERIFY(doppeltGehen);

@@ -19,7 +19,10 @@
 #include <memory>
 #include <vector>
 
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/papier.h"
 #include "ui/texte.h"
 #include "ui/unit1.h"
@@ -134,7 +137,7 @@ private Q_SLOTS:
         form.resize(760, 440);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Befehle->Frage = [] { return QMessageBox::Discard; };
+        form.Dateibefehle->Frage = [] { return QMessageBox::Discard; };
         auto* z = form.findChild<eulerkreis::zeichnung::GraphZeichnung*>();
         QVERIFY(z);
 
@@ -145,7 +148,7 @@ private Q_SLOTS:
                 d->reject();
             }
         });
-        form.Befehle->AktionDrucken->trigger();
+        form.Bildbefehle->AktionDrucken->trigger();
         QCOMPARE(gedruckt.id(), erwartet.id());
 
         const QString blatt = ordner_.filePath(QStringLiteral("blatt.pdf"));
@@ -154,7 +157,7 @@ private Q_SLOTS:
                 d->accept();
             }
         });
-        form.Befehle->Arbeitsblatt(blatt);
+        form.Bildbefehle->Arbeitsblatt(blatt);
         QCOMPARE(Seitengroesse(blatt), Punkte(erwartet, false));
 
         const QString bild = ordner_.filePath(QStringLiteral("bild.pdf"));
@@ -164,7 +167,7 @@ private Q_SLOTS:
                 QMetaObject::invokeMethod(d, "accept");
             }
         });
-        const QRectF raum = z->Lage().Raum;
+        const QRectF raum = z->Szene().Lage().Raum;
         QMenu* menue = form.Befehle->Kontextmenue(QPointF(raum.left() + 4, raum.bottom() - 4));
         bool exportiert = false;
         for (QAction* a : menue->findChildren<QAction*>()) {

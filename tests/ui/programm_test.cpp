@@ -23,10 +23,9 @@
 
 #include "dokument/dokument.h"
 #include "tests/rohe_dateien.h"
+#include "tests/ui/fensterprobe.h"
 #include "ui/befehle.h"
 #include "ui/befehlszeile.h"
-#include "ui/unit1.h"
-#include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Befehlszeile;
 using eulerkreis::ui::TForm1;
@@ -59,7 +58,8 @@ class ProgrammTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    fensterprobe::Fenster f_;
+    TForm1* form_ = nullptr;  // short for what every case reads
     std::unique_ptr<QTemporaryDir> ordner_;
     int gefragt_ = 0;
     QStringList filter_;  // the name filters of the last file dialog
@@ -95,8 +95,8 @@ private:
         return {};
     }
     QStringList Formmenue(QPoint wo, QWidget* empfaenger = nullptr) {
-        empfaenger = empfaenger ? empfaenger : form_.get();
-        QContextMenuEvent e(QContextMenuEvent::Mouse, empfaenger->mapFrom(form_.get(), wo),
+        empfaenger = empfaenger ? empfaenger : form_;
+        QContextMenuEvent e(QContextMenuEvent::Mouse, empfaenger->mapFrom(form_, wo),
                             form_->mapToGlobal(wo));
         QApplication::sendEvent(empfaenger, &e);
         QStringList eintraege;
@@ -116,15 +116,21 @@ private:
 private Q_SLOTS:
     void init() {
         ordner_ = std::make_unique<QTemporaryDir>();
-        form_ = std::make_unique<TForm1>();
         gefragt_ = 0;
-        form_->Befehle->Frage = [this] {
+        QVERIFY(f_.Oeffne({}, false));
+        form_ = f_.form.get();
+        form_->Dateibefehle->Frage = [this] {
             ++gefragt_;
             return QMessageBox::Cancel;
         };
-        ZeigeUndAktiviere(*form_);
+        if (!f_.Aktiviere()) {
+            QSKIP("The platform gives the window no keyboard focus");
+        }
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_ = nullptr;
+        f_.Schliesse();
+    }
 
     void theCommandLineIsRead_data() {
         QTest::addColumn<QStringList>("argumente");
@@ -213,8 +219,8 @@ private Q_SLOTS:
         QCOMPARE(form.windowTitle(), QStringLiteral("haus.euler[*] – Eulerkreis"));
         auto* zeichnung = form.findChild<GraphZeichnung*>();
         QVERIFY(zeichnung && zeichnung->isVisible());
-        zeichnung->FolgeSofort();
-        QTRY_COMPARE(zeichnung->Lage().Knoten.size(), std::size_t(5));
+        zeichnung->Szene().FolgeSofort();
+        QTRY_COMPARE(zeichnung->Szene().Lage().Knoten.size(), std::size_t(5));
     }
 
     // One that cannot be opened leaves the sample and says why, once the window is up.
@@ -255,7 +261,7 @@ private Q_SLOTS:
             eulerkreis::ui::LiesBefehlszeile({QByteArray("eulerkreis"), datei});
         QCOMPARE(gelesen.Datei, datei);
         TForm1 form;
-        form.Befehle->Frage = [] { return QMessageBox::Cancel; };
+        form.Dateibefehle->Frage = [] { return QMessageBox::Cancel; };
         form.OeffneBeimStart(gelesen.Datei);
         ZeigeUndAktiviere(form);
         QCOMPARE(form.M_Kanten->toPlainText(), kHausKanten);
@@ -284,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(SchreibeRoh(datei, anders));
         QTest::keyClicks(form.M_Kanten, QStringLiteral("BE"));
         QString gefragtNach;
-        form.Befehle->FrageUeberschreiben = [&](const QString& n) {
+        form.Dateibefehle->FrageUeberschreiben = [&](const QString& n) {
             gefragtNach = n;
             return false;
         };
@@ -314,18 +320,17 @@ private Q_SLOTS:
         daten.setUrls({QUrl::fromLocalFile(wieQt)});
         const QPoint wo = FreierPlatz();
         QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form_.get(), &hinein);
+        QApplication::sendEvent(form_, &hinein);
         QVERIFY(hinein.isAccepted());
         QDropEvent fallen(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QVERIFY(
-            BeimDialog<QMessageBox>([&] { QApplication::sendEvent(form_.get(), &fallen); }, lies));
+        QVERIFY(BeimDialog<QMessageBox>([&] { QApplication::sendEvent(form_, &fallen); }, lies));
         QVERIFY2(gesagt.startsWith(QStringLiteral("„gr\uFFFDph.euler“ lässt sich nicht öffnen: "
                                                   "Ihr Name enthält ein Zeichen")),
                  qPrintable(gesagt));
         QCOMPARE(form_->M_Kanten->toPlainText(), kanten);
         // Saved under it, as "Speichern unter" would take it from the dialog.
         gesagt.clear();
-        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Befehle->SpeichereUnter(wieQt); }, lies));
+        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Dateibefehle->SpeichereUnter(wieQt); }, lies));
         QVERIFY2(gesagt.startsWith(QStringLiteral("„gr\uFFFDph.euler“ lässt sich nicht "
                                                   "speichern: ")),
                  qPrintable(gesagt));
@@ -344,14 +349,14 @@ private Q_SLOTS:
         QFETCH(int, taste);
         QCOMPARE(form_->size(), QSize(268, 327));
         // Changed and not saved: the question comes, and "Abbrechen" keeps the window.
-        QVERIFY(!form_->Befehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
+        QVERIFY(!form_->Dateibefehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
         form_->M_Kanten->setFocus();
         QTest::keyClick(form_->M_Kanten, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(form_->M_Kanten, QStringLiteral("AE"));
         Taste(taste, Qt::ControlModifier);
         QCOMPARE(gefragt_, 1);
         QVERIFY(form_->isVisible());
-        form_->Befehle->Frage = [this] {
+        form_->Dateibefehle->Frage = [this] {
             ++gefragt_;
             return QMessageBox::Discard;
         };
@@ -397,17 +402,17 @@ private Q_SLOTS:
 
     // F9 widens the window so that the drawing shows, and brings it back to its design.
     void f9ShowsTheDrawingAndBack() {
-        QVERIFY(!form_->Befehle->AktionZeichnungZeigen->isChecked());
+        QVERIFY(!form_->Ansichtsbefehle->AktionZeichnungZeigen->isChecked());
         Taste(Qt::Key_F9);
         QTRY_VERIFY(form_->width() > 268 + 120);
         auto* zeichnung = form_->findChild<GraphZeichnung*>();
         QVERIFY(zeichnung && zeichnung->isVisible());
-        QVERIFY(form_->Befehle->AktionZeichnungZeigen->isChecked());
+        QVERIFY(form_->Ansichtsbefehle->AktionZeichnungZeigen->isChecked());
         QVERIFY(form_->toolTip().isEmpty());
         Taste(Qt::Key_F9);
         QTRY_COMPARE(form_->size(), QSize(268, 327));
         QVERIFY(!zeichnung->isVisible());
-        QVERIFY(!form_->Befehle->AktionZeichnungZeigen->isChecked());
+        QVERIFY(!form_->Ansichtsbefehle->AktionZeichnungZeigen->isChecked());
         QVERIFY(!form_->toolTip().isEmpty());
     }
 
@@ -422,8 +427,8 @@ private Q_SLOTS:
             QVERIFY2(eintraege.contains(QString::fromUtf8(wort)), qPrintable(eintraege.join(u',')));
         }
         // The keys show beside them.
-        QCOMPARE(form_->Befehle->AktionHilfe->shortcut(), QKeySequence(Qt::Key_F1));
-        QVERIFY(form_->Befehle->AktionZeichnungZeigen->isShortcutVisibleInContextMenu());
+        QCOMPARE(form_->Ansichtsbefehle->AktionHilfe->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(form_->Ansichtsbefehle->AktionZeichnungZeigen->isShortcutVisibleInContextMenu());
         const QPoint knopf = form_->Button1->geometry().center();
         QVERIFY(Formmenue(knopf, form_->Button1).isEmpty());
         const QPoint beschriftung = form_->Label1->geometry().center();
@@ -432,7 +437,7 @@ private Q_SLOTS:
 
     void aboutNamesVersionLicenceAndHomepage() {
         QString text;
-        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Befehle->AktionUeber->trigger(); },
+        QVERIFY(BeimDialog<QMessageBox>([&] { form_->Ansichtsbefehle->AktionUeber->trigger(); },
                                         [&](QMessageBox& b) {
                                             text = b.windowTitle() + u'\n' + b.text();
                                             b.accept();
@@ -458,7 +463,7 @@ private Q_SLOTS:
             QString gesehen;
             // The keys reach the window again once the last dialog has handed it back.
             form_->activateWindow();
-            if (!QTest::qWaitForWindowActive(form_.get())) {
+            if (!QTest::qWaitForWindowActive(form_)) {
                 return QStringLiteral("(no keyboard focus)");
             }
             BeimDialog<QFileDialog>(tun, [&](QFileDialog& d) {
@@ -478,7 +483,7 @@ private Q_SLOTS:
                                        QStringLiteral("Textdateien (*.txt)"),
                                        QStringLiteral("Alle Dateien (*)")}));
         QCOMPARE(ordner(speichernUnter), QDir(dokumente).absolutePath());
-        QVERIFY(!form_->Befehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
+        QVERIFY(!form_->Dateibefehle->Oeffne(Datei(QStringLiteral("h.euler"), kHaus)));
         QCOMPARE(ordner(oeffnen), QDir(ordner_->path()).absolutePath());
         QCOMPARE(ordner(speichernUnter), QDir(ordner_->path()).absolutePath());
         QDir::setCurrent(vorher);
@@ -523,10 +528,10 @@ private Q_SLOTS:
         daten.setUrls({QUrl::fromLocalFile(Datei(name, inhalt))});
         const QPoint wo = FreierPlatz();
         QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form_.get(), &hinein);
+        QApplication::sendEvent(form_, &hinein);
         QCOMPARE(hinein.isAccepted(), oeffnet);
         QDropEvent fallen(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form_.get(), &fallen);
+        QApplication::sendEvent(form_, &fallen);
         QCOMPARE(form_->M_Kanten->toPlainText(), oeffnet ? kHausKanten : kanten);
     }
 };

@@ -33,7 +33,7 @@ private Q_SLOTS:
         QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei() - QPoint(0, 140));
         QCOMPARE(Knoten(), kKnoten + QStringLiteral("G\nH\nI\nJ\n"));
         QCOMPARE(
-            z_->Textzeile(),
+            z_->Szene().Textzeile(),
             QStringLiteral("Mehr als 10 Knoten passen nicht in die Liste; entferne erst einen."));
     }
 
@@ -43,11 +43,11 @@ private Q_SLOTS:
             kanten += kKanten;
         }
         form_->M_Kanten->setPlainText(kanten);
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Mitte(u'F')});
         QCOMPARE(Kanten(), kanten);
         QCOMPARE(
-            z_->Textzeile(),
+            z_->Szene().Textzeile(),
             QStringLiteral("Mehr als 100 Kanten passen nicht in die Liste; entferne erst eine."));
         QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
     }
@@ -63,13 +63,14 @@ private Q_SLOTS:
         }
         kanten += QString(max - 2 - kanten.size(), u'\n');
         form_->M_Kanten->setPlainText(kanten);
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         // "AF" and its line break need 3.
         QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
         QTest::mouseClick(z_, Qt::LeftButton, Qt::ShiftModifier, Mitte(u'F'));
         QCOMPARE(Kanten(), kanten);
-        QCOMPARE(z_->Textzeile(), QStringLiteral("Mehr als 65.536 Zeichen passen nicht in die "
-                                                 "Liste der Kanten; kürze sie erst."));
+        QCOMPARE(z_->Szene().Textzeile(),
+                 QStringLiteral("Mehr als 65.536 Zeichen passen nicht in die "
+                                "Liste der Kanten; kürze sie erst."));
         QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
         const QString pfad = ordner_->filePath(QStringLiteral("voll.euler"));
         QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
@@ -77,7 +78,7 @@ private Q_SLOTS:
         // One character less, and the edge fills the list to its limit.
         kanten.chop(1);
         form_->M_Kanten->setPlainText(kanten);
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(20, 0), Mitte(u'F')});
         QCOMPARE(Kanten().size(), max);
         QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
@@ -85,11 +86,12 @@ private Q_SLOTS:
         // A node and its line break need 2.
         const QString knoten = kKnoten + QString(max - 1 - kKnoten.size(), u'\n');
         form_->M_Knoten->setPlainText(knoten);
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
         QCOMPARE(Knoten(), knoten);
-        QCOMPARE(z_->Textzeile(), QStringLiteral("Mehr als 65.536 Zeichen passen nicht in die "
-                                                 "Liste der Knoten; kürze sie erst."));
+        QCOMPARE(z_->Szene().Textzeile(),
+                 QStringLiteral("Mehr als 65.536 Zeichen passen nicht in die "
+                                "Liste der Knoten; kürze sie erst."));
         QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
     }
 
@@ -115,8 +117,8 @@ private Q_SLOTS:
         form_->M_Knoten->setFocus();
         QTest::keyClick(form_->M_Knoten, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(form_->M_Knoten, QStringLiteral("F"));
-        z_->FolgeSofort();
-        const auto& lage = z_->Lage();
+        z_->Szene().FolgeSofort();
+        const auto& lage = z_->Szene().Lage();
         for (QChar b : QStringLiteral("ABCDE")) {
             QVERIFY2(QLineF(Mitte(u'F'), Mitte(b)).length() > 3 * lage.Radius,
                      qPrintable(QString(b)));
@@ -125,7 +127,7 @@ private Q_SLOTS:
         const QPoint ort = Mitte(u'F');
         QTest::keyClick(form_->M_Knoten, Qt::Key_Return);
         QTest::keyClicks(form_->M_Knoten, QStringLiteral("G"));
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         QCOMPARE(Mitte(u'F'), ort);
     }
 
@@ -149,12 +151,12 @@ private Q_SLOTS:
     void clickAndDeleteRemovesTheEdgeOrTheNodeWithItsEdges() {
         // The parallel edges BC (lines 5 and 6) are picked each on its own arc.
         QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(5));
-        QCOMPARE(z_->AktuelleAuswahl(), Auswahl::Kante(5));
+        QCOMPARE(z_->Szene().AktuelleAuswahl(), Auswahl::Kante(5));
         Taste(z_, Qt::Key_Delete);
         QCOMPARE(Kanten(), QStringLiteral("AB\nAC\nAD\nAE\nBC\nBE\nCE\nDF\nEF\n"));
 
         QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'E'));
-        QCOMPARE(z_->AktuelleAuswahl(), Auswahl::Knoten(Index(u'E')));
+        QCOMPARE(z_->Szene().AktuelleAuswahl(), Auswahl::Knoten(Index(u'E')));
         Taste(z_, Qt::Key_Backspace);
         QCOMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nF\n"));
         QCOMPARE(Kanten(), QStringLiteral("AB\nAC\nAD\nBC\nDF\n"));
@@ -162,15 +164,15 @@ private Q_SLOTS:
 
     // While the user walks the graph, a click is a move of the walk: nothing edits the lists.
     void inThePracticeWalkTheMouseAndDeleteEditNothing() {
-        z_->BeginneUebung();
-        QVERIFY(z_->ImUebungsmodus());
+        z_->Szene().BeginneUebung();
+        QVERIFY(z_->Szene().ImUebungsmodus());
         QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
         Ziehe(Mitte(u'A'), {Mitte(u'A') + QPoint(10, 10), Mitte(u'B')});
         QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(5));
         Taste(z_, Qt::Key_Delete);
         QCOMPARE(Knoten(), kKnoten);
         QCOMPARE(Kanten(), kKanten);
-        z_->BeendeUebung();
+        z_->Szene().BeendeUebung();
         QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
         QCOMPARE(Knoten(), kKnoten + QStringLiteral("G\n"));
     }
@@ -178,12 +180,12 @@ private Q_SLOTS:
     void aWrappedEdgeLineIsRemovedAsTheOneLineItIs() {
         form_->M_Kanten->setPlainText(QStringLiteral("AB\nBC ") + QString(60, u'x') +
                                       QStringLiteral(" CD\nCA\n"));
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         // The wrapped line shows as pieces: the drawing has more edges than the list lines.
-        QVERIFY(z_->Lage().Kanten.size() > 3);
-        const int letzte = static_cast<int>(z_->Lage().Kanten.size()) - 1;
+        QVERIFY(z_->Szene().Lage().Kanten.size() > 3);
+        const int letzte = static_cast<int>(z_->Szene().Lage().Kanten.size()) - 1;
         QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(letzte));
-        QCOMPARE(z_->AktuelleAuswahl(), Auswahl::Kante(letzte));
+        QCOMPARE(z_->Szene().AktuelleAuswahl(), Auswahl::Kante(letzte));
         Taste(z_, Qt::Key_Delete);
         QCOMPARE(Kanten(), QStringLiteral("AB\nBC ") + QString(60, u'x') + QStringLiteral(" CD\n"));
     }
@@ -208,7 +210,7 @@ private Q_SLOTS:
         for (const Fall& fall : faelle) {
             form_->M_Knoten->setPlainText(kKnoten);
             form_->M_Kanten->setPlainText(kKanten);
-            z_->FolgeSofort();
+            z_->Szene().FolgeSofort();
             fall.schritt();
             const QString knoten = Knoten(), kanten = Kanten();
             QVERIFY2(knoten != kKnoten || kanten != kKanten, fall.name);
@@ -231,17 +233,17 @@ private Q_SLOTS:
         const QPoint a = Mitte(u'A');
         const QPoint f = Mitte(u'F');
         QTest::mousePress(z_, Qt::LeftButton, {}, a);
-        QCOMPARE(z_->Inhalt().Ziehen.Was, Art::Keine);  // a click is no drag yet
+        QCOMPARE(z_->Szene().Inhalt().Ziehen.Was, Art::Keine);  // a click is no drag yet
         QTest::mouseMove(z_, a + QPoint(20, 0));
         QTest::mouseMove(z_, Frei());
-        auto v = z_->Inhalt().Ziehen;
+        auto v = z_->Szene().Inhalt().Ziehen;
         QCOMPARE(v.Was, Art::Verschieben);
         QCOMPARE(v.Von, Index(u'A'));
         QCOMPARE(v.Ursprung.toPoint(), a);
         QVERIFY(QLineF(Mitte(u'A'), Frei()).length() < 2);
 
         QTest::mouseMove(z_, f + QPoint(3, 2));
-        v = z_->Inhalt().Ziehen;
+        v = z_->Szene().Inhalt().Ziehen;
         QCOMPARE(v.Was, Art::Kante);
         QCOMPARE(v.Nach, Index(u'F'));
         QCOMPARE(Mitte(u'A'), a);  // it does not cover its target
@@ -259,9 +261,9 @@ private Q_SLOTS:
 
         QTest::mouseMove(z_, a + QPoint(60, 0));
         QTest::mouseMove(z_, a + QPoint(2, 1));
-        QCOMPARE(z_->Inhalt().Ziehen.Was, Art::Schleife);
+        QCOMPARE(z_->Szene().Inhalt().Ziehen.Was, Art::Schleife);
         Taste(z_, Qt::Key_Escape);
-        QCOMPARE(z_->Inhalt().Ziehen.Was, Art::Keine);
+        QCOMPARE(z_->Szene().Inhalt().Ziehen.Was, Art::Keine);
         QTest::mouseRelease(z_, Qt::LeftButton, {}, a);
         QCOMPARE(Kanten(), kKanten);
     }
@@ -293,23 +295,26 @@ private Q_SLOTS:
         };
         QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
         QVERIFY(z_->hasFocus());
-        const QPointF vorher = z_->Lage().ImRaum(z_->Lage().Knoten[Index(u'A')].Mitte);
+        const QPointF vorher =
+            z_->Szene().Lage().ImRaum(z_->Szene().Lage().Knoten[Index(u'A')].Mitte);
         for (int i = 0; i < 3; ++i) {
             drueckeMitAlt(Qt::Key_Right, {});
         }
         drueckeMitAlt(Qt::Key_Down, Qt::ShiftModifier);
         altLos();
-        const QPointF nachher = z_->Lage().ImRaum(z_->Lage().Knoten[Index(u'A')].Mitte);
+        const QPointF nachher =
+            z_->Szene().Lage().ImRaum(z_->Szene().Lage().Knoten[Index(u'A')].Mitte);
         QVERIFY(qAbs(nachher.x() - vorher.x() - 0.03) < 1e-3);
         QVERIFY(qAbs(nachher.y() - vorher.y() - 0.05) < 1e-3);
-        QCOMPARE(z_->AktuelleAuswahl(), Auswahl::Knoten(Index(u'A')));
+        QCOMPARE(z_->Szene().AktuelleAuswahl(), Auswahl::Knoten(Index(u'A')));
         QCOMPARE(form_->Dokument->Verlauf().count(), 1);
         drueckeMitAlt(Qt::Key_Left, {});  // a new run
         altLos();
         QCOMPARE(form_->Dokument->Verlauf().count(), 2);
         Taste(z_, Qt::Key_Z, Qt::ControlModifier);
         Taste(z_, Qt::Key_Z, Qt::ControlModifier);
-        const QPointF zurueck = z_->Lage().ImRaum(z_->Lage().Knoten[Index(u'A')].Mitte);
+        const QPointF zurueck =
+            z_->Szene().Lage().ImRaum(z_->Szene().Lage().Knoten[Index(u'A')].Mitte);
         QVERIFY(QLineF(zurueck, vorher).length() < 1e-3);
         QCOMPARE(Kanten(), kKanten);
     }
@@ -322,7 +327,7 @@ private Q_SLOTS:
                                   this, [&](QPoint, QPointF punkt) { wo = punkt.toPoint(); });
         Taste(z_, Qt::Key_F10, Qt::ShiftModifier);
         disconnect(verbindung);
-        QVERIFY(QLineF(wo, Mitte(u'F')).length() < 2 * z_->Lage().Radius);
+        QVERIFY(QLineF(wo, Mitte(u'F')).length() < 2 * z_->Szene().Lage().Radius);
         for (QMenu* m : form_->findChildren<QMenu*>()) {
             m->close();
         }
@@ -361,7 +366,7 @@ private Q_SLOTS:
         QTest::mouseClick(z_, Qt::LeftButton, {}, Frei());
         Taste(z_, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Kanten(), kKanten);
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         QCOMPARE(Mitte(u'D'), nachher);
         QCOMPARE(form_->Befehle->AktionRueckgaengig->text(),
                  QStringLiteral("Rückgängig: Knoten D verschieben"));
@@ -371,7 +376,7 @@ private Q_SLOTS:
 
         form_->M_Knoten->setFocus();
         Taste(form_->M_Knoten, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         QCOMPARE(Mitte(u'D'), nachher);
         QCOMPARE(Kanten(), kKanten);
         Taste(form_->M_Knoten, Qt::Key_Y, Qt::ControlModifier);
@@ -429,20 +434,20 @@ private Q_SLOTS:
 
     // A pick of the practice walk is no pick for editing, and a new graph drops the pick.
     void noPickOutlivesThePracticeWalkOrTheGraph() {
-        z_->BeginneUebung();
+        z_->Szene().BeginneUebung();
         QTest::mouseClick(z_, Qt::LeftButton, {}, Mitte(u'A'));
         QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(0));
-        QVERIFY(!z_->AktuelleAuswahl().Leer());
-        z_->BeendeUebung();
-        QVERIFY(z_->AktuelleAuswahl().Leer());
+        QVERIFY(!z_->Szene().AktuelleAuswahl().Leer());
+        z_->Szene().BeendeUebung();
+        QVERIFY(z_->Szene().AktuelleAuswahl().Leer());
         Taste(z_, Qt::Key_Delete);
         QCOMPARE(Knoten(), kKnoten);
         QCOMPARE(Kanten(), kKanten);
 
         QTest::mouseClick(z_, Qt::LeftButton, {}, AufKante(0));
-        QVERIFY(!z_->AktuelleAuswahl().Leer());
+        QVERIFY(!z_->Szene().AktuelleAuswahl().Leer());
         Lade(1);
-        QVERIFY(z_->AktuelleAuswahl().Leer());
+        QVERIFY(z_->Szene().AktuelleAuswahl().Leer());
     }
 
     void f11ShowsTheWindowFullScreenAndBack() {

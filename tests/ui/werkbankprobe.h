@@ -36,7 +36,10 @@
 #include "dokument/dokument.h"
 #include "graph/beispiele.h"
 #include "tests/ui/fensterprobe.h"
+#include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
+#include "ui/bildbefehle.h"
+#include "ui/dateibefehle.h"
 #include "ui/texte.h"
 #include "ui/unit1.h"
 #include "ui/werkbank.h"
@@ -72,7 +75,7 @@ protected:
     QString Kanten() const { return form_->M_Kanten->toPlainText(); }
 
     int Index(QChar buchstabe) const {
-        const auto& knoten = z_->Stand().Befund().Knoten;
+        const auto& knoten = z_->Szene().Stand().Befund().Knoten;
         for (std::size_t i = 0; i < knoten.size(); ++i) {
             if (knoten[i].Name == buchstabe.unicode()) {
                 return static_cast<int>(i);
@@ -82,12 +85,12 @@ protected:
     }
     QPoint Mitte(QChar buchstabe) const {
         const int i = Index(buchstabe);
-        return i < 0 ? QPoint() : z_->Lage().Knoten[i].Mitte.toPoint();
+        return i < 0 ? QPoint() : z_->Szene().Lage().Knoten[i].Mitte.toPoint();
     }
-    QPoint AufKante(int k) const { return z_->Lage().Kanten[k].PunktBei(0.5).toPoint(); }
+    QPoint AufKante(int k) const { return z_->Szene().Lage().Kanten[k].PunktBei(0.5).toPoint(); }
     // A point of the room that no node, edge or label covers.
     QPoint Frei() const {
-        const QRectF raum = z_->Lage().Raum;
+        const QRectF raum = z_->Szene().Lage().Raum;
         return QPointF(raum.left() + 4, raum.bottom() - 4).toPoint();
     }
 
@@ -95,7 +98,7 @@ protected:
         liste->setFocus();
         QTest::keyClick(liste, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(liste, text);
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
     }
     void Ziehe(QPoint von, const std::vector<QPoint>& ueber) {
         QTest::mousePress(z_, Qt::LeftButton, {}, von);
@@ -122,8 +125,8 @@ protected:
         // Active: the drawing's keys act only in the active window. The closing question
         // is answered "discard" unless a test asks otherwise.
         QVERIFY(f_.Oeffne(QSize(700, 420)));
-        z_->FolgeSofort();
-        QTRY_COMPARE(z_->Lage().Knoten.size(), std::size_t(6));
+        z_->Szene().FolgeSofort();
+        QTRY_COMPARE(z_->Szene().Lage().Knoten.size(), std::size_t(6));
     }
     void Ende() { f_.Schliesse(); }
 };

@@ -102,14 +102,14 @@ private:
         }
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         const QString ausgabe = form_->T_Ausgabe->text();
-        z_->FolgeSofort();
+        z_->Szene().FolgeSofort();
         if (fall.fehler != eulerkreis::Lesefehler::Keiner) {
             const eulerkreis::LeseErgebnis e{fall.fehler, eulerkreis::Liste::Kanten, fall.zeile};
             QCOMPARE(ausgabe, eulerkreis::dokument::AlsZeichenkette(eulerkreis::Fehlertext(e)));
             return;
         }
         QVERIFY2(!ausgabe.startsWith(QStringLiteral("Zeile ")), qPrintable(ausgabe));
-        QCOMPARE(z_->Lage().Kanten.size(), std::size_t(fall.kantenzahl));
+        QCOMPARE(z_->Szene().Lage().Kanten.size(), std::size_t(fall.kantenzahl));
     }
 
 private Q_SLOTS:
@@ -151,9 +151,9 @@ private Q_SLOTS:
         // line, so the content is compared), read the same.
         const auto inhalt = form_->Dokument->Inhalt();
         const QString pfad = ordner_.filePath(QString::fromLatin1(fall->name) + u".euler");
-        QCOMPARE(form_->Befehle->SpeichereUnter(pfad), std::nullopt);
+        QCOMPARE(form_->Dateibefehle->SpeichereUnter(pfad), std::nullopt);
         form_->M_Kanten->setPlainText(QStringLiteral("AB"));
-        QCOMPARE(form_->Befehle->Oeffne(pfad), std::nullopt);
+        QCOMPARE(form_->Dateibefehle->Oeffne(pfad), std::nullopt);
         QCOMPARE(Texte(form_->Dokument->Inhalt().Kanten), Texte(inhalt.Kanten));
         LiestWieDerKern(*fall);
     }

@@ -35,9 +35,9 @@ protected:
 
     // Hands in the lists and waits until the drawing has followed.
     void Zeige(const Zeilen& knoten, const Zeilen& kanten) {
-        const QString vorher = w.Textzeile();
-        w.SetzeListen(knoten, kanten);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Textzeile() != vorher; }, 2000));
+        const QString vorher = w.Szene().Textzeile();
+        w.Szene().SetzeListen(knoten, kanten);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Szene().Textzeile() != vorher; }, 2000));
     }
 
     QVariantAnimation& Animation() {
@@ -51,23 +51,23 @@ protected:
 // Typing: lists that read are drawn in the next frame; a line half typed leaves the last
 // graph as it was (not faded) until a pause in typing.
 TEST_F(Zeichnung, FollowsReadableListsAtOnceAndUnreadableOnesAfterAPause) {
-    EXPECT_EQ(w.Textzeile(), u"0 Knoten, 0 Kanten.");
-    w.SetzeListen(Z({U"A"}), Z({U"AB"}));
-    w.SetzeListen(BeispielKnoten(), Z({U"AX"}));
+    EXPECT_EQ(w.Szene().Textzeile(), u"0 Knoten, 0 Kanten.");
+    w.Szene().SetzeListen(Z({U"A"}), Z({U"AB"}));
+    w.Szene().SetzeListen(BeispielKnoten(), Z({U"AX"}));
     QCoreApplication::processEvents();
     const QString gelesen = QStringLiteral("6 Knoten, 1 Kante. Nicht in der Liste der Knoten: X.");
-    EXPECT_EQ(w.Textzeile(), gelesen);
+    EXPECT_EQ(w.Szene().Textzeile(), gelesen);
 
-    w.SetzeListen(BeispielKnoten(), Z({U"AX", U"A"}));
+    w.Szene().SetzeListen(BeispielKnoten(), Z({U"AX", U"A"}));
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Textzeile(), gelesen) << "a half-typed edge waits";
-    EXPECT_FALSE(w.Inhalt().Verblasst);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Inhalt().Verblasst; }, 2000));
+    EXPECT_EQ(w.Szene().Textzeile(), gelesen) << "a half-typed edge waits";
+    EXPECT_FALSE(w.Szene().Inhalt().Verblasst);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Szene().Inhalt().Verblasst; }, 2000));
 
-    w.SetzeListen(BeispielKnoten(), BeispielKanten());
+    w.Szene().SetzeListen(BeispielKnoten(), BeispielKanten());
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Textzeile(), u"6 Knoten, 10 Kanten.");
-    EXPECT_FALSE(w.Inhalt().Verblasst);
+    EXPECT_EQ(w.Szene().Textzeile(), u"6 Knoten, 10 Kanten.");
+    EXPECT_FALSE(w.Szene().Inhalt().Verblasst);
 }
 
 struct Lesefall {
@@ -90,11 +90,11 @@ TEST_P(Unlesbar, ListsThatCannotBeReadShowTheReadingError) {
     ASSERT_FALSE(fehler.isEmpty());
     Zeige(BeispielKnoten(), BeispielKanten());
     Zeige(fall.knoten, fall.kanten);
-    EXPECT_EQ(w.Textzeile(), fehler);
-    w.MarkierePruefung();
-    EXPECT_EQ(w.Textzeile(), fehler);
-    w.MarkiereKreis();
-    EXPECT_EQ(w.Textzeile(), fehler);
+    EXPECT_EQ(w.Szene().Textzeile(), fehler);
+    w.Szene().MarkierePruefung();
+    EXPECT_EQ(w.Szene().Textzeile(), fehler);
+    w.Szene().MarkiereKreis();
+    EXPECT_EQ(w.Szene().Textzeile(), fehler);
     EXPECT_EQ(Animation().state(), QAbstractAnimation::Stopped);
 }
 
@@ -123,9 +123,9 @@ class Pruefung : public Zeichnung, public ::testing::WithParamInterface<Befundfa
 // Asked right after an edit: the check reads the lists at once, not after the pause.
 TEST_P(Pruefung, TheCheckGivesItsReasonRightAway) {
     const Befundfall& fall = GetParam();
-    w.SetzeListen(fall.knoten, fall.kanten);
-    w.MarkierePruefung();
-    EXPECT_EQ(w.Textzeile(), AlsText(fall.text));
+    w.Szene().SetzeListen(fall.knoten, fall.kanten);
+    w.Szene().MarkierePruefung();
+    EXPECT_EQ(w.Szene().Textzeile(), AlsText(fall.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,20 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Zeichnung, AnEditClearsTheMarksButTheSameListsKeepThem) {
     Zeige(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
-    w.MarkierePruefung();
-    const QString befund = w.Textzeile();
+    w.Szene().MarkierePruefung();
+    const QString befund = w.Szene().Textzeile();
     ASSERT_TRUE(befund.startsWith(u"Ungerader Grad"));
-    w.SetzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
+    w.Szene().SetzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
     QTest::qWait(400);
-    EXPECT_EQ(w.Textzeile(), befund);
+    EXPECT_EQ(w.Szene().Textzeile(), befund);
     Zeige(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC", U"CA"}));
-    EXPECT_EQ(w.Textzeile(), u"3 Knoten, 3 Kanten.");
+    EXPECT_EQ(w.Szene().Textzeile(), u"3 Knoten, 3 Kanten.");
 }
 
 TEST_F(Zeichnung, TheCircuitIsPlayedStepByStepWithoutBlocking) {
-    w.SetzeListen(BeispielKnoten(), BeispielKanten());
-    w.MarkiereKreis();
-    EXPECT_EQ(w.Textzeile(), u"Eulerkreis in 10 Schritten, Start und Ziel: A.");
+    w.Szene().SetzeListen(BeispielKnoten(), BeispielKanten());
+    w.Szene().MarkiereKreis();
+    EXPECT_EQ(w.Szene().Textzeile(), u"Eulerkreis in 10 Schritten, Start und Ziel: A.");
     // MarkiereKreis has returned while the walk is still being played.
     ASSERT_EQ(Animation().state(), QAbstractAnimation::Running);
     const int jeSchritt = Animation().duration() / 10;
@@ -176,21 +176,21 @@ TEST_F(Zeichnung, TheCircuitIsPlayedStepByStepWithoutBlocking) {
 }
 
 TEST_F(Zeichnung, WithoutACircuitTheSearchExplainsWhy) {
-    w.SetzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
-    w.MarkiereKreis();
-    EXPECT_EQ(w.Textzeile(),
+    w.Szene().SetzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
+    w.Szene().MarkiereKreis();
+    EXPECT_EQ(w.Szene().Textzeile(),
               u"Ungerader Grad: A, C. Kein Eulerkreis, aber ein Eulerweg von A nach C: AB-BC-");
     EXPECT_EQ(Animation().state(), QAbstractAnimation::Stopped);
 }
 
 TEST_F(Zeichnung, ScreenReadersGetTheNameAndTheTextLine) {
     Zeige(BeispielKnoten(), BeispielKanten());
-    w.MarkierePruefung();
+    w.Szene().MarkierePruefung();
     EXPECT_EQ(w.accessibleName(), u"Zeichnung des Graphen");
-    EXPECT_EQ(w.accessibleDescription(), w.Textzeile());
+    EXPECT_EQ(w.accessibleDescription(), w.Szene().Textzeile());
     QAccessibleInterface* zeile = QAccessible::queryAccessibleInterface(&Textzeile());
     ASSERT_NE(zeile, nullptr);
-    EXPECT_EQ(zeile->text(QAccessible::Name), w.Textzeile());
+    EXPECT_EQ(zeile->text(QAccessible::Name), w.Szene().Textzeile());
     // Tab reaches it, and so does a click.
     EXPECT_EQ(w.focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(w.minimumSizeHint(), QSize(0, 0));
@@ -209,13 +209,13 @@ TEST(Fokus, AClickOnEmptyRoomTakesTheKeysAndAFrameShowsIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
     feld->setFocus();
     ASSERT_TRUE(feld->hasFocus());
-    z->SetzeListen(BeispielKnoten(), BeispielKanten());
-    z->FolgeSofort();
+    z->Szene().SetzeListen(BeispielKnoten(), BeispielKanten());
+    z->Szene().FolgeSofort();
     const QImage ohne = z->grab().toImage();
     const QImage bildOhne = zeichnung::Bildschirmbild(*z, 1);
 
     const QPoint leer(z->width() - 4, 4);  // a corner of the canvas, far from every node
-    ASSERT_TRUE(zeichnung::TrefferBei(z->Lage(), leer).Leer());
+    ASSERT_TRUE(zeichnung::TrefferBei(z->Szene().Lage(), leer).Leer());
     QTest::mouseClick(z, Qt::LeftButton, {}, leer);
     EXPECT_TRUE(z->hasFocus());
     const QImage mit = z->grab().toImage();
@@ -227,7 +227,7 @@ TEST(Fokus, AClickOnEmptyRoomTakesTheKeysAndAFrameShowsIt) {
             << "the frame at " << p.x() << "," << p.y();
     }
     EXPECT_EQ(zeichnung::Bildschirmbild(*z, 1), bildOhne) << "no frame in the picture";
-    EXPECT_EQ(z->AktuelleAuswahl(), zeichnung::Auswahl{}) << "the click picked nothing";
+    EXPECT_EQ(z->Szene().AktuelleAuswahl(), zeichnung::Auswahl{}) << "the click picked nothing";
 }
 
 // ---- What is painted --------------------------------------------------------------------
@@ -359,11 +359,11 @@ TEST_P(Gemalt, NodeLabelsAreInkedWhereTheLayoutPutThem) {
 TEST_P(Gemalt, AFixedLetterIsPaintedAtItsPlaceAtEverySize) {
     Zeige(BeispielKnoten(), BeispielKanten());
     const QPointF platz(0.15, 0.85);
-    w.SetzeFesteOrte({platz});
+    w.Szene().SetzeFesteOrte({platz});
     for (const QSize groesse : {QSize(400, 330), QSize(560, 420)}) {
         w.resize(groesse);
         const QImage bild = Bild();  // a hidden widget is laid out anew when it is painted
-        const zeichnung::Zeichnungslage& z = w.Lage();
+        const zeichnung::Zeichnungslage& z = w.Szene().Lage();
         const QPointF mitte = z.AufLeinwand(platz);
         EXPECT_NEAR(z.Knoten[0].Mitte.x(), mitte.x(), 1e-9);
         EXPECT_NEAR(z.Knoten[0].Mitte.y(), mitte.y(), 1e-9);
@@ -387,7 +387,7 @@ TEST_P(Gemalt, OddNodesAreMarkedInTheWarningColour) {
     const auto z = Lage(knoten, kanten);
     const QColor warnung = Farben().Warnung;
     EXPECT_EQ(RandIn(Bild(), z, 0, warnung), 0) << "no marks before the check";
-    w.MarkierePruefung();
+    w.Szene().MarkierePruefung();
     const QImage bild = Bild();
     EXPECT_GT(RandIn(bild, z, 0, warnung), 20);
     EXPECT_EQ(RandIn(bild, z, 1, warnung), 0);
@@ -396,7 +396,7 @@ TEST_P(Gemalt, OddNodesAreMarkedInTheWarningColour) {
 
 TEST_P(Gemalt, ThePlayedCircuitColoursTheWalkedEdgesOnly) {
     Zeige(BeispielKnoten(), BeispielKanten());
-    w.MarkiereKreis();
+    w.Szene().MarkiereKreis();
     const auto z = Lage(BeispielKnoten(), BeispielKanten());
     const QColor akzent = Farben().Akzent;
     // The search walks AE first, then EF; CE comes sixth.
@@ -448,7 +448,7 @@ TEST_P(Gemalt, ThePickIsRingedOrHaloedAndAnEditDropsIt) {
     std::vector<zeichnung::Auswahl> gemeldet;
     QObject::connect(&w, &zeichnung::GraphZeichnung::AuswahlGeaendert,
                      [&](zeichnung::Auswahl a) { gemeldet.push_back(a); });
-    w.SetzeAuswahl(zeichnung::Auswahl::Knoten(1));
+    w.Szene().SetzeAuswahl(zeichnung::Auswahl::Knoten(1));
     EXPECT_GT(ringTreffer(Bild(), 1), 10);
     EXPECT_EQ(ringTreffer(Bild(), 0), 0);
 
@@ -465,7 +465,7 @@ TEST_P(Gemalt, ThePickIsRingedOrHaloedAndAnEditDropsIt) {
         }
         return treffer;
     };
-    w.SetzeAuswahl(zeichnung::Auswahl::Kante(1));
+    w.Szene().SetzeAuswahl(zeichnung::Auswahl::Kante(1));
     const QImage halo = Bild();
     EXPECT_GT(aussen(halo, 1, 3), 4) << "no outline beside the picked edge";
     EXPECT_EQ(aussen(halo, 0, 3), 0) << "an outline beside an edge not picked";
@@ -474,7 +474,7 @@ TEST_P(Gemalt, ThePickIsRingedOrHaloedAndAnEditDropsIt) {
         QImage schritt(w.size(), QImage::Format_ARGB32);
         schritt.fill(Farben().Grund);
         QPainter maler(&schritt);
-        zeichnung::Bildinhalt inhalt = w.Inhalt();
+        zeichnung::Bildinhalt inhalt = w.Szene().Inhalt();
         inhalt.Gewaehlt = {};
         inhalt.KanteJeSchritt = {0, 1};
         inhalt.Vorwaerts = {true, true};
@@ -488,7 +488,7 @@ TEST_P(Gemalt, ThePickIsRingedOrHaloedAndAnEditDropsIt) {
     }
 
     Zeige(knoten, Z({U"AB", U"BC", U"CA"}));
-    EXPECT_TRUE(w.AktuelleAuswahl().Leer());
+    EXPECT_TRUE(w.Szene().AktuelleAuswahl().Leer());
     ASSERT_EQ(gemeldet.size(), 3u);
     EXPECT_TRUE(gemeldet.back().Leer());
 }
@@ -504,7 +504,7 @@ TEST_P(Gemalt, TheWalkersNodeIsMarkedWhilePlayed) {
         QImage bild(w.size(), QImage::Format_ARGB32);
         bild.fill(Farben().Grund);
         QPainter maler(&bild);
-        zeichnung::Bildinhalt inhalt = w.Inhalt();
+        zeichnung::Bildinhalt inhalt = w.Szene().Inhalt();
         inhalt.KanteJeSchritt = {0, 1, 2};
         inhalt.Vorwaerts = {true, true, true};
         inhalt.Start = 0;
@@ -602,7 +602,7 @@ TEST_P(Gemalt, KeptPixelsAreThePixelsPaintedDirectly) {
     for (const Fall& fall : faelle) {
         Zeige(fall.knoten, fall.kanten);
         const auto z = Lage(fall.knoten, fall.kanten);
-        zeichnung::Bildinhalt inhalt = w.Inhalt();
+        zeichnung::Bildinhalt inhalt = w.Szene().Inhalt();
         inhalt.Start = fall.start;
         inhalt.Ende = fall.ende;
         PruefeBehaltenGleichVektoren(z, inhalt);

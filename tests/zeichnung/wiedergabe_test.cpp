@@ -18,6 +18,7 @@ namespace {
 
 using zeichnung::Auswahl;
 using zeichnung::GraphZeichnung;
+using zeichnung::Szene;
 
 // Two triangles joined by the bridge CD: from C, CD burns the bridge while CA is free.
 Zeilen BrueckeKnoten() {
@@ -32,10 +33,10 @@ protected:
     Wiedergabe() { w.resize(400, 330); }
 
     void Zeige(const Zeilen& knoten, const Zeilen& kanten) {
-        w.SetzeListen(knoten, kanten);
-        w.MarkierePruefung();  // reads the lists at once
+        w.Szene().SetzeListen(knoten, kanten);
+        w.Szene().MarkierePruefung();  // reads the lists at once
     }
-    const Ablauf& Lauf() const { return w.Wiedergegeben().Ablauf(); }
+    const Ablauf& Lauf() const { return w.Szene().Wiedergegeben().Ablauf(); }
     void Taste(Qt::Key taste) { QTest::keyClick(&w, taste); }
 
     GraphZeichnung w;
@@ -43,44 +44,45 @@ protected:
 
 TEST_F(Wiedergabe, StepsThroughTheCircuitByHandForwardsAndBack) {
     Zeige(BeispielKnoten(), BeispielKanten());
-    w.MarkiereKreis();
+    w.Szene().MarkiereKreis();
     ASSERT_TRUE(Lauf().Spielt());
-    w.SpieleOderHalte();
+    w.Szene().SpieleOderHalte();
     EXPECT_FALSE(Lauf().Spielt());
-    w.ZumAnfang();
-    EXPECT_EQ(w.Textzeile(), u"Eulerkreis in 10 Schritten, Start und Ziel: A.");
-    EXPECT_EQ(w.Inhalt().Fortschritt, 0);
-    EXPECT_EQ(w.Inhalt().Steht, 0) << "before the first step the walker stands at the start";
+    w.Szene().ZumAnfang();
+    EXPECT_EQ(w.Szene().Textzeile(), u"Eulerkreis in 10 Schritten, Start und Ziel: A.");
+    EXPECT_EQ(w.Szene().Inhalt().Fortschritt, 0);
+    EXPECT_EQ(w.Szene().Inhalt().Steht, 0)
+        << "before the first step the walker stands at the start";
     for (int i = 0; i < 4; ++i) {
-        w.Weiter();
+        w.Szene().Weiter();
     }
-    EXPECT_EQ(w.Textzeile(), u"Schritt 4 von 10: D → A.");
-    EXPECT_EQ(w.Inhalt().Fortschritt, 4);
-    EXPECT_EQ(w.Inhalt().Markiert, 3) << "the step shown is marked on its edge";
-    EXPECT_EQ(w.Inhalt().Steht, 0) << "the walker stands at A, where the step arrived";
-    w.Zurueck();
-    EXPECT_EQ(w.Textzeile(), u"Schritt 3 von 10: F → D.");
-    EXPECT_EQ(w.Inhalt().Steht, 3) << "back at D";
-    w.ZumEnde();
-    EXPECT_EQ(w.Textzeile(), u"Schritt 10 von 10: B → A.");
-    EXPECT_EQ(w.Inhalt().Fortschritt, 10);
-    w.Weiter();
+    EXPECT_EQ(w.Szene().Textzeile(), u"Schritt 4 von 10: D → A.");
+    EXPECT_EQ(w.Szene().Inhalt().Fortschritt, 4);
+    EXPECT_EQ(w.Szene().Inhalt().Markiert, 3) << "the step shown is marked on its edge";
+    EXPECT_EQ(w.Szene().Inhalt().Steht, 0) << "the walker stands at A, where the step arrived";
+    w.Szene().Zurueck();
+    EXPECT_EQ(w.Szene().Textzeile(), u"Schritt 3 von 10: F → D.");
+    EXPECT_EQ(w.Szene().Inhalt().Steht, 3) << "back at D";
+    w.Szene().ZumEnde();
+    EXPECT_EQ(w.Szene().Textzeile(), u"Schritt 10 von 10: B → A.");
+    EXPECT_EQ(w.Szene().Inhalt().Fortschritt, 10);
+    w.Szene().Weiter();
     EXPECT_EQ(Lauf().Aktuell(), 10) << "no step past the end";
 }
 
 TEST_F(Wiedergabe, PlayingRunsToTheEndAtThePaceChosen) {
     Zeige(Z({U"A", U"B"}), Z({U"AB", U"BA"}));
-    w.MarkiereKreis();
-    w.SpieleOderHalte();  // pause
-    w.SetzeTempo(4);
-    w.ZumAnfang();
-    w.SpieleOderHalte();
+    w.Szene().MarkiereKreis();
+    w.Szene().SpieleOderHalte();  // pause
+    w.Szene().SetzeTempo(4);
+    w.Szene().ZumAnfang();
+    w.Szene().SpieleOderHalte();
     EXPECT_TRUE(Lauf().Spielt());
     EXPECT_EQ(Lauf().MsProBild(), Ablauf::Geschwindigkeiten.back());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Lauf().Spielt(); }, 3000));
     EXPECT_TRUE(Lauf().AmEnde());
-    EXPECT_EQ(w.Textzeile(), u"Schritt 2 von 2: B → A.");
-    w.SpieleOderHalte();
+    EXPECT_EQ(w.Szene().Textzeile(), u"Schritt 2 von 2: B → A.");
+    w.Szene().SpieleOderHalte();
     EXPECT_TRUE(Lauf().Spielt()) << "play at the end starts over";
     EXPECT_EQ(Lauf().Aktuell(), 0);
 }
@@ -89,33 +91,34 @@ TEST_F(Wiedergabe, TheEulerPathIsReadyToPlayAfterTheCheck) {
     // The house of Nikolaus: A and B are odd.
     Zeige(Z({U"A", U"B", U"C", U"D", U"E"}),
           Z({U"AB", U"BC", U"CD", U"DA", U"AC", U"BD", U"CE", U"DE"}));
-    EXPECT_EQ(w.Modus(), GraphZeichnung::Betrieb::Abspielen);
+    EXPECT_EQ(w.Szene().Modus(), Szene::Betrieb::Abspielen);
     EXPECT_EQ(Lauf().AnzBilder(), 9);
     EXPECT_FALSE(Lauf().Spielt()) << "the check plays nothing by itself";
-    const zeichnung::Bildinhalt vorher = w.Inhalt();
+    const zeichnung::Bildinhalt vorher = w.Szene().Inhalt();
     EXPECT_EQ(vorher.Start, 0);
     EXPECT_EQ(vorher.Ende, 1);
     EXPECT_EQ(vorher.Fortschritt, 0);
     EXPECT_FALSE(vorher.Grade.empty()) << "the degrees stay shown";
-    w.ZumEnde();
-    EXPECT_EQ(w.Inhalt().Fortschritt, 8);
-    EXPECT_TRUE(w.Textzeile().startsWith(u"Schritt 8 von 8: ")) << w.Textzeile().toStdString();
-    EXPECT_TRUE(w.Textzeile().endsWith(u"→ B."));
+    w.Szene().ZumEnde();
+    EXPECT_EQ(w.Szene().Inhalt().Fortschritt, 8);
+    EXPECT_TRUE(w.Szene().Textzeile().startsWith(u"Schritt 8 von 8: "))
+        << w.Szene().Textzeile().toStdString();
+    EXPECT_TRUE(w.Szene().Textzeile().endsWith(u"→ B."));
 
     Zeige(BeispielKnoten(), Z({U"AB", U"BC", U"CA", U"DE"}));
-    EXPECT_EQ(w.Modus(), GraphZeichnung::Betrieb::Zeichnen) << "two pieces: no path";
-    EXPECT_EQ(w.Inhalt().Start, -1);
+    EXPECT_EQ(w.Szene().Modus(), Szene::Betrieb::Zeichnen) << "two pieces: no path";
+    EXPECT_EQ(w.Szene().Inhalt().Start, -1);
 }
 
 TEST_F(Wiedergabe, TheSearchIsReplayedUntilItsCircuit) {
     Zeige(Z({U"A", U"B", U"C", U"D", U"E"}), Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"}));
-    w.ZeigeSuche();
-    EXPECT_EQ(w.Textzeile(), u"Start bei A.");
+    w.Szene().ZeigeSuche();
+    EXPECT_EQ(w.Szene().Textzeile(), u"Start bei A.");
     EXPECT_FALSE(Lauf().Spielt());
     QStringList texte;
     while (!Lauf().AmEnde()) {
-        w.Weiter();
-        texte.append(w.Textzeile());
+        w.Szene().Weiter();
+        texte.append(w.Szene().Textzeile());
     }
     EXPECT_TRUE(texte.contains(u"Sackgasse bei A: Dort ist keine Kante mehr frei."))
         << texte.join(u" | ").toStdString();
@@ -127,12 +130,12 @@ TEST_F(Wiedergabe, TheSearchIsReplayedUntilItsCircuit) {
     ASSERT_TRUE(SucheEulerkreis(
         Gelesen(Z({U"A", U"B", U"C", U"D", U"E"}), Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"})),
         gefunden));
-    const zeichnung::Bildinhalt ende = w.Inhalt();
+    const zeichnung::Bildinhalt ende = w.Szene().Inhalt();
     EXPECT_EQ(ende.Fortschritt, 6);
     EXPECT_EQ(ende.KanteJeSchritt, std::vector<int>(gefunden.KanteJeSchritt.begin(),
                                                     gefunden.KanteJeSchritt.begin() + 6));
-    w.ZumAnfang();
-    EXPECT_EQ(w.Inhalt().Fortschritt, 0);
+    w.Szene().ZumAnfang();
+    EXPECT_EQ(w.Szene().Inhalt().Fortschritt, 0);
 }
 
 // Practice picks are moves, not an edit's target: whichever way the walk ends, nothing
@@ -147,23 +150,24 @@ class EndeDerUebung : public Wiedergabe, public ::testing::WithParamInterface<Ue
 
 TEST_P(EndeDerUebung, LeavesNothingPicked) {
     Zeige(BrueckeKnoten(), BrueckeKanten());
-    w.BeginneUebung();
-    w.Waehle(Auswahl::Knoten(2));
-    w.Waehle(Auswahl::Kante(2));
-    w.UebungTipp();  // the tip picks the edge it names
-    ASSERT_FALSE(w.AktuelleAuswahl().Leer());
+    w.Szene().BeginneUebung();
+    w.Szene().Waehle(Auswahl::Knoten(2));
+    w.Szene().Waehle(Auswahl::Kante(2));
+    w.Szene().UebungTipp();  // the tip picks the edge it names
+    ASSERT_FALSE(w.Szene().AktuelleAuswahl().Leer());
     GetParam().beende(w);
-    EXPECT_FALSE(w.ImUebungsmodus());
-    EXPECT_TRUE(w.AktuelleAuswahl().Leer());
-    EXPECT_TRUE(w.Inhalt().Gewaehlt.Leer()) << "nothing ringed either";
+    EXPECT_FALSE(w.Szene().ImUebungsmodus());
+    EXPECT_TRUE(w.Szene().AktuelleAuswahl().Leer());
+    EXPECT_TRUE(w.Szene().Inhalt().Gewaehlt.Leer()) << "nothing ringed either";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     JedesEnde, EndeDerUebung,
-    ::testing::Values(Uebungsende{"Beenden", [](GraphZeichnung& z) { z.BeendeUebung(); }},
-                      Uebungsende{"Pruefung", [](GraphZeichnung& z) { z.MarkierePruefung(); }},
-                      Uebungsende{"Kreis", [](GraphZeichnung& z) { z.MarkiereKreis(); }},
-                      Uebungsende{"Suche", [](GraphZeichnung& z) { z.ZeigeSuche(); }}),
+    ::testing::Values(Uebungsende{"Beenden", [](GraphZeichnung& z) { z.Szene().BeendeUebung(); }},
+                      Uebungsende{"Pruefung",
+                                  [](GraphZeichnung& z) { z.Szene().MarkierePruefung(); }},
+                      Uebungsende{"Kreis", [](GraphZeichnung& z) { z.Szene().MarkiereKreis(); }},
+                      Uebungsende{"Suche", [](GraphZeichnung& z) { z.Szene().ZeigeSuche(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A walk picked in the drawing: each pick with the sentence it gets.
@@ -174,9 +178,9 @@ struct Zug {
 
 TEST_F(Wiedergabe, TheOwnWalkIsJudgedPickByPick) {
     Zeige(BrueckeKnoten(), BrueckeKanten());
-    w.BeginneUebung();
-    ASSERT_TRUE(w.ImUebungsmodus());
-    EXPECT_EQ(w.Modus(), GraphZeichnung::Betrieb::Ueben);
+    w.Szene().BeginneUebung();
+    ASSERT_TRUE(w.Szene().ImUebungsmodus());
+    EXPECT_EQ(w.Szene().Modus(), Szene::Betrieb::Ueben);
     const Zug zuege[] = {
         {Auswahl::Kante(0), u"Wähle zuerst einen Startknoten."},
         {Auswahl::Knoten(2), u"Du bist bei C. Noch 7 Kanten."},
@@ -194,59 +198,60 @@ TEST_F(Wiedergabe, TheOwnWalkIsJudgedPickByPick) {
          u"Geschafft! Du hast alle Kanten abgelaufen, von C nach D: ein Eulerweg."},
     };
     for (const Zug& zug : zuege) {
-        w.Waehle(zug.wahl);
-        EXPECT_TRUE(w.Textzeile().startsWith(QString::fromUtf16(zug.text)))
-            << w.Textzeile().toStdString();
+        w.Szene().Waehle(zug.wahl);
+        EXPECT_TRUE(w.Szene().Textzeile().startsWith(QString::fromUtf16(zug.text)))
+            << w.Szene().Textzeile().toStdString();
     }
-    EXPECT_EQ(w.UebungsKette(), u"CA-AB-BC-CD-DE-EF-FD-");
-    EXPECT_EQ(w.Inhalt().Fortschritt, 7);
-    EXPECT_EQ(w.Inhalt().Start, 2);
-    EXPECT_EQ(w.Inhalt().Ende, 3) << "the walk's end is ringed";
-    w.UebungZurueck();
-    EXPECT_EQ(w.UebungsKette(), u"CA-AB-BC-CD-DE-EF-");
-    EXPECT_EQ(w.Textzeile(), u"Du bist bei F. Noch 1 Kante.");
-    w.BeendeUebung();
-    EXPECT_FALSE(w.ImUebungsmodus());
-    EXPECT_EQ(w.Inhalt().Fortschritt, 0);
+    EXPECT_EQ(w.Szene().UebungsKette(), u"CA-AB-BC-CD-DE-EF-FD-");
+    EXPECT_EQ(w.Szene().Inhalt().Fortschritt, 7);
+    EXPECT_EQ(w.Szene().Inhalt().Start, 2);
+    EXPECT_EQ(w.Szene().Inhalt().Ende, 3) << "the walk's end is ringed";
+    w.Szene().UebungZurueck();
+    EXPECT_EQ(w.Szene().UebungsKette(), u"CA-AB-BC-CD-DE-EF-");
+    EXPECT_EQ(w.Szene().Textzeile(), u"Du bist bei F. Noch 1 Kante.");
+    w.Szene().BeendeUebung();
+    EXPECT_FALSE(w.Szene().ImUebungsmodus());
+    EXPECT_EQ(w.Szene().Inhalt().Fortschritt, 0);
 }
 
 TEST_F(Wiedergabe, AWarnedBridgeIsTakenWhenPickedAgainAndTheTipLeadsOn) {
     Zeige(BrueckeKnoten(), BrueckeKanten());
-    w.BeginneUebung();
-    w.Waehle(Auswahl::Knoten(2));
-    w.UebungTipp();
-    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(1)) << "the tip is picked in the drawing";
-    EXPECT_TRUE(w.Textzeile().startsWith(u"Tipp: Nimm die Kante von C nach B"));
-    w.Waehle(Auswahl::Kante(3));
-    ASSERT_TRUE(w.Textzeile().startsWith(u"Vorsicht"));
-    w.Waehle(Auswahl::Kante(3));
-    EXPECT_EQ(w.UebungsKette(), u"CD-");
-    w.Waehle(Auswahl::Kante(4));
-    w.Waehle(Auswahl::Kante(5));
-    w.Waehle(Auswahl::Kante(6));
-    EXPECT_TRUE(w.Textzeile().startsWith(u"Du steckst bei D fest")) << w.Textzeile().toStdString();
-    w.UebungZurueck();
-    w.UebungZurueck();
-    w.UebungZurueck();
-    w.UebungZurueck();
-    EXPECT_EQ(w.UebungsKette(), u"");
-    w.UebungZurueck();  // takes back the start
-    EXPECT_EQ(w.Textzeile(),
+    w.Szene().BeginneUebung();
+    w.Szene().Waehle(Auswahl::Knoten(2));
+    w.Szene().UebungTipp();
+    EXPECT_EQ(w.Szene().AktuelleAuswahl(), Auswahl::Kante(1)) << "the tip is picked in the drawing";
+    EXPECT_TRUE(w.Szene().Textzeile().startsWith(u"Tipp: Nimm die Kante von C nach B"));
+    w.Szene().Waehle(Auswahl::Kante(3));
+    ASSERT_TRUE(w.Szene().Textzeile().startsWith(u"Vorsicht"));
+    w.Szene().Waehle(Auswahl::Kante(3));
+    EXPECT_EQ(w.Szene().UebungsKette(), u"CD-");
+    w.Szene().Waehle(Auswahl::Kante(4));
+    w.Szene().Waehle(Auswahl::Kante(5));
+    w.Szene().Waehle(Auswahl::Kante(6));
+    EXPECT_TRUE(w.Szene().Textzeile().startsWith(u"Du steckst bei D fest"))
+        << w.Szene().Textzeile().toStdString();
+    w.Szene().UebungZurueck();
+    w.Szene().UebungZurueck();
+    w.Szene().UebungZurueck();
+    w.Szene().UebungZurueck();
+    EXPECT_EQ(w.Szene().UebungsKette(), u"");
+    w.Szene().UebungZurueck();  // takes back the start
+    EXPECT_EQ(w.Szene().Textzeile(),
               u"Nur C und D haben einen ungeraden Grad. Starte bei einem von "
               u"beiden, dann endest du beim anderen. Wähle einen Startknoten.");
-    w.SetzeListen(BrueckeKnoten(), Z({U"AB", U"BA"}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ImUebungsmodus(); }, 2000))
+    w.Szene().SetzeListen(BrueckeKnoten(), Z({U"AB", U"BA"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Szene().ImUebungsmodus(); }, 2000))
         << "an edit ends the own walk";
 }
 
 TEST_F(Wiedergabe, AClickInPracticeModeIsAMove) {
     Zeige(Z({U"A", U"B"}), Z({U"AB", U"BA"}));
-    w.BeginneUebung();
-    QTest::mouseClick(&w, Qt::LeftButton, {}, w.Lage().Knoten[0].Mitte.toPoint());
-    EXPECT_EQ(w.Textzeile(), u"Du bist bei A. Noch 2 Kanten.");
-    QTest::mouseClick(&w, Qt::LeftButton, {}, w.Lage().Kanten[1].Nummer.toPoint());
-    QTest::mouseClick(&w, Qt::LeftButton, {}, w.Lage().Kanten[0].Nummer.toPoint());
-    EXPECT_EQ(w.Textzeile(),
+    w.Szene().BeginneUebung();
+    QTest::mouseClick(&w, Qt::LeftButton, {}, w.Szene().Lage().Knoten[0].Mitte.toPoint());
+    EXPECT_EQ(w.Szene().Textzeile(), u"Du bist bei A. Noch 2 Kanten.");
+    QTest::mouseClick(&w, Qt::LeftButton, {}, w.Szene().Lage().Kanten[1].Nummer.toPoint());
+    QTest::mouseClick(&w, Qt::LeftButton, {}, w.Szene().Lage().Kanten[0].Nummer.toPoint());
+    EXPECT_EQ(w.Szene().Textzeile(),
               u"Geschafft! Du hast alle Kanten abgelaufen und bist wieder bei A: "
               u"ein Eulerkreis. Das war Weg 2 von 2. Das ist dein erster "
               u"Weg.");
@@ -254,7 +259,7 @@ TEST_F(Wiedergabe, AClickInPracticeModeIsAMove) {
 
 TEST_F(Wiedergabe, KeysPlayStepAndTabWalksThroughTheItems) {
     Zeige(BeispielKnoten(), BeispielKanten());
-    w.MarkiereKreis();
+    w.Szene().MarkiereKreis();
     Taste(Qt::Key_Space);
     EXPECT_FALSE(Lauf().Spielt());
     Taste(Qt::Key_Home);
@@ -277,16 +282,17 @@ TEST_F(Wiedergabe, KeysPlayStepAndTabWalksThroughTheItems) {
     ASSERT_TRUE(w.hasFocus());
     const int bild = Lauf().Aktuell();
     Taste(Qt::Key_Down);
-    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Knoten(0));
+    EXPECT_EQ(w.Szene().AktuelleAuswahl(), Auswahl::Knoten(0));
     for (int i = 0; i < 6; ++i) {
         Taste(Qt::Key_Down);
     }
-    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(0));
+    EXPECT_EQ(w.Szene().AktuelleAuswahl(), Auswahl::Kante(0));
     Taste(Qt::Key_Up);
-    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Knoten(5));
-    w.SetzeAuswahl(Auswahl::Knoten(0));
+    EXPECT_EQ(w.Szene().AktuelleAuswahl(), Auswahl::Knoten(5));
+    w.Szene().SetzeAuswahl(Auswahl::Knoten(0));
     Taste(Qt::Key_Up);
-    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(9)) << "Up from the first goes round to the last";
+    EXPECT_EQ(w.Szene().AktuelleAuswahl(), Auswahl::Kante(9))
+        << "Up from the first goes round to the last";
     EXPECT_EQ(Lauf().Aktuell(), bild);
 }
 
@@ -311,8 +317,8 @@ TEST_F(Wiedergabe, ScreenReadersSeeEveryNodeAndEdge) {
     EXPECT_EQ(namen.back(), u"Kante 10 zwischen E und F");
     // The node's place on screen is where it is drawn.
     QAccessibleInterface* a = zugang->child(zugang->childCount() - 16);
-    EXPECT_TRUE(a->rect().contains(w.mapToGlobal(w.Lage().Knoten[0].Mitte.toPoint())));
-    w.SetzeAuswahl(Auswahl::Knoten(0));
+    EXPECT_TRUE(a->rect().contains(w.mapToGlobal(w.Szene().Lage().Knoten[0].Mitte.toPoint())));
+    w.Szene().SetzeAuswahl(Auswahl::Knoten(0));
     EXPECT_TRUE(a->state().selected);
 }
 
@@ -353,17 +359,17 @@ class Haus : public ::testing::Test {
 protected:
     Haus() {
         w.resize(400, 330);
-        w.SetzeListen(HausKnoten(), HausKanten());
-        w.MarkierePruefung();
-        w.BeginneUebung();
+        w.Szene().SetzeListen(HausKnoten(), HausKanten());
+        w.Szene().MarkierePruefung();
+        w.Szene().BeginneUebung();
     }
     // Walks way `nummer` from A, as the core numbers the ways, pick by pick.
     void GeheWeg(unsigned long nummer) {
         TWeg weg;
         ASSERT_TRUE(zaehler.Weg(U'A', nummer, weg));
-        w.Waehle(Auswahl::Knoten(0));
+        w.Szene().Waehle(Auswahl::Knoten(0));
         for (int i = 0; i < weg.Anzahl; ++i) {
-            w.Waehle(Auswahl::Kante(weg.KanteJeSchritt[i]));
+            w.Szene().Waehle(Auswahl::Kante(weg.KanteJeSchritt[i]));
         }
     }
     GraphZeichnung w;
@@ -371,47 +377,49 @@ protected:
 };
 
 TEST_F(Haus, ThePupilIsToldWhereToStartAndWhenAWayIsNew) {
-    EXPECT_TRUE(w.Textzeile().startsWith(u"Nur A und B haben einen ungeraden Grad."));
-    w.Waehle(Auswahl::Knoten(4));
+    EXPECT_TRUE(w.Szene().Textzeile().startsWith(u"Nur A und B haben einen ungeraden Grad."));
+    w.Szene().Waehle(Auswahl::Knoten(4));
     EXPECT_TRUE(
-        w.Textzeile().startsWith(u"Von E aus kommst du nicht durch alle Kanten. Nur A "
-                                 u"und B haben einen ungeraden Grad."))
-        << w.Textzeile().toStdString();
-    w.UebungZurueck();  // the start E taken back
+        w.Szene().Textzeile().startsWith(u"Von E aus kommst du nicht durch alle Kanten. Nur A "
+                                         u"und B haben einen ungeraden Grad."))
+        << w.Szene().Textzeile().toStdString();
+    w.Szene().UebungZurueck();  // the start E taken back
 
     GeheWeg(1);
-    EXPECT_TRUE(w.Textzeile().endsWith(u"Das war Weg 1 von 44. Das ist dein erster Weg."))
-        << w.Textzeile().toStdString();
-    w.BeendeUebung();
-    w.BeginneUebung();  // the ways found stay while the graph does
+    EXPECT_TRUE(w.Szene().Textzeile().endsWith(u"Das war Weg 1 von 44. Das ist dein erster Weg."))
+        << w.Szene().Textzeile().toStdString();
+    w.Szene().BeendeUebung();
+    w.Szene().BeginneUebung();  // the ways found stay while the graph does
     GeheWeg(17);
-    EXPECT_TRUE(w.Textzeile().endsWith(
+    EXPECT_TRUE(w.Szene().Textzeile().endsWith(
         u"Das war Weg 17 von 44. Du hast jetzt 2 verschiedene Wege gefunden."))
-        << w.Textzeile().toStdString();
-    w.BeendeUebung();
-    w.BeginneUebung();
+        << w.Szene().Textzeile().toStdString();
+    w.Szene().BeendeUebung();
+    w.Szene().BeginneUebung();
     GeheWeg(1);
-    EXPECT_TRUE(w.Textzeile().endsWith(u"Das war Weg 1 von 44. Diesen Weg hattest du schon."));
+    EXPECT_TRUE(
+        w.Szene().Textzeile().endsWith(u"Das war Weg 1 von 44. Diesen Weg hattest du schon."));
 
     // A changed graph starts the count anew.
     Zeilen mehr = HausKanten();
     mehr.push_back(U"AB");
-    w.SetzeListen(HausKnoten(), mehr);
-    w.FolgeSofort();
-    w.SetzeListen(HausKnoten(), HausKanten());
-    w.FolgeSofort();
-    w.BeginneUebung();
+    w.Szene().SetzeListen(HausKnoten(), mehr);
+    w.Szene().FolgeSofort();
+    w.Szene().SetzeListen(HausKnoten(), HausKanten());
+    w.Szene().FolgeSofort();
+    w.Szene().BeginneUebung();
     GeheWeg(17);
-    EXPECT_TRUE(w.Textzeile().endsWith(u"Das ist dein erster Weg.")) << w.Textzeile().toStdString();
+    EXPECT_TRUE(w.Szene().Textzeile().endsWith(u"Das ist dein erster Weg."))
+        << w.Szene().Textzeile().toStdString();
 }
 
 TEST_F(Haus, TheTipsHaloGoesWithZurueck) {
-    w.Waehle(Auswahl::Knoten(0));
-    w.Waehle(Auswahl::Kante(0));  // A → B
-    w.UebungTipp();
-    ASSERT_EQ(w.AktuelleAuswahl().Was, Auswahl::Art::Kante);
-    w.UebungZurueck();
-    EXPECT_TRUE(w.AktuelleAuswahl().Leer()) << "the tip named a move from B";
+    w.Szene().Waehle(Auswahl::Knoten(0));
+    w.Szene().Waehle(Auswahl::Kante(0));  // A → B
+    w.Szene().UebungTipp();
+    ASSERT_EQ(w.Szene().AktuelleAuswahl().Was, Auswahl::Art::Kante);
+    w.Szene().UebungZurueck();
+    EXPECT_TRUE(w.Szene().AktuelleAuswahl().Leer()) << "the tip named a move from B";
 }
 
 TEST_F(Haus, UpAndDownGoOnlyThroughTheNextMoves) {
@@ -422,23 +430,23 @@ TEST_F(Haus, UpAndDownGoOnlyThroughTheNextMoves) {
     std::vector<Auswahl> besucht;
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(&w, Qt::Key_Down);
-        besucht.push_back(w.AktuelleAuswahl());
+        besucht.push_back(w.Szene().AktuelleAuswahl());
     }
     EXPECT_EQ(besucht,
               (std::vector<Auswahl>{Auswahl::Knoten(0), Auswahl::Knoten(1), Auswahl::Knoten(2),
                                     Auswahl::Knoten(3), Auswahl::Knoten(4)}));
-    w.Waehle(Auswahl::Knoten(0));  // at A: A–B, D–A and A–C
-    w.SetzeAuswahl({});
+    w.Szene().Waehle(Auswahl::Knoten(0));  // at A: A–B, D–A and A–C
+    w.Szene().SetzeAuswahl({});
     besucht.clear();
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(&w, Qt::Key_Down);
-        besucht.push_back(w.AktuelleAuswahl());
+        besucht.push_back(w.Szene().AktuelleAuswahl());
     }
     EXPECT_EQ(besucht, (std::vector<Auswahl>{Auswahl::Kante(0), Auswahl::Kante(3),
                                              Auswahl::Kante(4), Auswahl::Kante(0)}))
         << "past the last move round to the first, never an edge that is no move";
     QTest::keyClick(&w, Qt::Key_Up);
-    EXPECT_EQ(w.AktuelleAuswahl(), Auswahl::Kante(4));
+    EXPECT_EQ(w.Szene().AktuelleAuswahl(), Auswahl::Kante(4));
 }
 
 }  // namespace

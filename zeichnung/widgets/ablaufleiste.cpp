@@ -185,56 +185,56 @@ void Ablaufleiste::Stapele() {
 
 // What each button asks of the drawing.
 void Ablaufleiste::VerbindeKnoepfe() {
-    connect(anfang_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumAnfang);
-    connect(zurueck_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Zurueck);
-    connect(spielen_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::SpieleOderHalte);
-    connect(weiter_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::Weiter);
-    connect(ende_, &QToolButton::clicked, zeichnung_, &GraphZeichnung::ZumEnde);
-    connect(tempo_, &QSlider::valueChanged, zeichnung_, &GraphZeichnung::SetzeTempo);
+    connect(anfang_, &QToolButton::clicked, &zeichnung_->Szene(), &Szene::ZumAnfang);
+    connect(zurueck_, &QToolButton::clicked, &zeichnung_->Szene(), &Szene::Zurueck);
+    connect(spielen_, &QToolButton::clicked, &zeichnung_->Szene(), &Szene::SpieleOderHalte);
+    connect(weiter_, &QToolButton::clicked, &zeichnung_->Szene(), &Szene::Weiter);
+    connect(ende_, &QToolButton::clicked, &zeichnung_->Szene(), &Szene::ZumEnde);
+    connect(tempo_, &QSlider::valueChanged, &zeichnung_->Szene(), &Szene::SetzeTempo);
     // The checkable buttons act on `toggled`: a click toggles them too, and a screen
     // reader's Toggle does nothing else. Auffrischen sets them without a signal.
-    connect(sucheZeigen_, &QPushButton::toggled, zeichnung_, &GraphZeichnung::ZeigeSuche);
+    connect(sucheZeigen_, &QPushButton::toggled, &zeichnung_->Szene(), &Szene::ZeigeSuche);
     connect(selbstVersuchen_, &QPushButton::clicked, this, [this] {
-        zeichnung_->BeginneUebung();
-        if (zeichnung_->ImUebungsmodus()) {
+        zeichnung_->Szene().BeginneUebung();
+        if (zeichnung_->Szene().ImUebungsmodus()) {
             // The walk is picked in the drawing: by mouse, or by Tab and Enter from here.
             zeichnung_->setFocus(Qt::TabFocusReason);
         }
     });
-    connect(tipp_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebungTipp);
-    connect(uebungZurueck_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebungZurueck);
+    connect(tipp_, &QPushButton::clicked, &zeichnung_->Szene(), &Szene::UebungTipp);
+    connect(uebungZurueck_, &QPushButton::clicked, &zeichnung_->Szene(), &Szene::UebungZurueck);
     connect(kopieren_, &QPushButton::clicked, this, &Ablaufleiste::KopiereKette);
     connect(beenden_, &QPushButton::clicked, this, [this] {
-        zeichnung_->BeendeUebung();
+        zeichnung_->Szene().BeendeUebung();
         selbstVersuchen_->setFocus(Qt::OtherFocusReason);  // where the walk was begun
     });
-    using Antwort = GraphZeichnung::Antwort;
+    using Antwort = Szene::Antwort;
     const auto zeige = [this](Antwort antwort, bool an) {
-        zeichnung_->ZeigeAntwort(an ? antwort : Antwort::Keine);
+        zeichnung_->Szene().ZeigeAntwort(an ? antwort : Antwort::Keine);
         Auffrischen();  // also when nothing changed, so the buttons show what is shown
     };
     connect(doppeltGehen_, &QPushButton::toggled, this,
             [zeige](bool an) { zeige(Antwort::DoppeltGehen, an); });
     connect(ergaenzen_, &QPushButton::toggled, this,
             [zeige](bool an) { zeige(Antwort::Ergaenzen, an); });
-    connect(uebernehmen_, &QPushButton::clicked, zeichnung_, &GraphZeichnung::UebernimmAntwort);
+    connect(uebernehmen_, &QPushButton::clicked, &zeichnung_->Szene(), &Szene::UebernimmAntwort);
     connect(wieVieleWege_, &QPushButton::clicked, this, [this] {
-        zeichnung_->ZaehleWege();
+        zeichnung_->Szene().ZaehleWege();
         (naechsterWeg_->isEnabled() ? naechsterWeg_ : vorigerWeg_)->setFocus(Qt::OtherFocusReason);
     });
     connect(vorigerWeg_, &QToolButton::clicked, this,
-            [this] { zeichnung_->ZeigeNachbarweg(false); });
+            [this] { zeichnung_->Szene().ZeigeNachbarweg(false); });
     connect(naechsterWeg_, &QToolButton::clicked, this,
-            [this] { zeichnung_->ZeigeNachbarweg(true); });
+            [this] { zeichnung_->Szene().ZeigeNachbarweg(true); });
     connect(zeichnung_, &GraphZeichnung::AblaufGeaendert, this, &Ablaufleiste::Auffrischen);
 }
 
 void Ablaufleiste::Auffrischen() {
-    const Ablauf& ablauf = zeichnung_->Wiedergegeben().Ablauf();
-    const bool ueben = zeichnung_->ImUebungsmodus();
+    const Ablauf& ablauf = zeichnung_->Szene().Wiedergegeben().Ablauf();
+    const bool ueben = zeichnung_->Szene().ImUebungsmodus();
     const bool abspielbar = !ueben && ablauf.AnzBilder() > 1;
-    const bool antworten = !ueben && zeichnung_->AntwortenMoeglich();
-    const bool wege = zeichnung_->WegeZaehlbar();
+    const bool antworten = !ueben && zeichnung_->Szene().AntwortenMoeglich();
+    const bool wege = zeichnung_->Szene().WegeZaehlbar();
     const bool geaendert = wiedergabe_->isHidden() == abspielbar || uebung_->isHidden() == ueben ||
                            antworten_->isHidden() == antworten || wege_->isHidden() == wege;
 
@@ -254,8 +254,8 @@ void Ablaufleiste::Auffrischen() {
         const QSignalBlocker still(tempo_);
         tempo_->setValue(ablauf.Stufe());
     }
-    uebungZurueck_->setEnabled(ueben &&
-                               zeichnung_->Uebungsstand()->Stand().Zustand() != Stand::OhneStart);
+    uebungZurueck_->setEnabled(ueben && zeichnung_->Szene().Uebungsstand()->Stand().Zustand() !=
+                                            Stand::OhneStart);
 
     {
         // The state shown, not a request: set without `toggled`, so that nothing runs again.
@@ -264,22 +264,23 @@ void Ablaufleiste::Auffrischen() {
         const QSignalBlocker stillErgaenzen(ergaenzen_);
         // A click on the pressed "Suche zeigen" shows the search again from its start; it
         // stays pressed.
-        sucheZeigen_->setChecked(zeichnung_->Wiedergegeben().Was() == Wiedergabe::Art::Suche);
-        const GraphZeichnung::Antwort antwort = zeichnung_->GezeigteAntwort();
-        doppeltGehen_->setChecked(antwort == GraphZeichnung::Antwort::DoppeltGehen);
-        ergaenzen_->setChecked(antwort == GraphZeichnung::Antwort::Ergaenzen);
+        sucheZeigen_->setChecked(zeichnung_->Szene().Wiedergegeben().Was() ==
+                                 Wiedergabe::Art::Suche);
+        const Szene::Antwort antwort = zeichnung_->Szene().GezeigteAntwort();
+        doppeltGehen_->setChecked(antwort == Szene::Antwort::DoppeltGehen);
+        ergaenzen_->setChecked(antwort == Szene::Antwort::Ergaenzen);
     }
-    uebernehmen_->setEnabled(!zeichnung_->VorgeschlageneKanten().empty());
+    uebernehmen_->setEnabled(!zeichnung_->Szene().VorgeschlageneKanten().empty());
 
-    const bool gezaehlt = zeichnung_->WegeGezaehlt();
+    const bool gezaehlt = zeichnung_->Szene().WegeGezaehlt();
     wieVieleWege_->setVisible(!gezaehlt);
     for (QWidget* w : {static_cast<QWidget*>(vorigerWeg_), static_cast<QWidget*>(wegzahl_),
                        static_cast<QWidget*>(naechsterWeg_)}) {
         w->setVisible(gezaehlt);
     }
-    wegzahl_->SetzeText(zeichnung_->Wegzahl());
-    vorigerWeg_->setEnabled(zeichnung_->HatNachbarweg(false));
-    naechsterWeg_->setEnabled(zeichnung_->HatNachbarweg(true));
+    wegzahl_->SetzeText(zeichnung_->Szene().Wegzahl());
+    vorigerWeg_->setEnabled(zeichnung_->Szene().HatNachbarweg(false));
+    naechsterWeg_->setEnabled(zeichnung_->Szene().HatNachbarweg(true));
 
     wiedergabe_->setVisible(abspielbar);
     normal_->setVisible(!ueben);
@@ -301,7 +302,7 @@ int Ablaufleiste::VolleHoehe() const {
 }
 
 void Ablaufleiste::KopiereKette() {
-    QApplication::clipboard()->setText(zeichnung_->UebungsKette());
+    QApplication::clipboard()->setText(zeichnung_->Szene().UebungsKette());
 }
 
 }  // namespace eulerkreis::zeichnung

@@ -82,9 +82,9 @@ public:
         : QObject(&zeichnung),
           zeichnung_(zeichnung),
           leiste_(leiste),
-          text_(zeichnung.Textzeile()),
-          wegzahl_(zeichnung.Wegzahl()),
-          spielt_(zeichnung.Wiedergegeben().Ablauf().Spielt()) {
+          text_(zeichnung.Szene().Textzeile()),
+          wegzahl_(zeichnung.Szene().Wegzahl()),
+          spielt_(zeichnung.Szene().Wiedergegeben().Ablauf().Spielt()) {
         pruefen_.setSingleShot(true);
         pruefen_.setInterval(0);
         connect(&pruefen_, &QTimer::timeout, this, &Zeichnungsansage::Pruefe);
@@ -103,14 +103,14 @@ public:
 
 private:
     void Pruefe() {
-        const QString text = zeichnung_.Textzeile();
-        const QString wegzahl = zeichnung_.Wegzahl();
-        const bool spielt = zeichnung_.Wiedergegeben().Ablauf().Spielt();
+        const QString text = zeichnung_.Szene().Textzeile();
+        const QString wegzahl = zeichnung_.Szene().Wegzahl();
+        const bool spielt = zeichnung_.Szene().Wiedergegeben().Ablauf().Spielt();
         const bool neuerText = text != text_;
         const bool neueWegzahl = wegzahl != wegzahl_ && !wegzahl.isEmpty();
         // Paused or at its end; a walk that an edit took away did neither.
         const bool angehalten =
-            spielt_ && !spielt && zeichnung_.Wiedergegeben().Ablauf().AnzBilder() > 0;
+            spielt_ && !spielt && zeichnung_.Szene().Wiedergegeben().Ablauf().AnzBilder() > 0;
         text_ = text;
         wegzahl_ = wegzahl;
         spielt_ = spielt;

@@ -208,8 +208,8 @@ void MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZeichnu
     MaleFuerPapier(zeichnung, maler, wahl);
     maler.restore();
     Dateiinhalt inhalt;
-    inhalt.Knoten = zeichnung.Stand().Knotenzeilen();
-    inhalt.Kanten = zeichnung.Stand().Kantenzeilen();
+    inhalt.Knoten = zeichnung.Szene().Stand().Knotenzeilen();
+    inhalt.Kanten = zeichnung.Szene().Stand().Kantenzeilen();
     const double y = bild.height() * skala + 2 * Zeilenabstand;
     Absatz(maler, QRectF(0, y, seite.width(), 0), Figur(inhalt).Loesungstext(),
            Schrift(Textgroesse, false));

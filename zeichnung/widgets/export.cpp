@@ -29,7 +29,7 @@ struct Plan {
 
 // The drawing's room has the window's shape, so the places the user gave keep their look.
 Plan Plane(const GraphZeichnung& zeichnung, Bildwahl wahl) {
-    const QRectF raum = zeichnung.Lage().Raum;
+    const QRectF raum = zeichnung.Szene().Lage().Raum;
     const double format =
         raum.width() > 1 && raum.height() > 1
             ? std::clamp(raum.height() / raum.width(), FlachstesFormat, HoechstesFormat)
@@ -38,7 +38,7 @@ Plan Plane(const GraphZeichnung& zeichnung, Bildwahl wahl) {
     plan.leinwand = QRectF(0, 0, PapierBreite, Rand * 2 + (PapierBreite - 2 * Rand) * format);
     plan.groesse = plan.leinwand.size();
     if (wahl.MitTextzeile) {
-        plan.text = zeichnung.Textzeile();
+        plan.text = zeichnung.Szene().Textzeile();
         const double breite = PapierBreite - 2 * Rand;
         const double hoehe = Texthoehe(plan.text, breite, zeichnung.font());
         plan.textrahmen = QRectF(Rand, plan.leinwand.bottom() + Textabstand, breite, hoehe);
@@ -59,7 +59,7 @@ void MaleFuerPapier(const GraphZeichnung& zeichnung, QPainter& maler, Bildwahl w
     Zeichnungslage lage = zeichnung.Szene().LageIn(plan.leinwand);
     FuerPapier(lage);
     maler.fillRect(QRectF(QPointF(), plan.groesse), Qt::white);
-    MalePapier(maler, plan.leinwand, lage, zeichnung.Inhalt(), zeichnung.font(), plan.text,
+    MalePapier(maler, plan.leinwand, lage, zeichnung.Szene().Inhalt(), zeichnung.font(), plan.text,
                plan.textrahmen);
 }
 
@@ -91,7 +91,7 @@ bool SchreibeSvg(const GraphZeichnung& zeichnung, const QString& pfad, Bildwahl 
     svg.setSize(groesse.toSize());
     svg.setViewBox(QRectF(QPointF(), groesse));
     svg.setTitle(QStringLiteral("Eulerkreis"));
-    svg.setDescription(zeichnung.Textzeile());
+    svg.setDescription(zeichnung.Szene().Textzeile());
     QPainter maler;
     if (!maler.begin(&svg)) {
         return false;

@@ -3,13 +3,12 @@
 // A live drawing of the graph as the two lists are typed. It shows its Szene (the lists
 // read, the marks, the pick, playback and practice), paints it with Male, and turns the
 // mouse, the keys and the focus into calls of the scene. Its text line says in German what
-// the drawing shows. The member functions below the constructor hand on to the scene.
+// the drawing shows. Everything else is the scene's: callers reach it through Szene().
 #pragma once
 
 #include <QSize>
 #include <QString>
 #include <QWidget>
-#include <utility>
 
 #include "zeichnung/malen/malen.h"
 #include "zeichnung/szene/szene.h"
@@ -25,19 +24,14 @@ class GraphZeichnung : public QWidget {
 public:
     explicit GraphZeichnung(QWidget* parent = nullptr);
 
+    // What the drawing shows (the lists read, the marks, the pick, playback, practice, the
+    // answers and the count of ways): the window, the bar and the tests call it directly.
     [[nodiscard]] zeichnung::Szene& Szene() { return *szene_; }
     [[nodiscard]] const zeichnung::Szene& Szene() const { return *szene_; }
 
     // Paints the drawing and its text line as on screen, without the focus frame: what
     // export and the clipboard take.
     void MaleBild(QPainter& maler) const;
-
-    void SetzeListen(const Zeilen& knoten, const Zeilen& kanten) {
-        szene_->SetzeListen(knoten, kanten);
-    }
-    void MarkierePruefung() { szene_->MarkierePruefung(); }
-    void MarkiereKreis() { szene_->MarkiereKreis(); }
-    [[nodiscard]] QString Textzeile() const { return szene_->Textzeile(); }
 
     // For a projector: one step larger or smaller (Zoomstufen), or back to 1. The text line
     // grows with the drawing; ZoomGeaendert tells the window, whose bar grows too.
@@ -46,54 +40,6 @@ public:
     void NormaleGroesse();
     [[nodiscard]] double Zoom() const { return szene_->Zoom(); }
     static constexpr double Zoomstufen[] = {0.8, 1, 1.25, 1.5, 1.75, 2, 2.5, 3};
-
-    void SetzeFesteOrte(FesteOrte lagen) { szene_->SetzeFesteOrte(std::move(lagen)); }
-    [[nodiscard]] const Zeichnungslage& Lage() const { return szene_->Lage(); }
-    [[nodiscard]] const Listenstand& Stand() const { return szene_->Stand(); }
-    [[nodiscard]] Bildinhalt Inhalt() const { return szene_->Inhalt(); }
-
-    void SetzeAuswahl(Auswahl auswahl) { szene_->SetzeAuswahl(auswahl); }
-    void SetzeZiehvorschau(const Ziehvorschau& v) { szene_->SetzeZiehvorschau(v); }
-    [[nodiscard]] Auswahl AktuelleAuswahl() const { return szene_->AktuelleAuswahl(); }
-
-    using Betrieb = zeichnung::Szene::Betrieb;
-    [[nodiscard]] Betrieb Modus() const { return szene_->Modus(); }
-    [[nodiscard]] bool ImUebungsmodus() const { return szene_->ImUebungsmodus(); }
-
-    [[nodiscard]] const Wiedergabe& Wiedergegeben() const { return szene_->Wiedergegeben(); }
-    void ZumAnfang() { szene_->ZumAnfang(); }
-    void Zurueck() { szene_->Zurueck(); }
-    void SpieleOderHalte() { szene_->SpieleOderHalte(); }
-    void Weiter() { szene_->Weiter(); }
-    void ZumEnde() { szene_->ZumEnde(); }
-    void SetzeTempo(int stufe) { szene_->SetzeTempo(stufe); }
-    void ZeigeSuche() { szene_->ZeigeSuche(); }
-
-    void BeginneUebung() { szene_->BeginneUebung(); }
-    void BeendeUebung() { szene_->BeendeUebung(); }
-    void UebungTipp() { szene_->UebungTipp(); }
-    void UebungZurueck() { szene_->UebungZurueck(); }
-    [[nodiscard]] QString UebungsKette() const { return szene_->UebungsKette(); }
-    [[nodiscard]] const Uebungsleitung* Uebungsstand() const { return szene_->Uebungsstand(); }
-    void Waehle(Auswahl auswahl) { szene_->Waehle(auswahl); }
-
-    using Antwort = zeichnung::Szene::Antwort;
-    [[nodiscard]] bool AntwortenMoeglich() const { return szene_->AntwortenMoeglich(); }
-    [[nodiscard]] Antwort GezeigteAntwort() const { return szene_->GezeigteAntwort(); }
-    void ZeigeAntwort(Antwort antwort) { szene_->ZeigeAntwort(antwort); }
-    [[nodiscard]] const Kantenpaare& VorgeschlageneKanten() const {
-        return szene_->VorgeschlageneKanten();
-    }
-    void UebernimmAntwort() { szene_->UebernimmAntwort(); }
-
-    [[nodiscard]] bool WegeZaehlbar() const { return szene_->WegeZaehlbar(); }
-    void ZaehleWege() { szene_->ZaehleWege(); }
-    [[nodiscard]] bool WegeGezaehlt() const { return szene_->WegeGezaehlt(); }
-    [[nodiscard]] QString Wegzahl() const { return szene_->Wegzahl(); }
-    [[nodiscard]] bool HatNachbarweg(bool vor) const { return szene_->HatNachbarweg(vor); }
-    void ZeigeNachbarweg(bool vor) { szene_->ZeigeNachbarweg(vor); }
-    void FolgeSofort() { szene_->FolgeSofort(); }
-    void Melde(const QString& satz) { szene_->Melde(satz); }
 
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] QSize sizeHint() const override;

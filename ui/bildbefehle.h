@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// The window's picture commands: the drawing copied, exported as PNG, SVG or PDF, printed,
+// and a worksheet of tasks made from it and the examples.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace eulerkreis::dokument {
+class Dokument;
+}  // namespace eulerkreis::dokument
+namespace eulerkreis::zeichnung {
+class GraphZeichnung;
+struct Bildwahl;
+}  // namespace eulerkreis::zeichnung
+
+namespace eulerkreis::ui {
+
+class Bildbefehle : public QObject {
+    Q_OBJECT
+
+public:
+    Bildbefehle(QWidget& fenster, dokument::Dokument& dokument);
+
+    // The drawing, once the window is wide enough for it: what the commands take.
+    void Verbinde(zeichnung::GraphZeichnung* zeichnung);
+
+    void KopiereBild();
+    // The figures ticked in a small dialog (the graph in the window first) as tasks, then a
+    // PDF under a name asked for; `pfad` given, no dialog for the name.
+    void Arbeitsblatt(const QString& pfad = {});
+    // The picture as `art` (png, svg, pdf) under a name asked for; PNG at `skala`.
+    void ExportiereMitDialog(const QString& art, double skala = 2);
+
+    // Only on the drawing: in a list this key copies the list's text.
+    QAction* const AktionBildKopieren;
+    // Pictures for paper: with the text line below (off at first), and printed.
+    QAction* const AktionMitTextzeile;
+    QAction* const AktionDrucken;       // Ctrl+P, with a preview
+    QAction* const AktionArbeitsblatt;  // tasks and their solutions as a PDF
+
+private:
+    void VerbindeAktionen();
+    void Drucke();
+    [[nodiscard]] zeichnung::Bildwahl Bildwahl() const;
+
+    QWidget& fenster_;
+    dokument::Dokument& dokument_;
+    zeichnung::GraphZeichnung* zeichnung_ = nullptr;
+};
+
+}  // namespace eulerkreis::ui
