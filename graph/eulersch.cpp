@@ -5,13 +5,10 @@
 #include "graph/eulersch.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <limits>
 #include <numeric>
-#include <queue>
 
 #include "graph/diagnose.h"
+#include "graph/paarung.h"
 
 namespace eulerkreis {
 
@@ -87,112 +84,49 @@ struct Befund {
 // with the lowest index first wherever several are as short.
 class Wege {
 public:
-    explicit Wege(const Buchstabentafel& tafel) : tafel_(tafel) {}
+    explicit Wege(const Buchstabentafel& tafel) : beginn_(tafel.Namen.size() + 1) {
+        // Each letter's edges by index (a loop never leads anywhere new), as one flat array.
+        for (const auto& [a, b] : tafel.Kanten) {
+            ++beginn_[a + 1];
+            ++beginn_[b + 1];
+        }
+        for (std::size_t i = 1; i < beginn_.size(); ++i) {
+            beginn_[i] += beginn_[i - 1];
+        }
+        std::vector<int> frei(beginn_.begin(), beginn_.end() - 1);
+        nachbarn_.resize(2 * tafel.Kanten.size());
+        for (std::size_t k = 0; k < tafel.Kanten.size(); ++k) {
+            const auto [a, b] = tafel.Kanten[k];
+            nachbarn_[frei[a]++] = {b, static_cast<int>(k)};
+            nachbarn_[frei[b]++] = {a, static_cast<int>(k)};
+        }
+    }
 
     // From letter `von`: distance to each letter (-1 unreachable) and the edge it is reached by.
     void Von(int von, std::vector<int>& abstand, std::vector<int>& kanteDahin) const {
-        const std::size_t n = tafel_.Namen.size();
+        const std::size_t n = beginn_.size() - 1;
         abstand.assign(n, -1);
         kanteDahin.assign(n, -1);
-        std::queue<int> schlange;
+        std::vector<int> schlange{von};
+        schlange.reserve(n);
         abstand[von] = 0;
-        schlange.push(von);
-        while (!schlange.empty()) {
-            const int hier = schlange.front();
-            schlange.pop();
-            for (std::size_t k = 0; k < tafel_.Kanten.size(); ++k) {
-                const auto [a, b] = tafel_.Kanten[k];
-                const int dort = a == hier ? b : b == hier ? a : -1;
-                if (dort >= 0 && abstand[dort] < 0) {
+        for (std::size_t i = 0; i < schlange.size(); ++i) {
+            const int hier = schlange[i];
+            for (int j = beginn_[hier]; j < beginn_[hier + 1]; ++j) {
+                const auto [dort, kante] = nachbarn_[j];
+                if (abstand[dort] < 0) {
                     abstand[dort] = abstand[hier] + 1;
-                    kanteDahin[dort] = static_cast<int>(k);
-                    schlange.push(dort);
+                    kanteDahin[dort] = kante;
+                    schlange.push_back(dort);
                 }
             }
         }
     }
 
 private:
-    const Buchstabentafel& tafel_;
+    std::vector<int> beginn_;
+    std::vector<std::pair<int, int>> nachbarn_;  // (letter, edge) round each letter
 };
-
-constexpr int MaxGenauUngerade = 16;
-constexpr int Unendlich = std::numeric_limits<int>::max() / 4;
-
-// The least total distance of a pairing of all letters in `ungerade` (their distances in
-// `abstand`): over subsets, always pairing the lowest letter left. Returns the pairs.
-std::vector<std::pair<int, int>> BestePaarung(const std::vector<std::vector<int>>& abstand,
-                                              bool einPaarFrei) {
-    const int n = static_cast<int>(abstand.size());
-    const std::uint32_t voll = (1U << n) - 1;
-    // kosten[m]: the least total for pairing exactly the letters in m (m of even size).
-    std::vector<int> kosten(std::size_t{1} << n, Unendlich);
-    std::vector<std::int8_t> partner(std::size_t{1} << n, -1);
-    kosten[0] = 0;
-    for (std::uint32_t m = 1; m <= voll; ++m) {
-        if (std::popcount(m) % 2 != 0) {
-            continue;
-        }
-        const int i = std::countr_zero(m);
-        for (int j = i + 1; j < n; ++j) {
-            if ((m >> j & 1U) == 0) {
-                continue;
-            }
-            const int rest = kosten[m & ~(1U << i) & ~(1U << j)];
-            if (rest < Unendlich && rest + abstand[i][j] < kosten[m]) {
-                kosten[m] = rest + abstand[i][j];
-                partner[m] = static_cast<std::int8_t>(j);
-            }
-        }
-    }
-    std::uint32_t m = voll;
-    if (einPaarFrei && n >= 2) {
-        // Leave out the pair whose absence saves the most; the first such pair on a tie.
-        std::uint32_t besteMenge = voll;
-        int beste = Unendlich + 1;
-        for (int i = 0; i < n; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                const std::uint32_t r = voll & ~(1U << i) & ~(1U << j);
-                if (kosten[r] < beste) {
-                    beste = kosten[r];
-                    besteMenge = r;
-                }
-            }
-        }
-        m = besteMenge;
-    }
-    std::vector<std::pair<int, int>> paare;
-    while (m != 0) {
-        const int i = std::countr_zero(m);
-        const int j = partner[m];
-        paare.emplace_back(i, j);
-        m &= ~(1U << i) & ~(1U << j);
-    }
-    return paare;
-}
-
-// With many odd letters: the two nearest first (the first such pair on a tie), until at most
-// one pair (Eulerweg) or none is left.
-std::vector<std::pair<int, int>> NaechstePaarung(const std::vector<std::vector<int>>& abstand,
-                                                 bool einPaarFrei) {
-    const int n = static_cast<int>(abstand.size());
-    std::vector<bool> frei(n, true);
-    std::vector<std::pair<int, int>> paare;
-    for (int offen = n; offen > (einPaarFrei ? 2 : 0); offen -= 2) {
-        std::pair<int, int> bestes{-1, -1};
-        for (int i = 0; i < n; ++i) {
-            for (int j = i + 1; j < n && frei[i]; ++j) {
-                if (frei[j] &&
-                    (bestes.first < 0 || abstand[i][j] < abstand[bestes.first][bestes.second])) {
-                    bestes = {i, j};
-                }
-            }
-        }
-        frei[bestes.first] = frei[bestes.second] = false;
-        paare.push_back(bestes);
-    }
-    return paare;
-}
 
 }  // namespace
 
@@ -263,9 +197,7 @@ Doppelkanten DoppeltGehen(const TGraph& g, Ziel ziel) {
             paarAbstand[i][j] = abstand[i][ungerade[j]];
         }
     }
-    antwort.Genau = n <= MaxGenauUngerade;
-    const auto paare = antwort.Genau ? BestePaarung(paarAbstand, ziel == Ziel::Eulerweg)
-                                     : NaechstePaarung(paarAbstand, ziel == Ziel::Eulerweg);
+    const auto paare = detail::KuerzestePaarung(paarAbstand, ziel == Ziel::Eulerweg);
     // Each pair's shortest walk, back from its second letter; an edge on two walks cancels.
     std::vector<bool> doppelt(tafel.Kanten.size());
     for (const auto& [i, j] : paare) {

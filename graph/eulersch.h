@@ -52,12 +52,15 @@ struct Startmoeglichkeiten {
 enum class Ziel { Eulerkreis, Eulerweg };
 
 // "Doppelt gehen": the fewest edges to walk a second time so that one walk covers every
-// edge. Only for edges that hang together; Moeglich is false for edges in pieces.
+// edge, for any number of odd letters: the odd letters paired by a shortest pairing over
+// their distances (graph/paarung.h), each pair joined by a shortest walk. Only for edges that
+// hang together; Moeglich is false for edges in pieces.
+//
+// Where several answers are as short, the one shown is fixed by the orders above: the
+// pairing's search takes the odd letters in diagnosis order, and each pair's walk takes the
+// edge with the lowest index wherever several are as short.
 struct Doppelkanten {
     bool Moeglich = false;
-    // True when the fewest is certain: always with at most 16 odd letters (the lists' ten
-    // nodes give at most ten); with more, the odd letters are paired nearest first.
-    bool Genau = true;
     std::vector<int> Kanten;  // the edges to walk twice, ascending; each at most once
 };
 

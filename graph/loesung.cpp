@@ -25,7 +25,7 @@ Loesung Loese(const TGraph& g, int budget) {
     if (l.Weg.Anzahl > 0) {
         const Wegzahl wege = Wegzaehler(g, budget).Zaehle(l.Weg.Schritte[0].Von);
         if (wege.Genau) {
-            l.Anzahl = static_cast<long long>(wege.Anzahl);
+            l.Anzahl = wege.Anzahl;
         }
     }
     return l;

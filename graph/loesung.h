@@ -15,10 +15,10 @@
 namespace eulerkreis {
 
 struct Loesung {
-    std::u32string Grade;             // "Grade: A 2, B 3, C 3."
-    std::u32string Antwort;           // "Ja, …" or "Nein, …", with the reason
-    TWeg Weg;                         // one walk in one stroke; empty for "Nein"
-    std::optional<long long> Anzahl;  // walks from the walk's start, when counted
+    std::u32string Grade;            // "Grade: A 2, B 3, C 3."
+    std::u32string Antwort;          // "Ja, …" or "Nein, …", with the reason
+    TWeg Weg;                        // one walk in one stroke; empty for "Nein"
+    std::optional<Ganzzahl> Anzahl;  // walks from the walk's start, when counted
 };
 
 // The solution of a worksheet's task. The number of walks (graph/wegzahl.h) is left out
@@ -35,7 +35,8 @@ namespace texte {
 [[nodiscard]] std::u32string AntwortTeile(int teile);
 [[nodiscard]] std::u32string AntwortLeer();
 [[nodiscard]] std::u32string EinWeg(const TWeg& weg);
-[[nodiscard]] std::u32string Anzahl(Buchstabe start, long long anzahl);
+[[nodiscard]] std::u32string Anzahl(Buchstabe start, const Ganzzahl& anzahl,
+                                    const Zahlschrift& schrift = {});
 // The worksheet's headings.
 [[nodiscard]] std::u32string Arbeitsblatt();
 [[nodiscard]] std::u32string NameUndDatum();

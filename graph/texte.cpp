@@ -157,11 +157,6 @@ namespace {
 
 using detail::Zahl;
 
-std::u32string Zahl64(std::uint64_t n) {
-    const std::string ziffern = std::to_string(n);
-    return {ziffern.begin(), ziffern.end()};
-}
-
 std::u32string Kanten(int n) {
     return n == 1 ? U"1 Kante" : Zahl(n) + U" Kanten";
 }
@@ -340,8 +335,8 @@ std::u32string AnzahlKanten(std::size_t n, const std::u32string& beiwort) {
 
 }  // namespace
 
-std::u32string DoppeltGehenText(const TGraph& g, const Doppelkanten& kreis, const Doppelkanten& weg,
-                                int anzTeile) {
+std::u32string DoppeltGehenText(const TGraph& g, const Doppelkanten& kreis,
+                                const Doppelkanten& weg, int anzTeile) {
     if (!kreis.Moeglich) {
         return U"Kein Weg läuft alle Kanten ab, denn sie bilden " + Zahl(anzTeile) +
                U" Teile; „Ergänzen“ verbindet sie.";
@@ -366,11 +361,40 @@ std::u32string ErgaenzenText(const std::vector<TKante>& kreis, const std::vector
            U") einen Eulerweg.";
 }
 
-std::u32string Wegfundtext(std::uint64_t nummer, const Wegzahl& zahl, int gefunden, bool neu) {
+std::u32string Zahlwort(const Ganzzahl& zahl, const Zahlschrift& schrift) {
+    const std::string ziffern = zahl.get_str();
+    const std::size_t n = ziffern.size();
+    if (zahl < 0 || n <= 4) {
+        return {ziffern.begin(), ziffern.end()};
+    }
+    std::u32string text;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) {
+            text += schrift.Gruppe;
+        }
+        text += static_cast<char32_t>(ziffern[i]);
+    }
+    if (n > 15) {
+        // Two digits, rounded by the third: 9,33… · 10^157 is "etwa 9,3 · 10^157".
+        int zwei = (ziffern[0] - '0') * 10 + (ziffern[1] - '0') + (ziffern[2] >= '5' ? 1 : 0);
+        std::size_t hoch = n - 1;
+        if (zwei == 100) {
+            zwei = 10;
+            ++hoch;
+        }
+        text += U" (etwa " + Zahl(zwei / 10) + schrift.Komma + Zahl(zwei % 10) + U" · 10^" +
+                Zahl(static_cast<int>(hoch)) + U")";
+    }
+    return text;
+}
+
+std::u32string Wegfundtext(const Ganzzahl& nummer, const Wegzahl& zahl, int gefunden, bool neu,
+                           const Zahlschrift& schrift) {
     if (nummer == 0 || !zahl.Genau) {
         return U"";
     }
-    std::u32string text = U"Das war Weg " + Zahl64(nummer) + U" von " + Zahl64(zahl.Anzahl) + U".";
+    std::u32string text = U"Das war Weg " + Zahlwort(nummer, schrift) + U" von " +
+                          Zahlwort(zahl.Anzahl, schrift) + U".";
     if (!neu) {
         return text + U" Diesen Weg hattest du schon.";
     }
@@ -379,15 +403,16 @@ std::u32string Wegfundtext(std::uint64_t nummer, const Wegzahl& zahl, int gefund
                        : U" Du hast jetzt " + Zahl(gefunden) + U" verschiedene Wege gefunden.");
 }
 
-std::u32string Wegzahltext(Buchstabe start, std::uint64_t nummer, const Wegzahl& zahl) {
+std::u32string Wegzahltext(Buchstabe start, const Ganzzahl& nummer, const Wegzahl& zahl,
+                           const Zahlschrift& schrift) {
     const std::u32string ab = U" ab " + Sichtbar(start);
     if (!zahl.Genau) {
-        return U"Mehr als " + Zahl64(zahl.Anzahl) + U" Wege" + ab;
+        return U"Mehr als " + Zahlwort(zahl.Anzahl, schrift) + U" Wege" + ab;
     }
     if (nummer == 0) {
-        return Zahl64(zahl.Anzahl) + (zahl.Anzahl == 1 ? U" Weg" : U" Wege") + ab;
+        return Zahlwort(zahl.Anzahl, schrift) + (zahl.Anzahl == 1 ? U" Weg" : U" Wege") + ab;
     }
-    return U"Weg " + Zahl64(nummer) + U" von " + Zahl64(zahl.Anzahl) + ab;
+    return U"Weg " + Zahlwort(nummer, schrift) + U" von " + Zahlwort(zahl.Anzahl, schrift) + ab;
 }
 
 std::u32string Schritttext(const TWeg& w, int bild) {
@@ -553,15 +578,6 @@ std::u32string Zitat(std::u32string_view text) {
 // The worksheet's task and its solution.
 namespace eulerkreis::texte {
 
-namespace {
-
-std::u32string GrosseZahl(long long n) {
-    const std::string ziffern = std::to_string(n);
-    return {ziffern.begin(), ziffern.end()};
-}
-
-}  // namespace
-
 std::u32string Aufgabe() {
     return U"Kann man die Figur in einem Zug zeichnen? Wenn ja: Wo musst du anfangen?";
 }
@@ -614,9 +630,10 @@ std::u32string EinWeg(const TWeg& weg) {
     return text + U'.';
 }
 
-std::u32string Anzahl(Buchstabe start, long long anzahl) {
+std::u32string Anzahl(Buchstabe start, const Ganzzahl& anzahl, const Zahlschrift& schrift) {
     return U"Von " + Sichtbar(start) + U" aus gibt es " +
-           (anzahl == 1 ? std::u32string(U"genau einen Weg.") : GrosseZahl(anzahl) + U" Wege.");
+           (anzahl == 1 ? std::u32string(U"genau einen Weg.")
+                        : Zahlwort(anzahl, schrift) + U" Wege.");
 }
 
 std::u32string Arbeitsblatt() {

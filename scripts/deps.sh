@@ -12,8 +12,8 @@ set -euo pipefail
 BAUEN=(
     debhelper cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    # the core: letters read composed (NFC)
-    libicu-dev
+    # the core: letters read composed (NFC); counts of any size (GMP's C++ interface)
+    libicu-dev libgmp-dev
 )
 # What every Debian build has without naming it: compiler, make, dpkg-dev.
 GRUNDLAGE=(build-essential)

@@ -8,16 +8,27 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
+
+#include "zeichnung/widgets/ansage.h"
 
 namespace eulerkreis::ui {
 
 namespace {
 
+// What a button that stays pressed is in: said before its description, and as it changes.
+QString Zustand(bool gedrueckt) {
+    return gedrueckt ? QStringLiteral("Gedrückt.") : QStringLiteral("Nicht gedrückt.");
+}
+
 // Qt 6.4 gives a checkable button the role of a check box ("Kontrollkästchen nicht
 // ausgewählt") though it looks and acts like a push button that stays pressed. Its bridge
 // to AT-SPI knows no toggle button, so it is a push button whose state says checked and
-// pressed, and whose actions press and toggle it.
+// pressed, and whose actions press and toggle it. Orca says neither state of a push button:
+// the description begins with it, which Orca reads after the name and role ("Suche zeigen
+// Druckknopf.", "Gedrückt. Zeigt …"); the name stays the caption.
 class SchalterZugang : public QAccessibleWidget {
 public:
     explicit SchalterZugang(QAbstractButton* knopf)
@@ -29,6 +40,11 @@ public:
             QString text = Knopf()->text();
             text.remove(u'&');
             return text.isEmpty() ? Knopf()->toolTip() : text;
+        }
+        if (art == QAccessible::Description) {
+            const QString beschreibung = QAccessibleWidget::text(art);
+            const QString zustand = Zustand(Knopf()->isChecked());
+            return beschreibung.isEmpty() ? zustand : zustand + u' ' + beschreibung;
         }
         return QAccessibleWidget::text(art);
     }
@@ -60,6 +76,24 @@ QAccessibleInterface* Fabrik(const QString&, QObject* objekt) {
     return nullptr;
 }
 
+// Says a button's new state when the pupil changes it, by key, click or a screen reader's
+// Toggle: Orca says nothing of a push button's state change. Said with the answer the
+// press brings, in one announcement, since the answer's would cut off a sentence of its own.
+// Looked at once the turn is over: a click on the pressed "Suche zeigen" leaves it pressed,
+// which is no change to tell.
+class Zustandsansage : public QObject {
+public:
+    explicit Zustandsansage(QAbstractButton* knopf) : QObject(knopf) {
+        connect(knopf, &QAbstractButton::toggled, this, [this, knopf](bool an) {
+            QTimer::singleShot(0, this, [knopf, vorher = !an] {
+                if (knopf->isChecked() != vorher) {
+                    zeichnung::SageVorweg(*knopf, Zustand(knopf->isChecked()));
+                }
+            });
+        });
+    }
+};
+
 // Lets a focus by Tab reach the field as a focus by other means, which selects nothing.
 class OhneAuswahl : public QObject {
 public:
@@ -88,6 +122,12 @@ void ZeigeSchalterAlsKnoepfe(QWidget& wurzel) {
     for (QAbstractButton* knopf : wurzel.findChildren<QAbstractButton*>()) {
         if (!knopf->isCheckable()) {
             continue;
+        }
+        const QObjectList kinder = knopf->children();
+        if (std::none_of(kinder.begin(), kinder.end(), [](QObject* kind) {
+                return dynamic_cast<Zustandsansage*>(kind) != nullptr;
+            })) {
+            new Zustandsansage(knopf);
         }
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(knopf);
         if (zugang && !dynamic_cast<SchalterZugang*>(zugang)) {

@@ -158,7 +158,6 @@ TEST(DoppeltGehen, FewestAgainstEveryMultisetOfEdgesOnRandomMultigraphs) {
                 EXPECT_EQ(wenigste, -1) << "round " << runde;
                 continue;
             }
-            ASSERT_TRUE(antwort.Genau);
             if (wenigste < 0) {
                 EXPECT_GT(antwort.Kanten.size(), 4U) << "round " << runde;
                 continue;
@@ -233,13 +232,37 @@ TEST(Eulersch, TheClassicsTable) {
         EXPECT_EQ(static_cast<int>(Ergaenzen(g, Ziel::Eulerweg).size()), f.neuWeg);
     }
     // The chosen edges do not depend on chance: Königsberg's round trip walks A–C and B–D
-    // again (A, B, C, D all odd; A–C and B–D are the first cheapest pairing).
+    // again (A, B, C, D all odd; A–C and B–D is the pairing the search completes first), and
+    // the walk leaves the earliest odd letters A and B open (its one edge: C–D).
     const TGraph koenigsberg = Beispiel(U"Die sieben Brücken von Königsberg");
     EXPECT_EQ(DoppeltGehen(koenigsberg, Ziel::Eulerkreis).Kanten, (std::vector<int>{0, 5}));
     const std::vector<TKante> neu = Ergaenzen(koenigsberg, Ziel::Eulerkreis);
     ASSERT_EQ(neu.size(), 2U);
     EXPECT_EQ(WegAlsText({2, {{{neu[0].Anfang, neu[0].Ende}, {neu[1].Anfang, neu[1].Ende}}}}),
               U"AB-CD-");
+}
+
+std::vector<TKante> KantenAus(const TGraph& g, const std::vector<int>& indexe) {
+    std::vector<TKante> kanten;
+    for (const int k : indexe) {
+        kanten.push_back(g.Kanten[k]);
+    }
+    return kanten;
+}
+
+// Letters that only edges name give more odd letters than the ten listed nodes: here 22,
+// where pairing the nearest first walked 19 edges again for a round trip instead of 13.
+TEST(DoppeltGehen, TheFewestWithManyOddLetters) {
+    const TGraph g =
+        Gelesen(Z({U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H", U"I", U"J"}),
+                Z({U"JE", U"gF", U"iE", U"aE", U"eG", U"Fc", U"IG", U"dc", U"HI", U"bJ", U"CG",
+                   U"DA", U"fA", U"FI", U"GE", U"BE", U"AI", U"cJ", U"hI"}));
+    for (const auto& [ziel, wenigste] : {std::pair{Ziel::Eulerkreis, 13}, {Ziel::Eulerweg, 10}}) {
+        const Doppelkanten d = DoppeltGehen(g, ziel);
+        ASSERT_TRUE(d.Moeglich);
+        EXPECT_EQ(static_cast<int>(d.Kanten.size()), wenigste);
+        EXPECT_TRUE(ErfuelltZiel(g, KantenAus(g, d.Kanten), ziel));
+    }
 }
 
 // Without edges nothing is missing and nothing needs walking twice, whatever the lists hold.

@@ -48,7 +48,7 @@ TEST(Loesung, AnswersCountsAndWalksOfTheKnownFigures) {
     struct Fall {
         std::u32string titel;
         std::u32string antwort;
-        std::optional<long long> anzahl;  // from the walk's start
+        std::optional<Ganzzahl> anzahl;  // from the walk's start
     };
     // The house from a bottom corner: the 44 ways every child counts.
     for (const Fall& f :

@@ -41,11 +41,27 @@ std::vector<std::vector<int>> AlleWege(const TGraph& g, Buchstabe start) {
     return wege;
 }
 
+// Up to `maxKanten` edges among two or three letters: many parallel edges and loops, whose
+// copies the count takes as one class.
+TGraph DichterMultigraph(std::mt19937& zufall, int maxKanten) {
+    TGraph g;
+    g.AnzKnoten = 2 + static_cast<int>(zufall() % 2);
+    for (int i = 0; i < g.AnzKnoten; ++i) {
+        g.Knoten[i] = U"ABC"[i];
+    }
+    g.AnzKanten = 1 + static_cast<int>(zufall() % maxKanten);
+    for (int k = 0; k < g.AnzKanten; ++k) {
+        g.Kanten[k] = {g.Knoten[zufall() % g.AnzKnoten], g.Knoten[zufall() % g.AnzKnoten]};
+    }
+    return g;
+}
+
 TEST(Wegzahl, CountOrderAndNumbersAgainstListingOnRandomMultigraphs) {
     std::mt19937 zufall(4411);
     int mitWegen = 0;
-    for (int runde = 0; runde < 300; ++runde) {
-        const TGraph g = ZufallsMultigraph(zufall, 8);
+    for (int runde = 0; runde < 500; ++runde) {
+        const TGraph g =
+            runde % 5 < 3 ? ZufallsMultigraph(zufall, 8) : DichterMultigraph(zufall, 8);
         Wegzaehler zaehler(g);
         for (int i = 0; i < g.AnzKnoten; ++i) {
             const Buchstabe start = g.Knoten[i];
@@ -64,17 +80,24 @@ TEST(Wegzahl, CountOrderAndNumbersAgainstListingOnRandomMultigraphs) {
             }
             TWeg weg;
             EXPECT_FALSE(zaehler.Weg(start, wege.size() + 1, weg));
+            // Past a tiny budget, a count below the true one ("Mehr als").
+            const Wegzahl knapp = Wegzaehler(g, 2).Zaehle(start);
+            if (!knapp.Genau) {
+                EXPECT_LT(knapp.Anzahl, Ganzzahl(wege.size())) << "round " << runde;
+            } else {
+                EXPECT_EQ(knapp.Anzahl, Ganzzahl(wege.size())) << "round " << runde;
+            }
             mitWegen += wege.empty() ? 0 : 1;
         }
     }
-    EXPECT_GT(mitWegen, 200);
+    EXPECT_GT(mitWegen, 350);
 }
 
 TEST(Wegzahl, TheHouseHas44FromEachOddNode) {
     const TGraph haus = Gelesen(Z({U"A", U"B", U"C", U"D", U"E"}),
                                 Z({U"AB", U"BC", U"CD", U"DA", U"AC", U"BD", U"CE", U"DE"}));
     Wegzaehler zaehler(haus);
-    std::uint64_t alle = 0;
+    Ganzzahl alle = 0;
     for (const Buchstabe b : std::u32string(U"ABCDE")) {
         alle += zaehler.Zaehle(b).Anzahl;
     }
@@ -88,14 +111,104 @@ TEST(Wegzahl, TheHouseHas44FromEachOddNode) {
 TEST(Wegzahl, PastTheBudgetALowerBoundAndNoWays) {
     const TGraph k5 = Gelesen(
         Z({U"A"}), Z({U"AB", U"AC", U"AD", U"AE", U"BC", U"BD", U"BE", U"CD", U"CE", U"DE"}));
-    const std::uint64_t genau = Wegzaehler(k5).Zaehle(U'A').Anzahl;
+    const Ganzzahl genau = Wegzaehler(k5).Zaehle(U'A').Anzahl;
     Wegzaehler knapp(k5, 20);
     const Wegzahl zahl = knapp.Zaehle(U'A');
     EXPECT_FALSE(zahl.Genau);
-    EXPECT_LE(zahl.Anzahl, genau);
+    EXPECT_LT(zahl.Anzahl, genau);
     TWeg weg;
     EXPECT_FALSE(knapp.Weg(U'A', 1, weg));
     EXPECT_EQ(knapp.Nummer(U'A', {0, 4, 1, 2, 7, 3, 5, 8, 9, 6}), 0U);
+}
+
+// Graphs whose ways a count over sets of edges could not reach, each counted exactly.
+TEST(Wegzahl, ParallelEdgesAndLoopsCountedExactly) {
+    const auto parallel = [](int n) {
+        Zeilen kanten(n, U"AB");
+        return Gelesen(Z({U"A", U"B"}), kanten);
+    };
+    // Six triangles on the same three letters, and a path of 51 letters with every edge
+    // doubled (walked out and back, one of two copies at each edge: 2^50).
+    Zeilen dreiecke, pfad;
+    for (int i = 0; i < 6; ++i) {
+        dreiecke.insert(dreiecke.end(), {U"AB", U"BC", U"CA"});
+    }
+    const std::u32string buchstaben = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy";
+    for (std::size_t i = 0; i + 1 < buchstaben.size(); ++i) {
+        const std::u32string kante{buchstaben[i], buchstaben[i + 1]};
+        pfad.insert(pfad.end(), {kante, kante});
+    }
+    struct Fall {
+        const char* name;
+        TGraph g;
+        Buchstabe start;
+        Ganzzahl anzahl;
+    };
+    Ganzzahl hundertFakultaet;
+    mpz_fac_ui(hundertFakultaet.get_mpz_t(), 100);
+    const Fall faelle[] = {
+        {"16 edges on five letters",
+         Gelesen(Z({U"A"}), Z({U"BA", U"AB", U"BD", U"CE", U"DE", U"CB", U"AC", U"DC", U"EB", U"EB",
+                               U"EB", U"CE", U"AB", U"BA", U"BA", U"BC"})),
+         U'D', Ganzzahl("36288000")},
+        {"12 parallel edges", parallel(12), U'A', Ganzzahl("479001600")},
+        {"six triangles", Gelesen(Z({U"A"}), dreiecke), U'A', Ganzzahl("4338634752000")},
+        {"the double path", Gelesen(Z({U"A"}), pfad), U'A', Ganzzahl(1) << 50},
+        {"100 parallel edges", parallel(100), U'A', hundertFakultaet},
+        {"a loop and an edge", Gelesen(Z({U"A"}), Z({U"AA", U"AB"})), U'A', 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Wegzaehler zaehler(f.g);
+        const Wegzahl zahl = zaehler.Zaehle(f.start);
+        EXPECT_TRUE(zahl.Genau);
+        EXPECT_EQ(zahl.Anzahl, f.anzahl);
+        // The last way and the first, and their numbers back.
+        for (const Ganzzahl& nummer : {Ganzzahl(1), f.anzahl}) {
+            TWeg weg;
+            ASSERT_TRUE(zaehler.Weg(f.start, nummer, weg));
+            EXPECT_EQ(
+                zaehler.Nummer(f.start, std::vector<int>(weg.KanteJeSchritt.begin(),
+                                                         weg.KanteJeSchritt.begin() + weg.Anzahl)),
+                nummer);
+        }
+    }
+}
+
+TEST(Wegzahl, NumbersInSentencesTable) {
+    Ganzzahl hundertFakultaet;
+    mpz_fac_ui(hundertFakultaet.get_mpz_t(), 100);
+    const Zahlschrift englisch{U",", U"."};
+    struct Fall {
+        Ganzzahl zahl;
+        const Zahlschrift* schrift;
+        std::u32string_view text;
+    };
+    const Fall faelle[] = {
+        {4096, nullptr, U"4096"},
+        {9999, nullptr, U"9999"},
+        {10000, nullptr, U"10.000"},
+        {36288000, nullptr, U"36.288.000"},
+        {36288000, &englisch, U"36,288,000"},
+        {Ganzzahl("999999999999999"), nullptr, U"999.999.999.999.999"},
+        {Ganzzahl("1349999999999999"), nullptr, U"1.349.999.999.999.999 (etwa 1,3 · 10^15)"},
+        {Ganzzahl("9960000000000000"), &englisch, U"9,960,000,000,000,000 (etwa 1.0 · 10^16)"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.schrift ? Zahlwort(f.zahl, *f.schrift) : Zahlwort(f.zahl), f.text);
+    }
+    const std::u32string fakultaet = Zahlwort(hundertFakultaet);
+    EXPECT_EQ(fakultaet.substr(0, 8), U"93.326.2");
+    EXPECT_EQ(fakultaet.size(), 158 + 52 + std::u32string_view(U" (etwa 9,3 · 10^157)").size());
+    EXPECT_TRUE(fakultaet.ends_with(U".000 (etwa 9,3 · 10^157)"));
+
+    const Wegzahl vieleWege{Ganzzahl("36288000"), true};
+    EXPECT_EQ(Wegzahltext(U'D', 0, vieleWege), U"36.288.000 Wege ab D");
+    EXPECT_EQ(Wegzahltext(U'D', 17, vieleWege, englisch), U"Weg 17 von 36,288,000 ab D");
+    EXPECT_EQ(Wegzahltext(U'A', 0, {1, true}), U"1 Weg ab A");
+    EXPECT_EQ(Wegzahltext(U'A', 0, {40000, false}), U"Mehr als 40.000 Wege ab A");
+    EXPECT_EQ(Wegfundtext(12345, vieleWege, 1, true),
+              U"Das war Weg 12.345 von 36.288.000. Das ist dein erster Weg.");
 }
 
 }  // namespace

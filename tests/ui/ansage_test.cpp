@@ -3,7 +3,7 @@
 // What a screen reader is told at the moment it appears, as the accessibility events the
 // window sends: each answer once, the stale notice once, F9 and "Neu", the practice
 // feedback, the bar's answers and a playback that ends or pauses; and what it reads of the
-// output field and of the buttons that stay pressed.
+// output field and of the buttons that stay pressed, and their state as it changes.
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
@@ -290,6 +290,54 @@ private Q_SLOTS:
         aktionen->doAction(QAccessibleActionInterface::toggleAction());
         QTRY_VERIFY(suche->isChecked());
         QVERIFY(knopf->state().checked);
+    }
+
+    // Orca says no state of a push button: it is read with the description, before it, and
+    // said once when Space or Toggle changes it, with the answer the press brings (two
+    // announcements would cut each other off); a press that leaves it as it was says none.
+    void aPressedButtonSaysItsStateWithItsAnswer() {
+        GraphZeichnung* zeichnung = Breit();
+        QVERIFY(zeichnung);
+        form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\n"));
+        form_->M_Kanten->setPlainText(QStringLiteral("AC\nAC\nBC\nBC\nAD\nBD\nCD\n"));
+        zeichnung->FolgeSofort();
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QPushButton* doppelt = Knopf("DoppeltGehen");
+        QVERIFY(doppelt && doppelt->isVisible());
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(doppelt);
+        const auto beschreibung = [zugang] { return zugang->text(QAccessible::Description); };
+        const QString wozu = doppelt->toolTip();
+        QCOMPARE(beschreibung(), QStringLiteral("Nicht gedrückt. ") + wozu);
+        doppelt->setFocus(Qt::TabFocusReason);
+        Gesagt();
+        Taste(Qt::Key_Space);
+        QVERIFY(doppelt->isChecked());
+        QCOMPARE(beschreibung(), QStringLiteral("Gedrückt. ") + wozu);
+        QStringList gesagt = Gesagt();
+        QCOMPARE(gesagt.size(), 1);
+        QVERIFY2(gesagt.front().startsWith(QStringLiteral("Gedrückt. ")) &&
+                     gesagt.front().endsWith(QStringLiteral("(C und D).")),
+                 qPrintable(gesagt.front()));
+        zugang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(!doppelt->isChecked());
+        gesagt = Gesagt();
+        QCOMPARE(gesagt.size(), 1);
+        QVERIFY2(gesagt.front().startsWith(QStringLiteral("Nicht gedrückt. ")),
+                 qPrintable(gesagt.front()));
+
+        form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\n"));
+        form_->M_Kanten->setPlainText(QStringLiteral("AB\nBC\nCA\n"));
+        zeichnung->FolgeSofort();
+        QPushButton* suche = Knopf("SucheZeigen");
+        suche->setFocus(Qt::TabFocusReason);
+        Gesagt();
+        Taste(Qt::Key_Space);
+        QCOMPARE(Gesagt(), QStringList{QStringLiteral("Gedrückt. Start bei A.")});
+        // Pressed once more it shows the search from its start and stays pressed.
+        QTest::qWait(300);
+        Taste(Qt::Key_Space);
+        QVERIFY(suche->isChecked());
+        QCOMPARE(Gesagt().filter(QStringLiteral("gedrückt"), Qt::CaseInsensitive), QStringList());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -293,6 +294,46 @@ private Q_SLOTS:
         QCOMPARE(zahl->text(), QStringLiteral("Weg 44 von 44 ab A"));
         QCOMPARE(static_cast<int>(gesehen.size()), 44);
         QVERIFY(z_->Textzeile().startsWith(QStringLiteral("Weg 44 von 44 ab A.")));
+    }
+
+    // Twelve parallel edges: 12! ways, counted at once and written as German writes numbers,
+    // whatever the system's locale.
+    void manyWaysAreWrittenAsGermanWritesNumbers() {
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(QLocale::English));
+        Setze(QStringLiteral("A\nB\n"), QStringLiteral("AB\n").repeated(12));
+        Klick(form_->B_SucheWeg);
+        Klick(Taste("WieVieleWege"));
+        auto* zahl = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"));
+        const QString von = QStringLiteral(" von 479.001.600 ab A");
+        QVERIFY2(zahl->text().startsWith(QStringLiteral("Weg ")) && zahl->text().endsWith(von),
+                 qPrintable(zahl->text()));
+        const QString vorherText = zahl->text();
+        Klick(form_->findChild<QToolButton*>(QStringLiteral("VorigerWeg")));
+        QVERIFY2(zahl->text() != vorherText && zahl->text().endsWith(von),
+                 qPrintable(zahl->text()));
+        QLocale::setDefault(vorher);
+    }
+
+    // 100 parallel edges: 100! ways, 158 digits. The row keeps its arrow in view and shortens
+    // the count in the middle, the power of ten at its end still shown; the whole sentence
+    // stays the label's text for screen readers and is its tooltip.
+    void aCountTooLongForTheRowIsShortenedInTheMiddle() {
+        Setze(QStringLiteral("A\nB\n"), QStringLiteral("AB\n").repeated(100));
+        Klick(form_->B_SucheWeg);
+        Klick(Taste("WieVieleWege"));
+        auto* zahl = form_->findChild<QLabel*>(QStringLiteral("Wegzahl"));
+        auto* naechster = form_->findChild<QToolButton*>(QStringLiteral("NaechsterWeg"));
+        QVERIFY2(zahl->text().endsWith(QStringLiteral(" (etwa 9,3 · 10^157) ab A")),
+                 qPrintable(zahl->text()));
+        QVERIFY(zahl->fontMetrics().horizontalAdvance(zahl->text()) > zahl->width());
+        QCOMPARE(zahl->toolTip(), zahl->text());
+        QWidget* zeile = naechster->parentWidget();
+        QVERIFY(naechster->isVisible());
+        QVERIFY2(naechster->geometry().right() <= zeile->contentsRect().right(),
+                 qPrintable(QStringLiteral("arrow at %1, row ends at %2")
+                                .arg(naechster->geometry().right())
+                                .arg(zeile->contentsRect().right())));
     }
 
     // The largest lists: past the budget the bar says "Mehr als N" and offers no steps.

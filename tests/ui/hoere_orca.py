@@ -229,7 +229,9 @@ def main():
         sitzung.taste("second edit", "y")
         sitzung.taste("both taken back", "BackSpace", "BackSpace")
         sitzung.taste("F9", "F9")
-        sitzung.taste("to Selbst versuchen", "shift+Tab", "shift+Tab")
+        sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab")
+        sitzung.taste("Space on Suche zeigen", "space", warten=2)
+        sitzung.taste("to Selbst versuchen", "Tab")
         sitzung.taste("Selbst versuchen", "space")
         sitzung.taste("to node A", "Down")
         sitzung.taste("where am I", "KP_Enter", warten=2)
@@ -252,6 +254,11 @@ def main():
     pruefe("second edit", gehoert, [], nicht=["Benachrichtigung"])
     pruefe("both taken back", gehoert, [], nicht=["Benachrichtigung"])
     pruefe("F9", gehoert, ["Benachrichtigung Die Zeichnung ist jetzt neben den Listen zu sehen."])
+    # A button that stays pressed says its state before its description, and once more,
+    # together with the answer it brings, when Space changes it.
+    pruefe("to Suche zeigen", gehoert, ["Suche zeigen Druckknopf", "Nicht gedrückt. Zeigt"])
+    pruefe("Space on Suche zeigen", gehoert,
+           ["Gedrückt.", "Benachrichtigung Gedrückt. Start bei A."], nicht=["Nicht gedrückt"])
     pruefe("to Selbst versuchen", gehoert, ["Selbst versuchen"], False)
     # The drawing's description, read with the focus: once, not announced again.
     pruefe("Selbst versuchen", gehoert, ["Jeder Knoten hat einen geraden Grad."])

@@ -358,7 +358,7 @@ protected:
         w.BeginneUebung();
     }
     // Walks way `nummer` from A, as the core numbers the ways, pick by pick.
-    void GeheWeg(std::uint64_t nummer) {
+    void GeheWeg(unsigned long nummer) {
         TWeg weg;
         ASSERT_TRUE(zaehler.Weg(U'A', nummer, weg));
         w.Waehle(Auswahl::Knoten(0));

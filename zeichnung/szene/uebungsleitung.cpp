@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graph/texte.h"
+#include "zeichnung/szene/zahlschrift.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -66,12 +67,13 @@ QString Uebungsleitung::Fundtext() {
         zaehler_.emplace(uebung_.Graph());  // within its budget: under a frame
     }
     const Wegzahl zahl = zaehler_->Zaehle(uebung_.Start());
-    const std::uint64_t nummer = zaehler_->Nummer(uebung_.Start(), uebung_.Kanten());
+    const Ganzzahl nummer = zaehler_->Nummer(uebung_.Start(), uebung_.Kanten());
     if (nummer == 0) {
         return {};
     }
     const bool neu = gefunden_.emplace(uebung_.Start(), nummer).second;
-    return u' ' + AlsText(Wegfundtext(nummer, zahl, static_cast<int>(gefunden_.size()), neu));
+    return u' ' + AlsText(Wegfundtext(nummer, zahl, static_cast<int>(gefunden_.size()), neu,
+                                      ZahlschriftDesFensters()));
 }
 
 Auswahl Uebungsleitung::NaechstesZiel(Auswahl jetzt, bool vor) const {

@@ -22,7 +22,7 @@ namespace eulerkreis::zeichnung {
 
 // The ways a pupil has walked through all edges, each as its start and its number among the
 // ways from there; kept by the scene until the graph changes.
-using GefundeneWege = std::set<std::pair<Buchstabe, std::uint64_t>>;
+using GefundeneWege = std::set<std::pair<Buchstabe, Ganzzahl>>;
 
 class Uebungsleitung {
 public:

@@ -3,6 +3,7 @@
 #include "zeichnung/szene/wegzaehlung.h"
 
 #include "graph/texte.h"
+#include "zeichnung/szene/zahlschrift.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -19,7 +20,9 @@ void Wegzaehlung::Vergiss() {
 }
 
 QString Wegzaehlung::Text() const {
-    return zaehler_ ? QString::fromStdU32String(Wegzahltext(start_, nummer_, zahl_)) : QString();
+    return zaehler_ ? QString::fromStdU32String(
+                          Wegzahltext(start_, nummer_, zahl_, ZahlschriftDesFensters()))
+                    : QString();
 }
 
 bool Wegzaehlung::HatNachbarweg(bool vor) const {
@@ -33,7 +36,7 @@ bool Wegzaehlung::Nachbarweg(bool vor, TWeg& weg) {
     if (!HatNachbarweg(vor)) {
         return false;
     }
-    const std::uint64_t nummer = vor ? nummer_ + 1 : nummer_ - 1;
+    const Ganzzahl nummer = vor ? Ganzzahl(nummer_ + 1) : Ganzzahl(nummer_ - 1);
     if (!zaehler_->Weg(start_, nummer, weg)) {
         return false;
     }

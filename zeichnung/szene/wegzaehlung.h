@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "graph/ganzzahl.h"
 #include "graph/graph.h"
 #include "graph/wegzahl.h"
 
@@ -35,7 +36,7 @@ private:
     std::optional<Wegzaehler> zaehler_;
     Buchstabe start_ = KeinBuchstabe;
     Wegzahl zahl_;
-    std::uint64_t nummer_ = 0;  // 0: the walk played has no number (count not exact)
+    Ganzzahl nummer_ = 0;  // 0: the walk played has no number (count not exact)
 };
 
 }  // namespace eulerkreis::zeichnung

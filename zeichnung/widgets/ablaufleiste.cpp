@@ -15,6 +15,7 @@
 
 #include "graph/ablauf.h"
 #include "zeichnung/widgets/graphzeichnung.h"
+#include "zeichnung/widgets/kuerzende_zeile.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -157,7 +158,7 @@ void Ablaufleiste::ErstelleWegezeile() {
         QStringLiteral("Zählt die verschiedenen Wege durch alle Kanten ab diesem Start."));
     vorigerWeg_ = Knopf(wege_, QStyle::SP_ArrowBack, QStringLiteral("Voriger Weg"),
                         QStringLiteral("VorigerWeg"));
-    wegzahl_ = new QLabel(wege_);
+    wegzahl_ = new KuerzendeZeile(wege_);
     wegzahl_->setObjectName(QStringLiteral("Wegzahl"));
     naechsterWeg_ = Knopf(wege_, QStyle::SP_ArrowForward, QStringLiteral("Nächster Weg"),
                           QStringLiteral("NaechsterWeg"));
@@ -276,7 +277,7 @@ void Ablaufleiste::Auffrischen() {
                        static_cast<QWidget*>(naechsterWeg_)}) {
         w->setVisible(gezaehlt);
     }
-    wegzahl_->setText(zeichnung_->Wegzahl());
+    wegzahl_->SetzeText(zeichnung_->Wegzahl());
     vorigerWeg_->setEnabled(zeichnung_->HatNachbarweg(false));
     naechsterWeg_->setEnabled(zeichnung_->HatNachbarweg(true));
 

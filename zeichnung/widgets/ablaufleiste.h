@@ -18,6 +18,7 @@ class QToolButton;
 namespace eulerkreis::zeichnung {
 
 class GraphZeichnung;
+class KuerzendeZeile;
 
 class Ablaufleiste : public QWidget {
     Q_OBJECT
@@ -68,7 +69,7 @@ private:
     QWidget* wege_;  // the row of "Wie viele Wege?"
     QPushButton* wieVieleWege_;
     QToolButton* vorigerWeg_;
-    QLabel* wegzahl_;
+    KuerzendeZeile* wegzahl_;  // a count of 158 digits does not fit the row
     QToolButton* naechsterWeg_;
 };
 

@@ -27,6 +27,9 @@ public:
         zeigen_.setSingleShot(true);
         zeigen_.setInterval(0);
         QObject::connect(&zeigen_, &QTimer::timeout, this, [this] {
+            QStringList teile{std::exchange(vorweg_, {}), std::exchange(satz_, {})};
+            teile.removeAll(QString());
+            Satz = teile.join(u' ');
             // Shown anew for each sentence: the showing is what a screen reader speaks. Told
             // rather than done: the widget stays as it is, and Qt would tell of a real
             // showing only while a screen reader is running.
@@ -39,13 +42,20 @@ public:
     // Said at the end of this turn of the event loop; a later sentence of the same turn
     // replaces it, since the screen reader would cut the first one off anyway.
     void Sage(const QString& satz) {
-        Satz = satz;
+        satz_ = satz;
         zeigen_.start();
     }
-    QString Satz;
+    // Said before that sentence, in the same announcement: two would cut each other off.
+    void SageVorweg(const QString& satz) {
+        vorweg_ = satz;
+        zeigen_.start();
+    }
+    QString Satz;  // what is announced, the notification's name
 
 private:
     QTimer zeigen_;
+    QString vorweg_;
+    QString satz_;
 };
 
 class AnsagerZugang : public QAccessibleWidget {
@@ -129,17 +139,13 @@ private:
     bool fokusHergekommen_ = false;
 };
 
-}  // namespace
-
-void Sage(QWidget& woher, const QString& satz) {
+// The announcer of the window of `woher`, made on first use.
+Ansager& AnsagerFuer(QWidget& woher) {
     static const bool installiert = [] {
         QAccessible::installFactory(Fabrik);
         return true;
     }();
     (void)installiert;
-    if (satz.isEmpty()) {
-        return;
-    }
     QWidget* fenster = woher.window();
     // Found by its class: findChild would match any widget, Ansager has no meta-object.
     Ansager* ansager = nullptr;
@@ -151,7 +157,21 @@ void Sage(QWidget& woher, const QString& satz) {
     if (!ansager) {
         ansager = new Ansager(fenster);
     }
-    ansager->Sage(FuersOhr(satz));
+    return *ansager;
+}
+
+}  // namespace
+
+void Sage(QWidget& woher, const QString& satz) {
+    if (!satz.isEmpty()) {
+        AnsagerFuer(woher).Sage(FuersOhr(satz));
+    }
+}
+
+void SageVorweg(QWidget& woher, const QString& satz) {
+    if (!satz.isEmpty()) {
+        AnsagerFuer(woher).SageVorweg(FuersOhr(satz));
+    }
 }
 
 }  // namespace eulerkreis::zeichnung

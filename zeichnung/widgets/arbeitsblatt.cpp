@@ -13,6 +13,7 @@
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/papier.h"
 #include "zeichnung/szene/anzeige.h"
+#include "zeichnung/szene/zahlschrift.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -106,7 +107,8 @@ struct Figur {
             text += u'\n' + Text(texte::EinWeg(loesung.Weg));
         }
         if (loesung.Anzahl) {
-            text += u'\n' + Text(texte::Anzahl(loesung.Weg.Schritte[0].Von, *loesung.Anzahl));
+            text += u'\n' + Text(texte::Anzahl(loesung.Weg.Schritte[0].Von, *loesung.Anzahl,
+                                               ZahlschriftDesFensters()));
         }
         return text;
     }
