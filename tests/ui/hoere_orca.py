@@ -43,12 +43,17 @@ start["otherOrcas"] = lambda: []
 sys.exit(start["main"]())
 """
 # The longest the whole run waits for Orca, however busy the machine: then it gives up.
-GEDULD = 240
+GEDULD = 120
 
 
 def fehlt(was):
     print(f"{was}: the check with the screen reader cannot run (scripts/deps.sh installs it)")
     sys.exit(1 if os.environ.get("CI") else 77)
+
+
+class OrcaSteckt(Exception):
+    """Orca (or the bus under it) stopped taking events: a fault of the set-up, not of what
+    the program says, so the run is made once more from the start."""
 
 
 class Sitzung:
@@ -134,7 +139,7 @@ class Sitzung:
     def warte(self, bedingung, sonst):
         while not bedingung():
             if time.time() > self.aufgeben:
-                raise SystemExit(f"{sonst} within {GEDULD} s")
+                raise OrcaSteckt(f"{sonst} within {GEDULD} s")
             time.sleep(0.1)
 
     def ruhe(self, sekunden):
@@ -209,6 +214,38 @@ def pruefe(schritt, gehoert, erwartet, genau_einmal=True, nicht=()):
             FEHLER.append(f"{schritt}: heard {satz!r}")
 
 
+def durchlauf(programm):
+    """The keys a blind pupil presses, in one session; what Orca said at each step."""
+    sitzung = Sitzung(programm)
+    try:
+        try:
+            sitzung.taste("Tab to Finde", "Tab", "Tab")
+            sitzung.taste("Space on Finde", "space", warten=2)
+            sitzung.taste("Tab to the output", "Tab")
+            sitzung.taste("Tab to Prüfe", "Tab")
+            sitzung.taste("Space on Prüfe", "space")
+            sitzung.taste("back to the edges", "shift+Tab", "shift+Tab", "shift+Tab")
+            sitzung.taste("first edit", "x")
+            sitzung.taste("second edit", "y")
+            sitzung.taste("both taken back", "BackSpace", "BackSpace")
+            sitzung.taste("F9", "F9")
+            sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab")
+            sitzung.taste("Space on Suche zeigen", "space", warten=2)
+            sitzung.taste("to Selbst versuchen", "Tab")
+            sitzung.taste("Selbst versuchen", "space")
+            sitzung.taste("to node A", "Down")
+            sitzung.taste("where am I", "KP_Enter", warten=2)
+            sitzung.taste("a pick", "Return")
+            sitzung.taste("F1", "F1", warten=2.5, bis="Hilfe – Eulerkreis")
+            for zeile in range(1, 5):
+                sitzung.taste(f"help line {zeile}", "Down")
+        finally:
+            sitzung.ende()
+        return sitzung.gehoert()
+    finally:
+        sitzung.aufraeumen()
+
+
 def main():
     if len(sys.argv) != 2:
         raise SystemExit("usage: hoere_orca.py <eulerkreis>")
@@ -217,32 +254,14 @@ def main():
             fehlt(werkzeug)
     if not os.path.isdir("/usr/share/i18n/locales"):
         fehlt("the locale sources (package locales)")
-    sitzung = Sitzung(os.path.abspath(sys.argv[1]))
-    try:
-        sitzung.taste("Tab to Finde", "Tab", "Tab")
-        sitzung.taste("Space on Finde", "space", warten=2)
-        sitzung.taste("Tab to the output", "Tab")
-        sitzung.taste("Tab to Prüfe", "Tab")
-        sitzung.taste("Space on Prüfe", "space")
-        sitzung.taste("back to the edges", "shift+Tab", "shift+Tab", "shift+Tab")
-        sitzung.taste("first edit", "x")
-        sitzung.taste("second edit", "y")
-        sitzung.taste("both taken back", "BackSpace", "BackSpace")
-        sitzung.taste("F9", "F9")
-        sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab")
-        sitzung.taste("Space on Suche zeigen", "space", warten=2)
-        sitzung.taste("to Selbst versuchen", "Tab")
-        sitzung.taste("Selbst versuchen", "space")
-        sitzung.taste("to node A", "Down")
-        sitzung.taste("where am I", "KP_Enter", warten=2)
-        sitzung.taste("a pick", "Return")
-        sitzung.taste("F1", "F1", warten=2.5, bis="Hilfe – Eulerkreis")
-        for zeile in range(1, 5):
-            sitzung.taste(f"help line {zeile}", "Down")
-    finally:
-        sitzung.ende()
-    gehoert = sitzung.gehoert()
-    sitzung.aufraeumen()
+    for versuch in (1, 2):
+        try:
+            gehoert = durchlauf(os.path.abspath(sys.argv[1]))
+            break
+        except OrcaSteckt as grund:
+            print(f"Orca got stuck ({grund}); run {versuch} of 2")
+            if versuch == 2:
+                sys.exit(1)
     pruefe("Tab to Finde", gehoert, ["Finde Eulerkreis"])
     pruefe("Space on Finde", gehoert, ["Benachrichtigung " + KETTE])
     pruefe("Tab to the output", gehoert,
