@@ -21,11 +21,39 @@ import time
 
 WERKZEUGE = ["orca", "speech-dispatcher", "espeak-ng", "xdotool", "localedef"]
 KETTE = "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"
+# Orca, started through this by its own interpreter: it writes its debug log line by line
+# (it opens it with a buffer), so that each step can wait until Orca has said what the step
+# caused; and it leaves alone the Orcas of other sessions of this user, which it would
+# otherwise kill or refuse to start beside.
+ORCA_ZEILENWEISE = """
+import builtins, sys
+orca, log = sys.argv[1:3]
+oeffne = builtins.open
+def zeilenweise(datei, modus="r", puffer=-1, *weitere, **benannte):
+    if datei == log and "w" in modus:
+        builtins.open, puffer = oeffne, 1
+    return oeffne(datei, modus, puffer, *weitere, **benannte)
+builtins.open = zeilenweise
+sys.argv = [orca, "--debug-file=" + log]
+with open(orca, encoding="utf-8") as quelle:
+    code = compile(quelle.read(), orca, "exec")
+start = {"__name__": "orca_start", "__file__": orca}
+exec(code, start)
+start["otherOrcas"] = lambda: []
+sys.exit(start["main"]())
+"""
+# The longest the whole run waits for Orca, however busy the machine: then it gives up.
+GEDULD = 120
 
 
 def fehlt(was):
     print(f"{was}: the check with the screen reader cannot run (scripts/deps.sh installs it)")
     sys.exit(1 if os.environ.get("CI") else 77)
+
+
+class OrcaSteckt(Exception):
+    """Orca (or the bus under it) stopped taking events: a fault of the set-up, not of what
+    the program says, so the run is made once more from the start."""
 
 
 class Sitzung:
@@ -34,8 +62,9 @@ class Sitzung:
     def __init__(self, programm):
         self.ordner = tempfile.mkdtemp(prefix="eulerkreis-orca-")
         self.prozesse = []
+        self.aufgeben = time.time() + GEDULD
+        self.roh = bytearray()
         self.log = os.path.join(self.ordner, "orca.log")
-        self.gelesen = 0
         heim = os.path.join(self.ordner, "heim")
         laufzeit = os.path.join(self.ordner, "laufzeit")
         gebiete = os.path.join(self.ordner, "locale")
@@ -60,20 +89,28 @@ class Sitzung:
             conf.write('\nAudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                        'DefaultModule espeak-ng\nDefaultLanguage "de"\n')
         self.starte(["speech-dispatcher", "-s", "-t", "0", "-C", sprache])
-        for _ in range(50):
-            if os.path.exists(os.path.join(laufzeit, "speech-dispatcher", "speechd.sock")):
-                break
-            time.sleep(0.1)
-        self.starte([programm])
-        self.warte_auf_fenster()
-        self.starte(["orca", "--replace", f"--debug-file={self.log}"])
-        # Orca writes its log through a buffer: what it said is read once it has ended,
-        # and each sentence is given to the step in whose time it was said.
-        self.warte(lambda: os.path.exists(self.log), 20)
-        time.sleep(5)
-        subprocess.run(["xdotool", "windowfocus", self.fenster], check=True)
-        time.sleep(3)
         self.schritte = []
+        try:
+            self.warte(lambda: os.path.exists(os.path.join(laufzeit, "speech-dispatcher",
+                                                           "speechd.sock")),
+                       "speech-dispatcher did not start")
+            self.starte([programm])
+            self.warte_auf_fenster()
+            orca = shutil.which("orca")
+            with open(orca, encoding="utf-8") as skript:
+                python = skript.readline().removeprefix("#!").split()
+            self.starte(python + ["-c", ORCA_ZEILENWEISE, orca, self.log])
+            self.warte(lambda: b"ORCA: Startup complete" in self.alles(), "Orca did not start")
+            self.ruhe(1.5)
+            gestartet = len(self.alles())
+            subprocess.run(["xdotool", "windowfocus", self.fenster], check=True)
+            # Orca has presented the window once it has spoken and fallen quiet.
+            self.warte(lambda: self.alles().find(b"SPEECH OUTPUT:", gestartet) >= 0,
+                       "Orca did not present the window")
+            self.ruhe(1.5)
+        except BaseException:
+            self.ende()
+            raise
 
     def starte(self, befehl):
         self.prozesse.append(subprocess.Popen(
@@ -81,62 +118,73 @@ class Sitzung:
             cwd=self.ordner))
 
     def warte_auf_fenster(self):
-        ende = time.time() + 20
-        while time.time() < ende:
+        def gefunden():
             such = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Eulerkreis"],
                                   capture_output=True, text=True)
-            if such.stdout.split():
-                self.fenster = such.stdout.split()[0]
-                return
-            time.sleep(0.2)
-        raise SystemExit("the window did not appear")
+            self.fenster = (such.stdout.split() or [None])[0]
+            return self.fenster
+
+        self.warte(gefunden, "the window did not appear")
 
     def alles(self):
+        """Orca's log as far as it is written, read on from where the last call stopped."""
         try:
-            with open(self.log, encoding="utf-8", errors="replace") as log:
-                return log.read()
+            with open(self.log, "rb") as log:
+                log.seek(len(self.roh))
+                self.roh += log.read()
         except FileNotFoundError:
-            return ""
+            pass
+        return self.roh
 
-    @staticmethod
-    def warte(bedingung, sekunden):
-        ende = time.time() + sekunden
-        while time.time() < ende:
-            if bedingung():
-                return True
+    def warte(self, bedingung, sonst):
+        while not bedingung():
+            if time.time() > self.aufgeben:
+                raise OrcaSteckt(f"{sonst} within {GEDULD} s")
             time.sleep(0.1)
-        return False
 
-    def taste(self, name, *tasten, warten=1.5):
-        """Presses keys as the step `name`; what Orca says in the next `warten` seconds is
-        what that step is heard as."""
-        self.schritte.append((name, time.time()))
+    def ruhe(self, sekunden):
+        """Waits until Orca's log has not grown for `sekunden`: Orca logs each event it is
+        sent and each sentence it speaks, so a quiet log is an Orca that has finished."""
+        stand = [-1, 0.0]
+
+        def still():
+            laenge = len(self.alles())
+            if laenge != stand[0]:
+                stand[:] = [laenge, time.time()]
+            return time.time() - stand[1] >= sekunden
+
+        self.warte(still, "Orca did not fall quiet")
+
+    def taste(self, name, *tasten, warten=1.5, bis=None):
+        """Presses keys as the step `name`, each once Orca has taken the one before; what
+        Orca says until its log has been quiet for `warten` seconds (after it said `bis`,
+        for what takes a while, such as a window opening) is what that step is heard as."""
+        self.schritte.append((name, len(self.alles())))
         for taste in tasten:
+            vorher = len(self.alles())
             subprocess.run(["xdotool", "key", "--clearmodifiers", taste], check=True)
-            time.sleep(0.2)
-        time.sleep(warten)
+            self.warte(lambda: self.alles().find(b"KEY_RELEASED_EVENT", vorher) >= 0,
+                       f"{name}: Orca did not take the key {taste}")
+        if bis:
+            gesagt = re.compile(rb"SPEECH OUTPUT: '[^']*" + re.escape(bis.encode()))
+            self.warte(lambda: gesagt.search(self.alles(), self.schritte[-1][1]),
+                       f"{name}: Orca did not say {bis!r}")
+        self.ruhe(warten)
 
     def gehoert(self):
-        """Each step with what Orca said during it, from the log of the Orca that ended."""
-        # Orca stamps its lines with the time of day: taken from the day the run began, and
-        # from the next one past midnight.
-        beginn = self.schritte[0][1] if self.schritte else time.time()
-        mitternacht = time.mktime(time.localtime(beginn)[:3] + (0, 0, 0, 0, 0, -1))
-        saetze = []
-        for m in re.finditer(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{",
-                             self.alles(), re.DOTALL | re.MULTILINE):
-            zeit = mitternacht + int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
-            if zeit < beginn - 12 * 3600:
-                zeit += 24 * 3600
-            saetze.append((zeit, m.group(4)))
+        """Each step with what Orca said during it: the part of the log from its keys on to
+        the next step's."""
+        log = self.alles()
         ergebnis = {}
         for i, (name, anfang) in enumerate(self.schritte):
-            ende = self.schritte[i + 1][1] if i + 1 < len(self.schritte) else float("inf")
-            ergebnis[name] = [satz for zeit, satz in saetze if anfang <= zeit < ende]
+            ende = self.schritte[i + 1][1] if i + 1 < len(self.schritte) else len(log)
+            teil = bytes(log[anfang:ende]).decode("utf-8", errors="replace")
+            ergebnis[name] = re.findall(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)' ?\{",
+                                        teil, re.DOTALL | re.MULTILINE)
         return ergebnis
 
     def ende(self):
-        # Orca first, so that it writes out its log; then the program and the speech.
+        # Orca first, so that it lets go of the program; then the program and the speech.
         for prozess in [self.prozesse[-1]] + self.prozesse[:-1]:
             prozess.send_signal(signal.SIGTERM)
             try:
@@ -166,6 +214,38 @@ def pruefe(schritt, gehoert, erwartet, genau_einmal=True, nicht=()):
             FEHLER.append(f"{schritt}: heard {satz!r}")
 
 
+def durchlauf(programm):
+    """The keys a blind pupil presses, in one session; what Orca said at each step."""
+    sitzung = Sitzung(programm)
+    try:
+        try:
+            sitzung.taste("Tab to Finde", "Tab", "Tab")
+            sitzung.taste("Space on Finde", "space", warten=2)
+            sitzung.taste("Tab to the output", "Tab")
+            sitzung.taste("Tab to Prüfe", "Tab")
+            sitzung.taste("Space on Prüfe", "space")
+            sitzung.taste("back to the edges", "shift+Tab", "shift+Tab", "shift+Tab")
+            sitzung.taste("first edit", "x")
+            sitzung.taste("second edit", "y")
+            sitzung.taste("both taken back", "BackSpace", "BackSpace")
+            sitzung.taste("F9", "F9")
+            sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab")
+            sitzung.taste("Space on Suche zeigen", "space", warten=2)
+            sitzung.taste("to Selbst versuchen", "Tab")
+            sitzung.taste("Selbst versuchen", "space")
+            sitzung.taste("to node A", "Down")
+            sitzung.taste("where am I", "KP_Enter", warten=2)
+            sitzung.taste("a pick", "Return")
+            sitzung.taste("F1", "F1", warten=2.5, bis="Hilfe – Eulerkreis")
+            for zeile in range(1, 5):
+                sitzung.taste(f"help line {zeile}", "Down")
+        finally:
+            sitzung.ende()
+        return sitzung.gehoert()
+    finally:
+        sitzung.aufraeumen()
+
+
 def main():
     if len(sys.argv) != 2:
         raise SystemExit("usage: hoere_orca.py <eulerkreis>")
@@ -174,32 +254,14 @@ def main():
             fehlt(werkzeug)
     if not os.path.isdir("/usr/share/i18n/locales"):
         fehlt("the locale sources (package locales)")
-    sitzung = Sitzung(os.path.abspath(sys.argv[1]))
-    try:
-        sitzung.taste("Tab to Finde", "Tab", "Tab")
-        sitzung.taste("Space on Finde", "space", warten=2)
-        sitzung.taste("Tab to the output", "Tab")
-        sitzung.taste("Tab to Prüfe", "Tab")
-        sitzung.taste("Space on Prüfe", "space")
-        sitzung.taste("back to the edges", "shift+Tab", "shift+Tab", "shift+Tab")
-        sitzung.taste("first edit", "x")
-        sitzung.taste("second edit", "y")
-        sitzung.taste("both taken back", "BackSpace", "BackSpace")
-        sitzung.taste("F9", "F9")
-        sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab")
-        sitzung.taste("Space on Suche zeigen", "space", warten=2)
-        sitzung.taste("to Selbst versuchen", "Tab")
-        sitzung.taste("Selbst versuchen", "space")
-        sitzung.taste("to node A", "Down")
-        sitzung.taste("where am I", "KP_Enter", warten=2)
-        sitzung.taste("a pick", "Return")
-        sitzung.taste("F1", "F1", warten=2.5)
-        for zeile in range(1, 5):
-            sitzung.taste(f"help line {zeile}", "Down")
-    finally:
-        sitzung.ende()
-    gehoert = sitzung.gehoert()
-    sitzung.aufraeumen()
+    for versuch in (1, 2):
+        try:
+            gehoert = durchlauf(os.path.abspath(sys.argv[1]))
+            break
+        except OrcaSteckt as grund:
+            print(f"Orca got stuck ({grund}); run {versuch} of 2")
+            if versuch == 2:
+                sys.exit(1)
     pruefe("Tab to Finde", gehoert, ["Finde Eulerkreis"])
     pruefe("Space on Finde", gehoert, ["Benachrichtigung " + KETTE])
     pruefe("Tab to the output", gehoert,
