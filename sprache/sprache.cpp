@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "sprache/sprache.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
 namespace eulerkreis::sprache {
 
 namespace {
@@ -11,7 +16,57 @@ QLocale& Gesetzt() {
     return locale;
 }
 
+struct Kataloge {
+    std::unique_ptr<QTranslator> Eigener;
+    std::unique_ptr<QTranslator> VonQt;
+    Sprache Welche = Sprache::Deutsch;
+};
+
+Kataloge& Installierte() {
+    static Kataloge kataloge;
+    return kataloge;
+}
+
+std::unique_ptr<QTranslator> Lade(const QString& name, const QString& ordner) {
+    auto katalog = std::make_unique<QTranslator>();
+    if (!katalog->load(name, ordner)) {
+        return nullptr;
+    }
+    return katalog;
+}
+
 }  // namespace
+
+bool Installiere(Sprache sprache) {
+    Kataloge& k = Installierte();
+    for (auto* alt : {k.Eigener.get(), k.VonQt.get()}) {
+        if (alt != nullptr) {
+            QCoreApplication::removeTranslator(alt);
+        }
+    }
+    const bool deutsch = sprache == Sprache::Deutsch;
+    k.Eigener = Lade(deutsch ? QStringLiteral("eulerkreis_de") : QStringLiteral("eulerkreis_en"),
+                     QStringLiteral(":/uebersetzungen"));
+    // Qt's own texts (its dialogs, the context menus, key names) in the same language;
+    // English is Qt's source.
+    k.VonQt = deutsch ? Lade(QStringLiteral("qtbase_de"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                      : nullptr;
+    bool geladen = k.Eigener != nullptr && (!deutsch || k.VonQt != nullptr);
+    for (auto* neu : {k.Eigener.get(), k.VonQt.get()}) {
+        if (neu != nullptr) {
+            geladen = QCoreApplication::installTranslator(neu) && geladen;
+        }
+    }
+    k.Welche = sprache;
+    SetzeZahlenlocale(deutsch ? QLocale(QLocale::German, QLocale::Germany)
+                              : QLocale(QLocale::English, QLocale::UnitedStates));
+    return geladen;
+}
+
+Sprache Installiert() {
+    return Installierte().Welche;
+}
 
 const QLocale& Zahlenlocale() {
     return Gesetzt();

@@ -11,6 +11,13 @@ namespace eulerkreis::sprache {
 
 enum class Sprache { Deutsch, Englisch };
 
+// Installs the program's catalogue of `sprache` (for German its plural forms), Qt's own
+// catalogue of that language (none for English), and the locale of its numbers, in place of
+// those of the language installed before. False when a catalogue could not be loaded: the
+// texts then stay German.
+bool Installiere(Sprache sprache);
+[[nodiscard]] Sprache Installiert();
+
 // The locale the texts' numbers are written in ("36.288.000" in German, "36,288,000" in
 // English). German (Germany) until the program installs another language.
 [[nodiscard]] const QLocale& Zahlenlocale();
