@@ -37,6 +37,23 @@ std::unique_ptr<QTranslator> Lade(const QString& name, const QString& ordner) {
 
 }  // namespace
 
+Sprache SpracheFuer(const QStringList& wuensche) {
+    for (const QString& wunsch : wuensche) {
+        const QString sprache = wunsch.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (sprache == u"de") {
+            return Sprache::Deutsch;
+        }
+        if (sprache == u"en") {
+            return Sprache::Englisch;
+        }
+    }
+    return Sprache::Englisch;
+}
+
+Sprache SpracheDesDesktops() {
+    return SpracheFuer(QLocale::system().uiLanguages());
+}
+
 bool Installiere(Sprache sprache) {
     Kataloge& k = Installierte();
     for (auto* alt : {k.Eigener.get(), k.VonQt.get()}) {

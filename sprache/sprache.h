@@ -11,6 +11,12 @@ namespace eulerkreis::sprache {
 
 enum class Sprache { Deutsch, Englisch };
 
+// The language for the desktop's wishes, most wished first (as QLocale::uiLanguages gives
+// them, "de-AT", "en-GB", "fr"): the first that has a catalogue, English when none has.
+[[nodiscard]] Sprache SpracheFuer(const QStringList& wuensche);
+// The language the desktop asks for: LANGUAGE, then LC_ALL, LC_MESSAGES and LANG.
+[[nodiscard]] Sprache SpracheDesDesktops();
+
 // Installs the program's catalogue of `sprache` (for German its plural forms), Qt's own
 // catalogue of that language (none for English), and the locale of its numbers, in place of
 // those of the language installed before. False when a catalogue could not be loaded: the
