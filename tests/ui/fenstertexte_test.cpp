@@ -2,15 +2,18 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The window's own texts in each language: the designed form's captions and answers, the
 // names screen readers say, the commands of the form's menu, a refusal's reason, the help
-// page F1 opens. A language installed reaches every window made after it.
+// page F1 opens and how its quotation marks are read. A language installed reaches every
+// window made after it.
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
 #include "sprache/sprache.h"
 #include "tests/ui/fensterprobe.h"
+#include "ui/hilfeseite.h"
 #include "ui/texte.h"
 
 using eulerkreis::sprache::Sprache;
@@ -113,6 +116,20 @@ private Q_SLOTS:
         QCOMPARE(
             (QStringList{texte_::ZuGrossWarum(65536, 4096), texte_::ZuGrossWarum(9999, 10000)}),
             texte);
+    }
+
+    // A help page's quotation marks, German or English, are read as pauses, each in its
+    // place: the text keeps its length.
+    void theHelpsQuotationMarksAreReadAsPauses() {
+        QTemporaryDir ordner;
+        QFile seite(ordner.filePath(QStringLiteral("hilfe.html")));
+        QVERIFY(seite.open(QIODevice::WriteOnly));
+        seite.write(
+            QStringLiteral("<p>Klick „Neu“, dann ‚A‘. Click “New”.</p>").toUtf8());
+        seite.close();
+        const eulerkreis::ui::Hilfeseite hilfe(QUrl::fromLocalFile(seite.fileName()).toString());
+        const QString gelesen = hilfe.FuersOhr(0, hilfe.document()->characterCount() - 1);
+        QCOMPARE(gelesen, QStringLiteral("Klick  Neu , dann  A . Click  New ."));
     }
 };
 
