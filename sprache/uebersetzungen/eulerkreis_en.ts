@@ -223,7 +223,7 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     </message>
     <message>
         <source>Zieh das Fenster breiter, dann siehst du den Graphen.</source>
-        <translation>Make the window wider, then you see the graph.</translation>
+        <translation>Make the window wider to see the graph.</translation>
     </message>
     <message>
         <source>Doppelklick: neuer Knoten. Einen Knoten auf einen anderen ziehen: neue Kante. Einen Knoten wegziehen und auf ihn zurück: Schleife. Anklicken und Entf: entfernen. Rechtsklick: Menü.</source>
@@ -438,7 +438,7 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <name>Vorlesen</name>
     <message>
         <source>Die Zeichnung ist jetzt neben den Listen zu sehen.</source>
-        <translation>The drawing now shows beside the lists.</translation>
+        <translation>You can now see the drawing beside the lists.</translation>
     </message>
     <message>
         <source>Die Zeichnung ist jetzt ausgeblendet.</source>
