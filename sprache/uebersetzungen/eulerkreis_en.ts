@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Wie viele Wege?</source>
-        <translation>How many ways?</translation>
+        <translation>Count ways</translation>
     </message>
     <message>
         <source>Zählt die verschiedenen Wege durch alle Kanten ab diesem Start.</source>
