@@ -6,6 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
 
 class QAction;
 class QWidget;
@@ -20,6 +23,10 @@ struct Bildwahl;
 
 namespace eulerkreis::ui {
 
+// A file's name made from a worksheet's title: what no file system takes left out
+// ("Arbeitsblatt: In einem Zug gezeichnet" gives "Arbeitsblatt In einem Zug gezeichnet").
+[[nodiscard]] QString DateinameAusTitel(const QString& titel);
+
 class Bildbefehle : public QObject {
     Q_OBJECT
 
@@ -30,9 +37,13 @@ public:
     void Verbinde(zeichnung::GraphZeichnung* zeichnung);
 
     void KopiereBild();
-    // The figures ticked in a small dialog (the graph in the window first) as tasks, then a
-    // PDF under a name asked for; `pfad` given, no dialog for the name.
+    // The figures ticked in a small dialog (the graph in the window, the examples, graph
+    // files added), each with its kind of task, under a title, the solutions at the end or on
+    // a sheet of their own; then a PDF under a name asked for, made from the title; `pfad`
+    // given, no dialog for the name.
     void Arbeitsblatt(const QString& pfad = {});
+    // The graph files the worksheet's dialog adds, asked for over it. Replaceable for tests.
+    std::function<QStringList(QWidget& dialog)> FrageDateien;
     // The picture as `art` (png, svg, pdf) under a name asked for; PNG at `skala`.
     void ExportiereMitDialog(const QString& art, double skala = 2);
 
@@ -47,6 +58,9 @@ private:
     void VerbindeAktionen();
     void Drucke();
     [[nodiscard]] zeichnung::Bildwahl Bildwahl() const;
+    // The window's graph as a task's title: its file's name, else the example it is, else
+    // "Unbenannt".
+    [[nodiscard]] std::u32string NameDesGraphen() const;
 
     QWidget& fenster_;
     dokument::Dokument& dokument_;

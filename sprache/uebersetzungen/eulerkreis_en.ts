@@ -48,6 +48,50 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     </message>
 </context>
 <context>
+    <name>Blatt</name>
+    <message>
+        <source>Keine: Du kannst die Figur schon in einem Zug zeichnen.</source>
+        <translation>None: you can already draw the figure in one stroke.</translation>
+    </message>
+    <message>
+        <source>Du willst die Figur in einem Zug zeichnen. Bei welchen Knoten kannst du anfangen? Wo hörst du dann auf?</source>
+        <translation>You want to draw the figure in one stroke. At which nodes can you start? Where do you stop then?</translation>
+    </message>
+    <message>
+        <source>Zeichne die Figur in einem Zug nach. Schreib an jede Kante, als wievielte du sie abläufst.</source>
+        <translation>Trace the figure in one stroke. Number each edge in the order you walk it.</translation>
+    </message>
+    <message>
+        <source>Lauf alle Kanten in einem Zug ab. Welche Kanten musst du dafür mindestens zweimal ablaufen?</source>
+        <translation>Walk all edges in one stroke. Which edges must you walk twice, at the least?</translation>
+    </message>
+    <message>
+        <source>Welche Kanten musst du mindestens dazuzeichnen, damit die Figur in einem Zug geht?</source>
+        <translation>Which edges must you add, at the least, so that one stroke draws the figure?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg verbindet sie.</source>
+        <translation>
+            <numerusform>That is not possible: the edges form %n piece. No walk joins them.</numerusform>
+            <numerusform>That is not possible: the edges form %n pieces. No walk joins them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Du läufst %n Kanten zweimal ab: %1.</source>
+        <translation>
+            <numerusform>You walk %n edge twice: %1.</numerusform>
+            <numerusform>You walk %n edges twice: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es fehlen %n Kanten, zum Beispiel %1.</source>
+        <translation>
+            <numerusform>%n edge is missing, for example %1.</numerusform>
+            <numerusform>%n edges are missing, for example %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Dateien</name>
     <message>
         <source>%1[*] – %2</source>
@@ -151,18 +195,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <source>Welche Figuren kommen auf das Arbeitsblatt? Jede wird eine Aufgabe, am Ende folgen die Lösungen.</source>
-        <translation>Which figures go on the worksheet? Each one becomes a task. The answers come at the end.</translation>
-    </message>
-    <message>
-        <source>Erstellen</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Der Graph im Fenster</source>
-        <translation>The graph in the window</translation>
-    </message>
-    <message>
         <source>Graph öffnen</source>
         <translation>Open graph</translation>
     </message>
@@ -179,16 +211,93 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>The graph has changes that are not saved. Do you want to save them first?</translation>
     </message>
     <message>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
+        <source>Wähle die Figuren für das Arbeitsblatt und zu jeder die Art der Aufgabe.</source>
+        <translation>Choose the figures for the worksheet, and a kind of task for each.</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
     </message>
     <message>
-        <source>Überschreiben</source>
-        <translation>Overwrite</translation>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>In einem Zug?</source>
+        <translation>In one stroke?</translation>
+    </message>
+    <message>
+        <source>Wo musst du anfangen?</source>
+        <translation>Where must you start?</translation>
+    </message>
+    <message>
+        <source>Zeichne den Weg ein</source>
+        <translation>Draw the walk in</translation>
+    </message>
+    <message>
+        <source>Welche Kanten doppelt?</source>
+        <translation>Which edges twice?</translation>
+    </message>
+    <message>
+        <source>Welche Kante fehlt?</source>
+        <translation>Which edge is missing?</translation>
+    </message>
+    <message>
+        <source>Aufgabe zu „%1“</source>
+        <extracomment>A screen reader&apos;s name for the choice of task beside a figure&apos;s tick.</extracomment>
+        <translation>Task for “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien hinzufügen …</source>
+        <translation>Add &amp;files…</translation>
+    </message>
+    <message>
+        <source>„%1“ kommt nicht auf das Blatt. %2</source>
+        <extracomment>%2 is the fault as the output field shows it (&quot;Zeile 2: …&quot;).</extracomment>
+        <translation>“%1” is left off the worksheet. %2</translation>
+    </message>
+    <message>
+        <source>Graphen hinzufügen</source>
+        <translation>Add graphs</translation>
+    </message>
+    <message>
+        <source>Lösungen am E&amp;nde</source>
+        <translation>Solutions at the e&amp;nd</translation>
+    </message>
+    <message>
+        <source>Lösungen auf einem eigenen &amp;Blatt</source>
+        <translation>Solutions on a &amp;separate sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Erstellen</source>
+        <extracomment>Mnemonics of the worksheet&apos;s dialog: T, D, N, B, E, A; keep them apart.</extracomment>
+        <translation>C&amp;reate</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Über Eulerkreis</source>
+        <translation>About Eulerkreis</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <extracomment>Mnemonics of the save question: S, V, A; keep them apart.</extracomment>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Über&amp;schreiben</source>
+        <extracomment>Its mnemonic must differ from Abbrechen&apos;s.</extracomment>
+        <translation>&amp;Overwrite</translation>
     </message>
 </context>
 <context>

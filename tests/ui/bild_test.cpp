@@ -184,8 +184,8 @@ private Q_SLOTS:
         QCOMPARE(seiten, 1);
     }
 
-    // A worksheet of the window's graph and four ticked examples: the tasks two to a page,
-    // then the solutions three to a page.
+    // A worksheet of the window's graph (the first example, ticked in its place) and four
+    // ticked examples: the tasks two to a page, then the solutions three to a page.
     void aWorksheetHasItsTasksThenItsSolutions() {
         const QString pdf = ordner_->filePath(QStringLiteral("blatt.pdf"));
         QStringList gezeigt;
@@ -207,8 +207,8 @@ private Q_SLOTS:
             qobject_cast<QDialog*>(d)->accept();
         });
         form_->Bildbefehle->Arbeitsblatt(pdf);
-        QCOMPARE(gezeigt.value(0), eulerkreis::ui::texte::GraphImFenster());
-        QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()) + 1);
+        QCOMPARE(gezeigt.value(0), QStringLiteral("Beispielgraph des Fensters"));
+        QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         const QByteArray bytes = p.readAll();

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "graph/eulersch.h"
 #include "graph/loesung.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/papier.h"
@@ -67,8 +68,11 @@ struct Figur {
     Listenstand stand;
     FesteOrte feste;
     Loesung loesung;
+    sprache::Aufgabenart art;
 
-    explicit Figur(const Dateiinhalt& inhalt) {
+    explicit Figur(const Dateiinhalt& inhalt,
+                   sprache::Aufgabenart aufgabe = sprache::Aufgabenart::InEinemZug)
+        : art(aufgabe) {
         stand.Lies(inhalt.Knoten, inhalt.Kanten);
         for (const Knotenbefund& k : stand.Befund().Knoten) {
             const auto ort = std::find_if(inhalt.Orte.begin(), inhalt.Orte.end(),
@@ -80,15 +84,19 @@ struct Figur {
         loesung = Loese(stand.Graph());
     }
 
-    // Plain for the task; with the degrees and the walk numbered for the solution.
+    // Plain for the task; with the degrees for the solution, and the walk numbered where
+    // the task asks for a walk.
     void Male(QPainter& maler, const QRectF& rahmen, bool geloest) const {
+        const bool mitWeg =
+            art == sprache::Aufgabenart::InEinemZug || art == sprache::Aufgabenart::Weg;
         const Grapheingabe& eingabe = stand.Eingabe();
         Zeichnungslage lage = LegeZeichnung(eingabe.Knoten, eingabe.Kanten, rahmen, feste);
         FuerPapier(lage);
         Anzeige anzeige;
         if (geloest) {
-            anzeige.Art = loesung.Weg.Anzahl > 0 ? Markierung::Kreis : Markierung::Pruefung;
-            if (loesung.Weg.Anzahl > 0) {
+            anzeige.Art =
+                mitWeg && loesung.Weg.Anzahl > 0 ? Markierung::Kreis : Markierung::Pruefung;
+            if (mitWeg && loesung.Weg.Anzahl > 0) {
                 anzeige.Weg = GezeichneterWegAus(stand.Graph(), stand.Befund(), loesung.Weg);
             }
         }
@@ -112,14 +120,42 @@ struct Figur {
         }
         return text;
     }
+
+    // The solution of the task's kind.
+    QString Loesungstext(sprache::Aufgabenart aufgabe) const {
+        const QString grade = Text(loesung.Grade);
+        switch (aufgabe) {
+            case sprache::Aufgabenart::InEinemZug:
+                break;
+            case sprache::Aufgabenart::Anfang:
+                return grade + u'\n' + Text(loesung.Antwort);
+            case sprache::Aufgabenart::Weg:
+                return loesung.Weg.Anzahl > 0 ? Text(texte::EinWeg(loesung.Weg))
+                                              : Text(loesung.Antwort);
+            case sprache::Aufgabenart::Doppelt:
+                return grade + u'\n' +
+                       sprache::DoppeltLoesung(stand.Graph(),
+                                               DoppeltGehen(stand.Graph(), Ziel::Eulerweg),
+                                               stand.Befund().AnzTeile);
+            case sprache::Aufgabenart::Fehlt:
+                return grade + u'\n' +
+                       sprache::FehltLoesung(Ergaenzen(stand.Graph(), Ziel::Eulerweg));
+        }
+        return Loesungstext();
+    }
 };
+
+QString Aufgabentext(sprache::Aufgabenart art) {
+    return art == sprache::Aufgabenart::InEinemZug ? Text(texte::Aufgabe())
+                                                   : sprache::Aufgabensatz(art);
+}
 
 void Aufgabenblock(QPainter& maler, const QRectF& block, int nummer, const Aufgabe& aufgabe,
                    const Figur& figur) {
     double y = block.top();
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
                 Text(texte::Aufgabennummer(nummer, aufgabe.Titel)), Schrift(Kopfgroesse, true));
-    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), Text(texte::Aufgabe()),
+    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), Aufgabentext(aufgabe.Art),
                 Schrift(Textgroesse, false));
     // The figure on the left, room to work on the right.
     const double hoehe = block.bottom() - y - 2 * Zeilenabstand;
@@ -140,50 +176,78 @@ void Loesungsblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
     const double breite = std::min(block.width() * 0.45, hoehe * 1.3);
     figur.Male(maler, QRectF(block.left(), y, breite, hoehe), true);
     Absatz(maler, QRectF(block.left() + breite + 14, y + 8, block.width() - breite - 14, 0),
-           figur.Loesungstext(), Schrift(Textgroesse, false));
+           figur.Loesungstext(aufgabe.Art), Schrift(Textgroesse, false));
+}
+
+QString Blatttitel(const Blattwahl& wahl) {
+    const QString titel = wahl.Titel.simplified();
+    return titel.isEmpty() ? Text(texte::Arbeitsblatt()) : titel;
 }
 
 }  // namespace
 
 void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
-                      const std::vector<Aufgabe>& aufgaben) {
+                      const std::vector<Aufgabe>& aufgaben, const Blattwahl& wahl) {
     std::vector<Figur> figuren;
     figuren.reserve(aufgaben.size());
     for (const Aufgabe& a : aufgaben) {
-        figuren.emplace_back(a.Inhalt);
+        figuren.emplace_back(a.Inhalt, a.Art);
     }
     const int n = static_cast<int>(aufgaben.size());
-    auto seiten = [&](int jeSeite, const QString& titel, auto&& block, bool erste) {
-        for (int i = 0; i < n; i += jeSeite) {
-            if (!(erste && i == 0)) {
-                geraet.newPage();
+    QSizeF seite = InPunkten(maler, geraet);
+    double y = 0;  // where the page's next block begins
+    const auto neueSeite = [&] {
+        geraet.newPage();
+        seite = InPunkten(maler, geraet);
+        y = 0;
+    };
+    // A heading, then the blocks, `jeSeite` of them on a page the heading begins or on a page
+    // of their own. A section that goes on where the last one ended starts on a new page when
+    // its heading and its first block no longer fit.
+    const auto abschnitt = [&](int jeSeite, const QString& titel, bool mitName, auto&& block) {
+        const QFont titelschrift = Schrift(Titelgroesse, true);
+        const QFont textschrift = Schrift(Textgroesse, false);
+        constexpr int Art = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const auto hoehe = [&](const QString& text, const QFont& schrift) {
+            return QFontMetricsF(schrift)
+                       .boundingRect(QRectF(0, 0, seite.width(), 1e6), Art, text)
+                       .height() +
+                   Zeilenabstand;
+        };
+        const double kopf = hoehe(titel, titelschrift) +
+                            (mitName ? hoehe(Text(texte::NameUndDatum()), textschrift) : 0) +
+                            Zeilenabstand;
+        double blockhoehe = (seite.height() - kopf) / jeSeite;
+        if (y > 0 && y + kopf + blockhoehe > seite.height() + 0.5) {
+            neueSeite();
+        }
+        y += Absatz(maler, QRectF(0, y, seite.width(), 0), titel, titelschrift);
+        if (mitName) {
+            y += Absatz(maler, QRectF(0, y, seite.width(), 0), Text(texte::NameUndDatum()),
+                        textschrift);
+        }
+        y += Zeilenabstand;
+        for (int i = 0; i < n; ++i) {
+            if (y + blockhoehe > seite.height() + 0.5) {
+                neueSeite();
+                blockhoehe = seite.height() / jeSeite;
             }
-            const QSizeF seite = InPunkten(maler, geraet);
-            double y = 0;
-            if (i == 0) {
-                y += Absatz(maler, QRectF(0, 0, seite.width(), 0), titel,
-                            Schrift(Titelgroesse, true));
-                if (erste) {
-                    y += Absatz(maler, QRectF(0, y, seite.width(), 0), Text(texte::NameUndDatum()),
-                                Schrift(Textgroesse, false));
-                }
-                y += Zeilenabstand;
-            }
-            const double hoehe = (seite.height() - y) / jeSeite;
-            for (int j = 0; j < jeSeite && i + j < n; ++j) {
-                block(maler, QRectF(0, y + j * hoehe, seite.width(), hoehe - 2 * Zeilenabstand),
-                      i + j + 1, aufgaben[i + j], figuren[i + j]);
-            }
+            block(maler, QRectF(0, y, seite.width(), blockhoehe - 2 * Zeilenabstand), i + 1,
+                  aufgaben[i], figuren[i]);
+            y += blockhoehe;
         }
     };
-    seiten(AufgabenJeSeite, Text(texte::Arbeitsblatt()), Aufgabenblock, true);
-    seiten(LoesungenJeSeite, Text(texte::Loesungen()), Loesungsblock, false);
+    abschnitt(AufgabenJeSeite, Blatttitel(wahl), true, Aufgabenblock);
+    if (wahl.Loesungen == Loesungsort::EigenesBlatt) {
+        neueSeite();
+    }
+    abschnitt(LoesungenJeSeite, Text(texte::Loesungen()), false, Loesungsblock);
 }
 
 bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad,
-                          const QPageSize& papier) {
+                          const QPageSize& papier, const Blattwahl& wahl) {
     QPdfWriter pdf(pfad);
-    pdf.setTitle(QString::fromStdU32String(texte::Arbeitsblatt()));
+    pdf.setTitle(Blatttitel(wahl));
     pdf.setCreator(QStringLiteral("Eulerkreis"));
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(papier, QPageLayout::Portrait, QMarginsF(18, 15, 18, 15),
@@ -192,7 +256,7 @@ bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& p
     if (!maler.begin(&pdf)) {
         return false;
     }
-    MaleArbeitsblatt(maler, pdf, aufgaben);
+    MaleArbeitsblatt(maler, pdf, aufgaben, wahl);
     return maler.end();
 }
 
