@@ -102,6 +102,8 @@ private:
     void SchreibeAusgabe(const QString& text, const QString& erklaerung = {});
     // The tooltip, Shift+F1 and the screen readers' description of the output field.
     void ZeigeErklaerung(const QString& erklaerung);
+    // A new document: the answer of the old one goes, with its tooltip.
+    void LeereAusgabe();
 
     std::unique_ptr<Ui::TForm1> ui_;
     QSize Entworfen;  // the size the form was designed for
