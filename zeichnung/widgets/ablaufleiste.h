@@ -30,6 +30,9 @@ public:
     // nothing above moves when a row appears or goes.
     [[nodiscard]] int VolleHoehe() const;
 
+protected:
+    void changeEvent(QEvent* ereignis) override;
+
 Q_SIGNALS:
     // The rows shown changed, so the height it needs did.
     void HoeheGeaendert();
@@ -45,6 +48,9 @@ private:
     void VerbindeKnoepfe();
     void Auffrischen();
     void KopiereKette();
+    // Each row keeps the height of the highest thing it may show, so none moves.
+    [[nodiscard]] static int Zeilenhoehe(const QWidget* zeile);
+    void HalteZeilen();
 
     GraphZeichnung* zeichnung_;
     QWidget* wiedergabe_;  // the row of the playback
