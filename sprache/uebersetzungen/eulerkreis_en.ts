@@ -355,6 +355,29 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     </message>
 </context>
 <context>
+    <name>Leinwand</name>
+    <message>
+        <source>So zeichnest du einen Graphen:</source>
+        <translation>How to draw a graph:</translation>
+    </message>
+    <message>
+        <source>Doppelklick: ein neuer Knoten.</source>
+        <translation>Double-click: a new node.</translation>
+    </message>
+    <message>
+        <source>Von einem Knoten auf einen anderen ziehen: eine neue Kante.</source>
+        <translation>Drag from one node onto another: a new edge.</translation>
+    </message>
+    <message>
+        <source>Von einem Knoten weg und zurück ziehen: eine Schleife.</source>
+        <translation>Drag away from a node and back onto it: a loop.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick: das Menü mit den Beispielen.</source>
+        <translation>Right-click: the menu with the examples.</translation>
+    </message>
+</context>
+<context>
     <name>Leiste</name>
     <message>
         <source>Zum Anfang</source>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// The bar under the drawing keeps every button in its place: whichever rows a state shows
-// (playback, the modes or the practice, the answers to "Wie wird er eulersch?", the ways),
-// a button stands where it stood in every other state that shows it.
+// The first steps in the widened window: an empty drawing tells how to draw, on its canvas
+// and to screen readers, until the first node exists; and the bar under the drawing keeps
+// every button in its place: whichever rows a state shows (playback, the modes or the
+// practice, the answers to "Wie wird er eulersch?", the ways), a button stands where it
+// stood in every other state that shows it.
 #include <QAbstractButton>
 #include <functional>
 #include <map>
@@ -10,12 +12,54 @@
 
 #include "tests/ui/werkbankprobe.h"
 
-class LeisteTest : public Werkbankprobe {
+class ErsteSchritteTest : public Werkbankprobe {
     Q_OBJECT
 
 private Q_SLOTS:
     void init() { Beginne(); }
     void cleanup() { Ende(); }
+
+    // After "Neu" the canvas shows how to draw, and the drawing's description says it; the
+    // first node, drawn with a double-click, ends both.
+    void anEmptyDrawingTellsHowToDraw() {
+        const auto textpunkte = [&] {
+            const QImage bild = z_->grab().toImage();
+            const QColor text = eulerkreis::zeichnung::Farben::Aus(z_->palette()).Text;
+            int punkte = 0;
+            // The canvas above the text line.
+            for (int y = 0; y < bild.height() * 6 / 10; ++y) {
+                for (int x = 0; x < bild.width(); ++x) {
+                    const QColor c = bild.pixelColor(x, y);
+                    punkte += std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) +
+                                  std::abs(c.blue() - text.blue()) <
+                              90;
+                }
+            }
+            return punkte;
+        };
+        const QString doppelklick = QStringLiteral("Doppelklick: ein neuer Knoten.");
+        QVERIFY(!z_->accessibleDescription().contains(doppelklick));
+        QVERIFY(form_->Dateibefehle->Neu());
+        QTRY_VERIFY(z_->Szene().Lage().Knoten.empty());
+        QVERIFY2(z_->accessibleDescription().contains(doppelklick),
+                 qPrintable(z_->accessibleDescription()));
+        QVERIFY(z_->accessibleDescription().startsWith(z_->Szene().Textzeile()));
+        QVERIFY2(textpunkte() > 200, qPrintable(QString::number(textpunkte())));
+        if (qEnvironmentVariableIsSet("EULERKREIS_ERSTE_SCHRITTE")) {
+            z_->grab().save(qEnvironmentVariable("EULERKREIS_ERSTE_SCHRITTE"));
+        }
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, QPoint(z_->width() / 2, z_->height() / 4));
+        QTRY_COMPARE(z_->Szene().Lage().Knoten.size(), std::size_t(1));
+        QVERIFY(!z_->accessibleDescription().contains(doppelklick));
+        // The hint is not in a picture for a file.
+        QVERIFY(form_->Dateibefehle->Neu());
+        const QImage bild = eulerkreis::zeichnung::AlsBild(*z_, 1);
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                QVERIFY(bild.pixelColor(x, y).lightness() > 200);
+            }
+        }
+    }
 
     void everyButtonKeepsItsPlaceInEveryState() {
         auto* leiste = form_->findChild<QWidget*>(QStringLiteral("Ablaufleiste"));
@@ -98,5 +142,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(LeisteTest)
-#include "leiste_test.moc"
+QTEST_MAIN(ErsteSchritteTest)
+#include "ersteschritte_test.moc"
