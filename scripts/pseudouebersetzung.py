@@ -8,8 +8,8 @@ translatable (it stays plain) and a font that lacks accents.
 The text grows inside its words, each in proportion to its length, so that lines still wrap
 where words end. Left as they are: the places of arguments (%1, %L2, %n), the letter after a
 mnemonic's ampersand (&Datei keeps its Alt+D), a plain ampersand (&&), HTML tags and
-entities (<b>, &nbsp;), and what lies between them and the words (spaces, punctuation,
-digits). Plural entries get the same text in each of their forms.
+entities (<b>, &nbsp;), options (--help), and what lies between them and the words (spaces,
+punctuation, digits). Plural entries get the same text in each of their forms.
 Usage: pseudouebersetzung.py KATALOG.ts PSEUDO.ts
 """
 import re
@@ -22,8 +22,10 @@ AKZENTE = str.maketrans(
     "AaCcDdEeGgHhIiJjKkLlNnOoRrSsTtUuWwYyZz",
     "ÅåÇçĎďÉéĜĝĤĥÎîĴĵĶķĹĺÑñÖöŔŕŠšŢţÜüŴŵÝýŽž",
 )
-# What stays: an argument, a mnemonic with its letter, a plain ampersand, a tag, an entity.
-FEST = re.compile(r"%L?(?:[1-9][0-9]?|n)|&&|&[#A-Za-z][A-Za-z0-9]*;|&.|<[^<>]*>", re.S)
+# What stays: an argument, a mnemonic with its letter, a plain ampersand, a tag, an entity,
+# a command line's option.
+FEST = re.compile(r"%L?(?:[1-9][0-9]?|n)|&&|&[#A-Za-z][A-Za-z0-9]*;|&.|<[^<>]*>|--[A-Za-z][\w-]*",
+                  re.S)
 WORT = re.compile(r"[^\W\d_]+")
 
 

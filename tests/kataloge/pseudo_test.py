@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 """The pseudo-translation on a small catalogue: each text translated, accented and about
 40 % longer, its words still the source's words under the accents, and what a program reads
-in a text (arguments, counts, mnemonics, plain ampersands, tags, entities) left in place.
+in a text (arguments, counts, mnemonics, plain ampersands, tags, entities, options) left in place.
 Usage: pseudo_test.py pseudouebersetzung.py"""
 import os
 import subprocess
@@ -26,6 +26,7 @@ FAELLE = [
      ["<b>", "</b>", "&nbsp;"]),
     ("Hilfe", '<a href="#knoten">Knoten</a> „Haus“ > 3', "", False,
      ['<a href="#knoten">', "</a>"]),
+    ("Aufruf", "„%1 --help“ zeigt den Aufruf.", "", False, ["%1", "--help"]),
     ("Datei", "Öffnen", "Menü", False, []),
     ("Datei", "Öffnen", "Knopf", False, []),
 ]
