@@ -22,6 +22,10 @@
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -97,6 +101,10 @@ const Texte& TexteVon(Sprache sprache) {
         {QStringLiteral("Cut"), QStringLiteral("Paste"), QStringLiteral("Select All")},
     };
     return sprache == Sprache::Deutsch ? deutsch : englisch;
+}
+
+bool IstEnglisch(const Texte& t) {
+    return &t == &TexteVon(Sprache::Englisch);
 }
 
 // An English sentence holds none of the German words the window's sentences are made of.
@@ -298,7 +306,7 @@ private Q_SLOTS:
         QVERIFY2(warum.contains(t.grund), qPrintable(warum));
         QVERIFY2(warum.contains(QStringLiteral("A, B, C, D")), qPrintable(warum));
         QCOMPARE(f_.form->T_Ausgabe->toolTip().isEmpty(), false);
-        if (t.ja != TexteVon(Sprache::Deutsch).ja) {
+        if (IstEnglisch(t)) {
             QVERIFY2(!KlingtDeutsch(warum), qPrintable(warum));
         }
         f_.Suche();
@@ -316,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(f_.zeichnung->Szene().ImUebungsmodus());
         const QString satz = f_.zeichnung->Szene().Textzeile();
         QVERIFY2(satz.contains(t.uebung), qPrintable(satz));
-        if (&t == &TexteVon(Sprache::Englisch)) {
+        if (IstEnglisch(t)) {
             QVERIFY2(!KlingtDeutsch(satz), qPrintable(satz));
             QVERIFY2(satz.contains(QStringLiteral("node")), qPrintable(satz));
         }
@@ -340,7 +348,7 @@ private Q_SLOTS:
         QVERIFY(fehler);
         QCOMPARE(gezeigt, *fehler);
         QVERIFY2(gezeigt.contains(t.fehlt), qPrintable(gezeigt));
-        if (&t == &TexteVon(Sprache::Englisch)) {
+        if (IstEnglisch(t)) {
             QVERIFY2(gezeigt.startsWith(QStringLiteral("“fehlt.euler”")), qPrintable(gezeigt));
             QVERIFY2(!KlingtDeutsch(gezeigt), qPrintable(gezeigt));
         }
@@ -376,14 +384,47 @@ private Q_SLOTS:
         }
     }
 
+    // The English page says what the German one says: the same sections, list items, keys
+    // and pictures in the same order, each picture with a text for those who cannot see it.
+    void theTwoHelpPagesHaveOneShape() {
+        const auto gestalt = [](const QString& pfad) {
+            QFile datei(pfad);
+            if (!datei.open(QIODevice::ReadOnly)) {
+                return QStringList{QStringLiteral("missing: ") + pfad};
+            }
+            const QString html = QString::fromUtf8(datei.readAll());
+            QTextDocument seite;
+            seite.setHtml(html);
+            QStringList teile;
+            for (QTextBlock b = seite.begin(); b.isValid(); b = b.next()) {
+                if (b.blockFormat().headingLevel() > 0) {
+                    teile << QStringLiteral("h%1").arg(b.blockFormat().headingLevel());
+                } else if (b.textList()) {
+                    teile << QStringLiteral("li");
+                } else if (QTextCursor(b).currentTable()) {
+                    teile << QStringLiteral("td");
+                }
+            }
+            static const QRegularExpression bild(
+                QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\"[^>]*alt=\"([^\"]+)\""));
+            for (auto it = bild.globalMatch(html); it.hasNext();) {
+                teile << it.next().captured(1);
+            }
+            teile << QString::number(html.count(QStringLiteral("<img")));
+            return teile;
+        };
+        const QStringList deutsch = gestalt(QStringLiteral(":/hilfe/hilfe.html"));
+        QCOMPARE(gestalt(QStringLiteral(":/hilfe/hilfe.en.html")), deutsch);
+        QVERIFY(deutsch.count(QStringLiteral("h3")) >= 5);
+    }
+
     // Qt's own texts in the language the window speaks: a list's context menu, and the key
     // names beside the form menu's entries.
     void qtsOwnTextsSpeakTheWindowsLanguage_data() { Sprachen(); }
     void qtsOwnTextsSpeakTheWindowsLanguage() {
         const Texte& t = Installiere();
-        if (&t == &TexteVon(Sprache::Deutsch) &&
-            !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                           QStringLiteral("/qtbase_de.qm"))) {
+        if (!IstEnglisch(t) && !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                              QStringLiteral("/qtbase_de.qm"))) {
             if (qEnvironmentVariableIsSet("CI")) {
                 QFAIL("Qt's German translation is not installed (qt6-translations-l10n)");
             }
@@ -419,6 +460,8 @@ private Q_SLOTS:
             const QRect innen =
                 knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knopf);
             const int breit = QFontMetrics(knopf->font()).horizontalAdvance(knopf->text());
+            qInfo("“%s”: %d px, inside its button %d px", qPrintable(knopf->text()), breit,
+                  innen.width());
             QVERIFY2(breit <= innen.width(),
                      qPrintable(QStringLiteral("“%1” is %2 wide, its button has %3")
                                     .arg(knopf->text())
@@ -436,6 +479,7 @@ private Q_SLOTS:
                                    std::pair{f_.form->Label2, std::min(spalte, rechterRand)}}) {
             QCOMPARE(label->font().pointSize(), 8);
             const int breit = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            qInfo("“%s”: %d px, its column %d px", qPrintable(label->text()), breit, raum);
             QVERIFY2(breit < raum, qPrintable(QStringLiteral("“%1” is %2 wide, its column %3")
                                                   .arg(label->text())
                                                   .arg(breit)
@@ -514,6 +558,7 @@ private Q_SLOTS:
         Knopf("Ergaenzen")->click();
         fehler = Fehler();
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+        Foto(*f_.form, name + QStringLiteral("-antworten"));
 
         // The own walk.
         f_.Setze(DreieckeKnoten, DreieckeKanten);
