@@ -224,10 +224,8 @@ QString Hilfeseite::FuersOhr(int von, int bis) const {
         } else if (zeichen == QChar::ParagraphSeparator || zeichen == QChar::LineSeparator) {
             text += u'\n';
         } else if (zeichen == QChar::Nbsp || zeichen == QChar(0x201E) || zeichen == QChar(0x201C) ||
-                   zeichen == QChar(0x201D) || zeichen == QChar(0x201A) ||
-                   zeichen == QChar(0x2018)) {
-            // A quotation mark (German „…“, English “…”) is a pause, not a word; the length stays,
-            // which Orca relies on.
+                   zeichen == QChar(0x201A) || zeichen == QChar(0x2018)) {
+            // A quotation mark is a pause, not a word; the length stays, which Orca relies on.
             text += u' ';
         } else {
             text += zeichen;
