@@ -305,7 +305,7 @@ private Q_SLOTS:
         const QString warum = f_.Erklaerung();
         QVERIFY2(warum.contains(t.grund), qPrintable(warum));
         QVERIFY2(warum.contains(QStringLiteral("A, B, C, D")), qPrintable(warum));
-        QCOMPARE(f_.form->T_Ausgabe->toolTip().isEmpty(), false);
+        QVERIFY(!f_.form->T_Ausgabe->toolTip().isEmpty());
         if (IstEnglisch(t)) {
             QVERIFY2(!KlingtDeutsch(warum), qPrintable(warum));
         }
