@@ -11,6 +11,7 @@
 #include "graph/texte.h"
 #include "zeichnung/geometrie/freiraum.h"
 #include "zeichnung/geometrie/tastatur.h"
+#include "zeichnung/szene/texte.h"
 #include "zeichnung/szene/textzeile.h"
 
 namespace eulerkreis::zeichnung {
@@ -184,7 +185,7 @@ void Szene::ZeigeText(const QString& text) {
 }
 
 QString Szene::Textzeile() const {
-    return NummernFehlen() ? grundtext_ + u' ' + NummernHinweis() : grundtext_;
+    return NummernFehlen() ? grundtext_ + u' ' + texte::NummernHinweis() : grundtext_;
 }
 
 bool Szene::NummernFehlen() const {

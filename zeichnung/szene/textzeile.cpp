@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "graph/texte.h"
+#include "zeichnung/szene/texte.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -26,12 +27,9 @@ QString Uebersicht(const Diagnose& d, int anzKanten) {
             ungelistet.append(AlsText(Sichtbar(k.Name)));
         }
     }
-    QString text = QStringLiteral("%1 Knoten, %2 %3.")
-                       .arg(gelistet)
-                       .arg(anzKanten)
-                       .arg(anzKanten == 1 ? QStringLiteral("Kante") : QStringLiteral("Kanten"));
+    QString text = texte::Uebersicht(gelistet, anzKanten);
     if (!ungelistet.isEmpty()) {
-        text += QStringLiteral(" Nicht in der Liste der Knoten: %1.").arg(ungelistet.join(u", "));
+        text += u' ' + texte::NichtGelistet(ungelistet);
     }
     return text;
 }
@@ -44,11 +42,6 @@ QString MitWarnungen(QString text, const std::vector<Hinweis>& hinweise, bool ue
         }
     }
     return text;
-}
-
-QString NummernHinweis() {
-    return QStringLiteral(
-        "Nicht alle Nummern haben Platz. Zieh das Fenster größer, dann siehst du sie.");
 }
 
 }  // namespace eulerkreis::zeichnung

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// The wording of the drawing's text line, beyond the core's sentences: the overview of the
-// plain drawing, the warnings about likely typing slips, and the hint about step numbers
-// that find no room.
+// The drawing's text line put together, beyond the core's sentences: the overview of the
+// plain drawing and the warnings about likely typing slips. Its words are in texte.h.
 #pragma once
 
 #include <QString>
@@ -21,7 +20,5 @@ namespace eulerkreis::zeichnung {
 // with it that warning is left out, and a wrapped line is the output field's warning only.
 [[nodiscard]] QString MitWarnungen(QString text, const std::vector<Hinweis>& hinweise,
                                    bool uebersicht);
-
-[[nodiscard]] QString NummernHinweis();
 
 }  // namespace eulerkreis::zeichnung

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graph/texte.h"
+#include "zeichnung/szene/texte.h"
 #include "zeichnung/szene/zahlschrift.h"
 
 namespace eulerkreis::zeichnung {
@@ -47,8 +48,7 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
     const Urteil urteil = uebung_.Pruefe(kante);
     if (urteil == Urteil::Warnung && gewarnt_ != kante) {
         gewarnt_ = kante;
-        return AlsText(Urteilstext(uebung_, urteil)) +
-               QStringLiteral(" Wähle sie noch einmal, wenn du sie trotzdem benutzen willst.");
+        return AlsText(Urteilstext(uebung_, urteil)) + u' ' + texte::NochEinmalWaehlen();
     }
     gewarnt_ = -1;
     if (const Urteil getan = uebung_.Gehe(kante);

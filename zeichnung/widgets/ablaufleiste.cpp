@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "graph/ablauf.h"
+#include "zeichnung/szene/texte.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 #include "zeichnung/widgets/kuerzende_zeile.h"
 
@@ -63,20 +64,20 @@ Ablaufleiste::Ablaufleiste(GraphZeichnung* zeichnung, QWidget* parent)
 // The playback: to the start, a step back, play or pause, a step on, to the end, the pace.
 void Ablaufleiste::ErstelleWiedergabe() {
     wiedergabe_ = new QWidget(this);
-    anfang_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipBackward, QStringLiteral("Zum Anfang"),
+    anfang_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipBackward, texte::ZumAnfang(),
                     QStringLiteral("ZumAnfang"));
-    zurueck_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekBackward,
-                     QStringLiteral("Einen Schritt zurück"), QStringLiteral("SchrittZurueck"));
-    spielen_ = Knopf(wiedergabe_, QStyle::SP_MediaPlay, QStringLiteral("Abspielen"),
-                     QStringLiteral("Abspielen"));
-    weiter_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekForward,
-                    QStringLiteral("Einen Schritt weiter"), QStringLiteral("SchrittWeiter"));
-    ende_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipForward, QStringLiteral("Zum Ende"),
+    zurueck_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekBackward, texte::SchrittZurueck(),
+                     QStringLiteral("SchrittZurueck"));
+    spielen_ =
+        Knopf(wiedergabe_, QStyle::SP_MediaPlay, texte::Abspielen(), QStringLiteral("Abspielen"));
+    weiter_ = Knopf(wiedergabe_, QStyle::SP_MediaSeekForward, texte::SchrittWeiter(),
+                    QStringLiteral("SchrittWeiter"));
+    ende_ = Knopf(wiedergabe_, QStyle::SP_MediaSkipForward, texte::ZumEnde(),
                   QStringLiteral("ZumEnde"));
     tempo_ = new QSlider(Qt::Horizontal, wiedergabe_);
     tempo_->setObjectName(QStringLiteral("Tempo"));
-    tempo_->setAccessibleName(QStringLiteral("Tempo"));
-    tempo_->setToolTip(QStringLiteral("Tempo: links langsam, rechts schnell"));
+    tempo_->setAccessibleName(texte::Tempo());
+    tempo_->setToolTip(texte::TempoTipp());
     tempo_->setRange(0, static_cast<int>(Ablauf::Geschwindigkeiten.size()) - 1);
     tempo_->setPageStep(1);
     tempo_->setValue(Ablauf::NormaleStufe);
@@ -96,14 +97,11 @@ void Ablaufleiste::ErstelleWiedergabe() {
 // Outside practice: the search shown, the own walk begun.
 void Ablaufleiste::ErstelleNormaleZeile() {
     normal_ = new QWidget(this);
-    sucheZeigen_ = Taste(normal_, QStringLiteral("Suche zeigen"), QStringLiteral("SucheZeigen"));
-    sucheZeigen_->setToolTip(
-        QStringLiteral("Zeigt Schritt für Schritt, wie die Suche den Eulerkreis findet."));
+    sucheZeigen_ = Taste(normal_, texte::SucheZeigen(), QStringLiteral("SucheZeigen"));
+    sucheZeigen_->setToolTip(texte::SucheZeigenTipp());
     sucheZeigen_->setCheckable(true);  // pressed while the search is shown
-    selbstVersuchen_ =
-        Taste(normal_, QStringLiteral("Selbst versuchen"), QStringLiteral("SelbstVersuchen"));
-    selbstVersuchen_->setToolTip(
-        QStringLiteral("Geh den Weg selbst: Wähle einen Startknoten, dann Kante um Kante."));
+    selbstVersuchen_ = Taste(normal_, texte::SelbstVersuchen(), QStringLiteral("SelbstVersuchen"));
+    selbstVersuchen_->setToolTip(texte::SelbstVersuchenTipp());
     QHBoxLayout* zeile = Zeile(normal_);
     zeile->addWidget(sucheZeigen_);
     zeile->addWidget(selbstVersuchen_);
@@ -113,12 +111,12 @@ void Ablaufleiste::ErstelleNormaleZeile() {
 // The own walk: a tip, a step back, the chain copied, the end.
 void Ablaufleiste::ErstelleUebungszeile() {
     uebung_ = new QWidget(this);
-    tipp_ = Taste(uebung_, QStringLiteral("Tipp"), QStringLiteral("Tipp"));
-    uebungZurueck_ = Taste(uebung_, QStringLiteral("Zurück"), QStringLiteral("UebungZurueck"));
-    uebungZurueck_->setToolTip(QStringLiteral("Nimmt die letzte Kante zurück."));
-    kopieren_ = Taste(uebung_, QStringLiteral("Kette kopieren"), QStringLiteral("KetteKopieren"));
-    kopieren_->setToolTip(QStringLiteral("Kopiert deinen Weg als Kette, etwa AB-BC-."));
-    beenden_ = Taste(uebung_, QStringLiteral("Beenden"), QStringLiteral("UebungBeenden"));
+    tipp_ = Taste(uebung_, texte::Tipp(), QStringLiteral("Tipp"));
+    uebungZurueck_ = Taste(uebung_, texte::UebungZurueck(), QStringLiteral("UebungZurueck"));
+    uebungZurueck_->setToolTip(texte::UebungZurueckTipp());
+    kopieren_ = Taste(uebung_, texte::KetteKopieren(), QStringLiteral("KetteKopieren"));
+    kopieren_->setToolTip(texte::KetteKopierenTipp());
+    beenden_ = Taste(uebung_, texte::UebungBeenden(), QStringLiteral("UebungBeenden"));
     QHBoxLayout* uebungszeile = Zeile(uebung_);
     for (QPushButton* t : {tipp_, uebungZurueck_, kopieren_, beenden_}) {
         uebungszeile->addWidget(t);
@@ -129,20 +127,15 @@ void Ablaufleiste::ErstelleUebungszeile() {
 // "Wie wird er eulersch?": the two answers, and the answer taken over.
 void Ablaufleiste::ErstelleAntwortzeile() {
     antworten_ = new QWidget(this);
-    doppeltGehen_ =
-        Taste(antworten_, QStringLiteral("Doppelt gehen"), QStringLiteral("DoppeltGehen"));
-    doppeltGehen_->setToolTip(
-        QStringLiteral("Zeigt, welche Kanten ein Rundweg ein zweites Mal ablaufen muss."));
-    ergaenzen_ = Taste(antworten_, QStringLiteral("Ergänzen"), QStringLiteral("Ergaenzen"));
-    ergaenzen_->setToolTip(
-        QStringLiteral("Zeigt, welche neuen Kanten fehlen, damit es einen Eulerkreis gibt."));
+    doppeltGehen_ = Taste(antworten_, texte::DoppeltGehen(), QStringLiteral("DoppeltGehen"));
+    doppeltGehen_->setToolTip(texte::DoppeltGehenTipp());
+    ergaenzen_ = Taste(antworten_, texte::Ergaenzen(), QStringLiteral("Ergaenzen"));
+    ergaenzen_->setToolTip(texte::ErgaenzenTipp());
     for (QPushButton* t : {doppeltGehen_, ergaenzen_}) {
         t->setCheckable(true);  // pressed while its answer is shown
     }
-    uebernehmen_ = Taste(antworten_, QStringLiteral("Übernehmen"), QStringLiteral("Uebernehmen"));
-    uebernehmen_->setToolTip(QStringLiteral(
-        "Fügt die gestrichelten Kanten zur Liste der Kanten hinzu. Dann findet „Finde "
-        "Eulerkreis“ den Rundweg."));
+    uebernehmen_ = Taste(antworten_, texte::Uebernehmen(), QStringLiteral("Uebernehmen"));
+    uebernehmen_->setToolTip(texte::UebernehmenTipp());
     QHBoxLayout* antwortzeile = Zeile(antworten_);
     for (QPushButton* t : {doppeltGehen_, ergaenzen_, uebernehmen_}) {
         antwortzeile->addWidget(t);
@@ -153,14 +146,13 @@ void Ablaufleiste::ErstelleAntwortzeile() {
 // "Wie viele Wege?": the count, and the ways before and after the one played.
 void Ablaufleiste::ErstelleWegezeile() {
     wege_ = new QWidget(this);
-    wieVieleWege_ = Taste(wege_, QStringLiteral("Wie viele Wege?"), QStringLiteral("WieVieleWege"));
-    wieVieleWege_->setToolTip(
-        QStringLiteral("Zählt die verschiedenen Wege durch alle Kanten ab diesem Start."));
-    vorigerWeg_ = Knopf(wege_, QStyle::SP_ArrowBack, QStringLiteral("Voriger Weg"),
-                        QStringLiteral("VorigerWeg"));
+    wieVieleWege_ = Taste(wege_, texte::WieVieleWege(), QStringLiteral("WieVieleWege"));
+    wieVieleWege_->setToolTip(texte::WieVieleWegeTipp());
+    vorigerWeg_ =
+        Knopf(wege_, QStyle::SP_ArrowBack, texte::VorigerWeg(), QStringLiteral("VorigerWeg"));
     wegzahl_ = new KuerzendeZeile(wege_);
     wegzahl_->setObjectName(QStringLiteral("Wegzahl"));
-    naechsterWeg_ = Knopf(wege_, QStyle::SP_ArrowForward, QStringLiteral("Nächster Weg"),
+    naechsterWeg_ = Knopf(wege_, QStyle::SP_ArrowForward, texte::NaechsterWeg(),
                           QStringLiteral("NaechsterWeg"));
     QHBoxLayout* wegezeile = Zeile(wege_);
     for (QWidget* w : {static_cast<QWidget*>(wieVieleWege_), static_cast<QWidget*>(vorigerWeg_),
@@ -242,8 +234,7 @@ void Ablaufleiste::Auffrischen() {
     zurueck_->setEnabled(!ablauf.AmAnfang());
     weiter_->setEnabled(!ablauf.AmEnde());
     ende_->setEnabled(!ablauf.AmEnde());
-    const QString spielName =
-        ablauf.Spielt() ? QStringLiteral("Anhalten") : QStringLiteral("Abspielen");
+    const QString spielName = ablauf.Spielt() ? texte::Anhalten() : texte::Abspielen();
     if (spielen_->accessibleName() != spielName) {
         spielen_->setIcon(
             style()->standardIcon(ablauf.Spielt() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "zeichnung/szene/texte.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
 namespace eulerkreis::zeichnung {
@@ -181,10 +182,12 @@ namespace eulerkreis::zeichnung {
 QString FuersOhr(QString satz) {
     // "A–C" between two letters (or marks) is an edge; a dash between words is a pause.
     static const QRegularExpression kante(QStringLiteral("(\\S)\u2013(\\S)"));
-    satz.replace(kante, QStringLiteral("\\1 und \\2"));
+    satz.replace(kante, QStringLiteral("\\1 %1 \\2").arg(texte::UndFuersOhr()));
     satz.replace(QStringLiteral(" \u2013 "), QStringLiteral(", "));
-    satz.replace(QStringLiteral(" \u2192 "), QStringLiteral(" nach "));
-    for (const QChar zeichen : {QChar(0x201E), QChar(0x201C), QChar(0x201A), QChar(0x2018)}) {
+    satz.replace(QStringLiteral(" \u2192 "), QStringLiteral(" %1 ").arg(texte::NachFuersOhr()));
+    // German quotation marks („…“, ‚…‘) and English ones (“…”); ’ stays, the apostrophe.
+    for (const QChar zeichen :
+         {QChar(0x201E), QChar(0x201C), QChar(0x201D), QChar(0x201A), QChar(0x2018)}) {
         satz.remove(zeichen);
     }
     return satz;

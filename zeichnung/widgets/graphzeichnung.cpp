@@ -14,6 +14,7 @@
 #include "zeichnung/geometrie/leinwand.h"
 #include "zeichnung/geometrie/tastatur.h"
 #include "zeichnung/geometrie/treffer.h"
+#include "zeichnung/szene/texte.h"
 #include "zeichnung/widgets/zugang.h"
 
 namespace eulerkreis::zeichnung {
@@ -27,7 +28,7 @@ constexpr int MindestZeilen = 2;  // the text line's height, so short texts move
 GraphZeichnung::GraphZeichnung(QWidget* parent)
     : QWidget(parent), szene_(new zeichnung::Szene(this)), textzeile_(new QLabel(this)) {
     InstalliereZugang();
-    setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
+    setAccessibleName(texte::ZeichnungDesGraphen());
     // Reached by Tab after the form's controls, and by a click anywhere on it: the keys
     // then play the walk, move the pick, or act on it.
     setFocusPolicy(Qt::StrongFocus);

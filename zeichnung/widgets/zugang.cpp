@@ -12,6 +12,7 @@
 
 #include "graph/texte.h"
 #include "zeichnung/szene/szene.h"
+#include "zeichnung/szene/texte.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -208,7 +209,7 @@ QString ZugangsnameKnoten(const Szene& s, int i) {
         return {};
     }
     const Knotenbefund& k = d.Knoten[static_cast<std::size_t>(i)];
-    return QStringLiteral("Knoten %1, Grad %2").arg(Buchstabentext(k.Name)).arg(k.Grad);
+    return texte::Knotenname(Buchstabentext(k.Name), k.Grad);
 }
 
 QString ZugangsnameKante(const Szene& s, int k) {
@@ -220,11 +221,9 @@ QString ZugangsnameKante(const Szene& s, int k) {
     const Buchstabe anfang = g.Kanten[k].Anfang;
     const Buchstabe ende = g.Kanten[k].Ende;
     if (anfang == ende) {
-        return QStringLiteral("Kante %1, Schleife an %2").arg(k + 1).arg(Buchstabentext(anfang));
+        return texte::Schleifenname(k + 1, Buchstabentext(anfang));
     }
-    return QStringLiteral("Kante %1 zwischen %2 und %3")
-        .arg(k + 1)
-        .arg(Buchstabentext(anfang), Buchstabentext(ende));
+    return texte::Kantenname(k + 1, Buchstabentext(anfang), Buchstabentext(ende));
 }
 
 void MeldeFokus(QWidget& w, const Szene& s, Auswahl auswahl) {
