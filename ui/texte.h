@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Every German text of the window: its answers and hints, its menus, dialogs and
-// questions. The core's sentences are in graph/texte.h, the document's in dokument/texte.h.
+// questions. The core's sentences are in sprache/, the document's in dokument/texte.h.
 #pragma once
 
 #include <QString>

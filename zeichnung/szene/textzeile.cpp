@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "graph/texte.h"
+#include "sprache/befund.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -40,7 +41,7 @@ QString MitWarnungen(QString text, const std::vector<Hinweis>& hinweise, bool ue
     for (const Hinweis& hinweis : hinweise) {
         if (hinweis.Art != Hinweisart::Umbruch &&
             !(uebersicht && hinweis.Art == Hinweisart::NurInKanten)) {
-            text += u' ' + AlsText(Hinweistext(hinweis));
+            text += u' ' + sprache::Hinweistext(hinweis);
         }
     }
     return text;
