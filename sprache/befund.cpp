@@ -31,12 +31,15 @@ std::vector<TKante> KantenAus(const TGraph& g, const std::vector<int>& indexe) {
     return kanten;
 }
 
+// The count apart from the call: lupdate reads no cast among a translation's arguments.
 QString Kanten(std::size_t n) {
-    return QCoreApplication::translate("Befund", "%n Kanten", nullptr, static_cast<int>(n));
+    const int anzahl = static_cast<int>(n);
+    return QCoreApplication::translate("Befund", "%n Kanten", nullptr, anzahl);
 }
 
 QString NeueKanten(std::size_t n) {
-    return QCoreApplication::translate("Befund", "%n neuen Kanten", nullptr, static_cast<int>(n));
+    const int anzahl = static_cast<int>(n);
+    return QCoreApplication::translate("Befund", "%n neuen Kanten", nullptr, anzahl);
 }
 
 }  // namespace

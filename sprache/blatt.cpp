@@ -26,6 +26,7 @@ QString Grade(const Diagnose& d) {
 
 QString Antwort(const Loesung& l) {
     const std::vector<Buchstabe> ungerade = l.Befund.UngeradeBuchstaben();
+    const int anzahl = static_cast<int>(ungerade.size());  // lupdate reads no cast in a call
     switch (l.Antwort) {
         case Antwortart::Leer:
             return QCoreApplication::translate(
@@ -38,7 +39,7 @@ QString Antwort(const Loesung& l) {
             return QCoreApplication::translate("Blatt",
                                                "Nein: %n Knoten haben einen ungeraden Grad (%1), "
                                                "für einen Zug dürfen es höchstens zwei sein.",
-                                               nullptr, static_cast<int>(ungerade.size()))
+                                               nullptr, anzahl)
                 .arg(Aufzaehlung(ungerade));
         case Antwortart::Kreis:
             return QCoreApplication::translate("Blatt",

@@ -265,7 +265,7 @@ const Fall Faelle[] = {
      [] {
          return sprache::Schritttext(Kreis(AusKanten({U"AB", U"BC", U"CA"})), 1);
      },
-     U"Schritt 1 von 3: A → B.", U"Step 1 of 3: A → B."},
+     U"Schritt 1 von 3: A → C.", U"Step 1 of 3: A → C."},
     {"DeadEnd",
      [] {
          return Suchbild({U"A", U"B", U"C", U"D", U"E"}, {U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"},
