@@ -9,7 +9,6 @@
 #include <optional>
 #include <unordered_set>
 
-#include "graph/texte.h"
 #include "graph/zeichen.h"
 #include "graph/zeilentext.h"
 
