@@ -24,6 +24,7 @@
 #include "dokument/zeilen.h"
 #include "graph/ablauf.h"
 #include "graph/diagnose.h"
+#include "sprache/befund.h"
 #include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
 #include "ui/bildbefehle.h"
@@ -277,7 +278,7 @@ void TForm1::Button1Click() {
         return;
     }
     SchreibeAusgabe(PruefeEulerkreis(Graph) ? texte::Ja() : texte::Nein(),
-                    AlsText(Befundtext(Graph, Gelesen->Befund())));
+                    sprache::Befundtext(Graph, Gelesen->Befund()));
 }
 
 void TForm1::B_SucheWegClick() {
@@ -291,9 +292,9 @@ void TForm1::B_SucheWegClick() {
         return;
     }
     if (gefunden) {
-        SchreibeAusgabe(AlsText(WegAlsText(W)), AlsText(Kreistext(W)));
+        SchreibeAusgabe(AlsText(WegAlsText(W)), sprache::Kreistext(W));
     } else {
-        SchreibeAusgabe(texte::Nein(), AlsText(Befundtext(Graph, Gelesen->Befund())));
+        SchreibeAusgabe(texte::Nein(), sprache::Befundtext(Graph, Gelesen->Befund()));
     }
 }
 
@@ -312,7 +313,7 @@ bool TForm1::LiesGraph() {
 }
 
 void TForm1::ZeigeLesefehler(const LeseErgebnis& fehler) {
-    SchreibeAusgabe(AlsText(Fehlertext(fehler)));
+    SchreibeAusgabe(sprache::Fehlertext(fehler));
     Listenfeld& liste = fehler.InListe == Liste::Knoten ? *M_Knoten : *M_Kanten;
     liste.setTextCursor(dokument::ZeileAlsAuswahl(*liste.document(), fehler.Zeile));
     liste.setFocus();
@@ -328,7 +329,7 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
         zeilen.append(erklaerung);
     }
     for (const Hinweis& hinweis : Hinweise) {
-        zeilen.append(AlsText(Hinweistext(hinweis)));
+        zeilen.append(sprache::Hinweistext(hinweis));
     }
     Erklaerung = zeilen.join(u'\n');
     Veraltet = false;
