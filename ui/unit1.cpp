@@ -17,12 +17,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 
 #include "dokument/dokument.h"
 #include "dokument/zeilen.h"
 #include "graph/ablauf.h"
 #include "graph/diagnose.h"
+#include "sprache/befund.h"
 #include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
 #include "ui/bildbefehle.h"
@@ -162,6 +164,10 @@ TForm1::TForm1(QWidget* parent)
     // Captions get the width their text needs in the font actually used.
     Label1->adjustSize();
     Label2->adjustSize();
+    for (QWidget* control : std::initializer_list<QWidget*>{M_Knoten, Label1, Label2, M_Kanten,
+                                                            B_SucheWeg, T_Ausgabe, Button1}) {
+        Entwurf.emplace_back(control, control->pos());
+    }
 
     setWindowIcon(QIcon(new Fenstersymbol));
     T_Ausgabe->setAccessibleName(texte::AusgabeName());
@@ -272,7 +278,7 @@ void TForm1::Button1Click() {
         return;
     }
     SchreibeAusgabe(PruefeEulerkreis(Graph) ? texte::Ja() : texte::Nein(),
-                    AlsText(Befundtext(Graph, Gelesen->Befund())));
+                    sprache::Befundtext(Graph, Gelesen->Befund()));
 }
 
 void TForm1::B_SucheWegClick() {
@@ -286,9 +292,9 @@ void TForm1::B_SucheWegClick() {
         return;
     }
     if (gefunden) {
-        SchreibeAusgabe(AlsText(WegAlsText(W)), AlsText(Kreistext(W)));
+        SchreibeAusgabe(AlsText(WegAlsText(W)), sprache::Kreistext(W));
     } else {
-        SchreibeAusgabe(texte::Nein(), AlsText(Befundtext(Graph, Gelesen->Befund())));
+        SchreibeAusgabe(texte::Nein(), sprache::Befundtext(Graph, Gelesen->Befund()));
     }
 }
 
@@ -307,7 +313,7 @@ bool TForm1::LiesGraph() {
 }
 
 void TForm1::ZeigeLesefehler(const LeseErgebnis& fehler) {
-    SchreibeAusgabe(AlsText(Fehlertext(fehler)));
+    SchreibeAusgabe(sprache::Fehlertext(fehler));
     Listenfeld& liste = fehler.InListe == Liste::Knoten ? *M_Knoten : *M_Kanten;
     liste.setTextCursor(dokument::ZeileAlsAuswahl(*liste.document(), fehler.Zeile));
     liste.setFocus();
@@ -323,7 +329,7 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
         zeilen.append(erklaerung);
     }
     for (const Hinweis& hinweis : Hinweise) {
-        zeilen.append(AlsText(Hinweistext(hinweis)));
+        zeilen.append(sprache::Hinweistext(hinweis));
     }
     Erklaerung = zeilen.join(u'\n');
     Veraltet = false;
@@ -371,6 +377,12 @@ void TForm1::changeEvent(QEvent* event) {
         T_Ausgabe->setPalette(QPalette());
         ZeigeBlass();
     }
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        PlatziereForm();
+        if (Zeichnung && Zeichnung->isVisible()) {
+            PlatziereZeichnung();
+        }
+    }
 }
 
 // The scene follows the document directly: each reading, each change of the places.
@@ -387,6 +399,7 @@ void TForm1::VerbindeSzene() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    PlatziereForm();
     const int platz = width() - EntworfeneBreite;
     const bool sichtbar = platz >= MindestbreiteZeichnung;
     if (sichtbar && !Zeichnung) {
@@ -419,15 +432,28 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// Right to left the form is mirrored, as a layout would mirror it: each control keeps its
+// designed margin from the right edge, and the drawing lies left of the controls.
+void TForm1::PlatziereForm() {
+    for (const auto& [control, ort] : Entwurf) {
+        control->setGeometry(
+            QStyle::visualRect(layoutDirection(), rect(), QRect(ort, control->size())));
+    }
+}
+
 // Starts level with the lists and leaves the controls their designed margin; the buttons
 // below keep the room of all their rows, shown or not, so the drawing never moves for them.
 void TForm1::PlatziereZeichnung() {
-    const int links = M_Kanten->geometry().right() + 1 + Rand;
+    // Placed from the left, as designed, then mirrored right to left.
+    const auto gespiegelt = [this](QRect ort) {
+        return QStyle::visualRect(layoutDirection(), rect(), ort);
+    };
+    const int links = gespiegelt(M_Kanten->geometry()).right() + 1 + Rand;
     const int breite = width() - links - Rand;
     const int leiste = Leiste->VolleHoehe();
     const int hoehe = height() - 2 * Rand - leiste - Rand / 2;
-    Zeichnung->setGeometry(links, Rand, breite, hoehe);
-    Leiste->setGeometry(links, height() - Rand - leiste, breite, leiste);
+    Zeichnung->setGeometry(gespiegelt({links, Rand, breite, hoehe}));
+    Leiste->setGeometry(gespiegelt({links, height() - Rand - leiste, breite, leiste}));
 }
 
 // The bar grows with the drawing; the form keeps its 8 points.

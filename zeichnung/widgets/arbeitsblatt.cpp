@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "graph/loesung.h"
+#include "sprache/blatt.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/papier.h"
 #include "zeichnung/szene/anzeige.h"
-#include "zeichnung/szene/zahlschrift.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -102,13 +102,12 @@ struct Figur {
     }
 
     QString Loesungstext() const {
-        QString text = Text(loesung.Grade) + u'\n' + Text(loesung.Antwort);
+        QString text = sprache::Grade(loesung.Befund) + u'\n' + sprache::Antwort(loesung);
         if (loesung.Weg.Anzahl > 0) {
-            text += u'\n' + Text(texte::EinWeg(loesung.Weg));
+            text += u'\n' + sprache::EinWeg(loesung.Weg);
         }
         if (loesung.Anzahl) {
-            text += u'\n' + Text(texte::Anzahl(loesung.Weg.Schritte[0].Von, *loesung.Anzahl,
-                                               ZahlschriftDesFensters()));
+            text += u'\n' + sprache::Anzahl(loesung.Weg.Schritte[0].Von, *loesung.Anzahl);
         }
         return text;
     }
@@ -118,8 +117,8 @@ void Aufgabenblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
                    const Figur& figur) {
     double y = block.top();
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
-                Text(texte::Aufgabennummer(nummer, aufgabe.Titel)), Schrift(Kopfgroesse, true));
-    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), Text(texte::Aufgabe()),
+                sprache::Aufgabennummer(nummer, Text(aufgabe.Titel)), Schrift(Kopfgroesse, true));
+    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), sprache::Aufgabe(),
                 Schrift(Textgroesse, false));
     // The figure on the left, room to work on the right.
     const double hoehe = block.bottom() - y - 2 * Zeilenabstand;
@@ -135,7 +134,7 @@ void Loesungsblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
                    const Figur& figur) {
     double y = block.top();
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
-                Text(texte::Aufgabennummer(nummer, aufgabe.Titel)), Schrift(Kopfgroesse, true));
+                sprache::Aufgabennummer(nummer, Text(aufgabe.Titel)), Schrift(Kopfgroesse, true));
     const double hoehe = block.bottom() - y - Zeilenabstand;
     const double breite = std::min(block.width() * 0.45, hoehe * 1.3);
     figur.Male(maler, QRectF(block.left(), y, breite, hoehe), true);
@@ -164,7 +163,7 @@ void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
                 y += Absatz(maler, QRectF(0, 0, seite.width(), 0), titel,
                             Schrift(Titelgroesse, true));
                 if (erste) {
-                    y += Absatz(maler, QRectF(0, y, seite.width(), 0), Text(texte::NameUndDatum()),
+                    y += Absatz(maler, QRectF(0, y, seite.width(), 0), sprache::NameUndDatum(),
                                 Schrift(Textgroesse, false));
                 }
                 y += Zeilenabstand;
@@ -176,14 +175,14 @@ void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
             }
         }
     };
-    seiten(AufgabenJeSeite, Text(texte::Arbeitsblatt()), Aufgabenblock, true);
-    seiten(LoesungenJeSeite, Text(texte::Loesungen()), Loesungsblock, false);
+    seiten(AufgabenJeSeite, sprache::Arbeitsblatt(), Aufgabenblock, true);
+    seiten(LoesungenJeSeite, sprache::Loesungen(), Loesungsblock, false);
 }
 
 bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad,
                           const QPageSize& papier) {
     QPdfWriter pdf(pfad);
-    pdf.setTitle(QString::fromStdU32String(texte::Arbeitsblatt()));
+    pdf.setTitle(sprache::Arbeitsblatt());
     pdf.setCreator(QStringLiteral("Eulerkreis"));
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(papier, QPageLayout::Portrait, QMarginsF(18, 15, 18, 15),
