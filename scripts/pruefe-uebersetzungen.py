@@ -8,8 +8,8 @@ copy of the catalogue and fails, naming each entry, when
   - the sources have a text the catalogue lacks, or the catalogue one the sources no longer
     have, or the catalogue is otherwise not as lupdate writes it;
   - an entry is unfinished, vanished or obsolete, or a translation (a plural form) is empty;
-  - a translation loses or adds a place for an argument (%1, %2 …), a plural's last form
-    lacks its count (%n), or a translation loses or adds the underlined letter of a
+  - a translation loses or adds a place for an argument (%1, %2 …; a plural's forms before
+    its last may leave one out), a plural's last form lacks its count (%n), or a translation loses or adds the underlined letter of a
     mnemonic (&Datei).
 Usage: pruefe-uebersetzungen.py KATALOG.ts LUPDATE [lupdate's arguments without -ts]
 """
@@ -72,7 +72,11 @@ def fehler_der_uebersetzung(nachricht, frisch):
         if not form.strip():
             gruende.append(f"{wo} is empty")
             continue
-        if sorted(set(ARGUMENT.findall(form))) != sorted(set(ARGUMENT.findall(quelle))):
+        argumente, der_quelle = set(ARGUMENT.findall(form)), set(ARGUMENT.findall(quelle))
+        # A plural's forms before its last may leave out what their count makes plain
+        # ("From A there is exactly one way." for "Von %1 aus gibt es %2 Wege.").
+        vor_der_letzten = nachricht.get("numerus") == "yes" and nummer < len(formen)
+        if not (argumente <= der_quelle if vor_der_letzten else argumente == der_quelle):
             gruende.append(f"{wo} “{form}” does not have the arguments of the source")
         if mnemoniken(form) != mnemoniken(quelle):
             gruende.append(f"{wo} “{form}” does not have the source's mnemonic (&)")

@@ -13,6 +13,7 @@ QUELLE = """#include <QCoreApplication>
 void Sage(int n) {
     QCoreApplication::translate("Befund", "Ja, es gibt einen Eulerkreis!");
     QCoreApplication::translate("Befund", "%n Kanten", nullptr, n);
+    QCoreApplication::translate("Blatt", "Von %1 aus gibt es %2 Wege.", nullptr, n);
     QCoreApplication::translate("Befund", "Zeile %1: mehr als %2 Kanten.");
     QCoreApplication::translate("Datei", "Öffnen", "Menü");
     QCoreApplication::translate("Leiste", "&Datei");
@@ -38,6 +39,16 @@ KATALOG = """<?xml version="1.0" encoding="utf-8"?>
     <message>
         <source>Zeile %1: mehr als %2 Kanten.</source>
         <translation>Line %1: more than %2 edges.</translation>
+    </message>
+</context>
+<context>
+    <name>Blatt</name>
+    <message numerus="yes">
+        <source>Von %1 aus gibt es %2 Wege.</source>
+        <translation>
+            <numerusform>From %1 there is exactly one way.</numerusform>
+            <numerusform>From %1 there are %2 ways.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -80,7 +91,7 @@ FAELLE = [
      ("    <message>\n        <source>Ja,", "    <message>\n        <source>Jo,"),
      "Befund: “Ja, es gibt einen Eulerkreis!”: in the sources, not in the catalogue"),
     ("a text the sources no longer have",
-     ("</context>\n<context>\n    <name>Datei", NEU + "</context>\n<context>\n    <name>Datei"),
+     ("</context>\n<context>\n    <name>Blatt", NEU + "</context>\n<context>\n    <name>Blatt"),
      "Befund: “Nein, es gibt keinen Eulerkreis!”: in the catalogue, no longer in the sources"),
     ("the same text without its disambiguation",
      ("        <comment>Menü</comment>\n", ""),
@@ -112,6 +123,13 @@ FAELLE = [
      "Befund: “%n Kanten”: the sources use it with a count (%n)"),
     ("an argument lost", ("more than %2 edges", "more than two edges"),
      "Befund: “Zeile %1: mehr als %2 Kanten.”: the translation “Line %1: more than two edges.”"
+     " does not have the arguments of the source"),
+    ("a plural's last form without an argument", ("there are %2 ways", "there are many ways"),
+     "Blatt: “Von %1 aus gibt es %2 Wege.”: plural form 2 “From %1 there are many ways.” does"
+     " not have the arguments of the source"),
+    ("a plural's first form with an argument the source lacks",
+     ("From %1 there is exactly one way.", "From %1 there is exactly %3 way."),
+     "Blatt: “Von %1 aus gibt es %2 Wege.”: plural form 1 “From %1 there is exactly %3 way.”"
      " does not have the arguments of the source"),
     ("the count lost", ("%n edges", "many edges"),
      "Befund: “%n Kanten”: the last plural form “many edges” lacks the count %n"),
