@@ -228,6 +228,7 @@ Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
     Zeichnungslage z;
     z.Raum = raum.adjusted(rand, rand, -rand, -rand);
     const double seite = std::max(0.0, std::min(z.Raum.width(), z.Raum.height()));
+    z.Feld = QRectF(z.Raum.center() - QPointF(seite, seite) / 2, QSizeF(seite, seite));
     const int n = static_cast<int>(knoten.size());
     // Zoomed, nodes grow as far as their neighbours leave room; marks and lines grow by the
     // whole factor, the letters with their nodes.
