@@ -12,12 +12,15 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 #include "dokument/dokument.h"
 #include "dokument/zeilen.h"
@@ -162,6 +165,11 @@ TForm1::TForm1(QWidget* parent)
     // Captions get the width their text needs in the font actually used.
     Label1->adjustSize();
     Label2->adjustSize();
+    Entwurfsschrift = schrift;
+    for (QWidget* control : std::initializer_list<QWidget*>{M_Knoten, Label1, Label2, M_Kanten,
+                                                            B_SucheWeg, T_Ausgabe, Button1}) {
+        Entwurf.emplace_back(control, control->geometry());
+    }
 
     setWindowIcon(QIcon(new Fenstersymbol));
     T_Ausgabe->setAccessibleName(QStringLiteral("Ausgabe"));
@@ -250,7 +258,11 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::ZeigeZeichnung(bool zeigen) {
     if (zeigen) {
         if (!Zeichnung || !Zeichnung->isVisible()) {
-            resize(EntworfeneBreite + BreiteZeichnung, qMax(height(), HoeheMitZeichnung));
+            // Widened for the zoom the drawing had, so the form takes it back.
+            const double zoom = Zeichnung ? Zeichnung->Zoom() : 1;
+            Fensterzoom = zoom;
+            resize(qRound((EntworfeneBreite + BreiteZeichnung) * zoom),
+                   qMax(height(), qRound(HoeheMitZeichnung * zoom)));
         }
     } else {
         resize(Entworfen);
@@ -406,6 +418,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         zeichnung::SageZeichnungAn(*Zeichnung, *Leiste);
         ZeigeSchalterAlsKnoepfe(*Leiste);
     }
+    ZeigeFormInGroesse(sichtbar ? Formfaktor() : 1);
     if (sichtbar) {
         PlatziereZeichnung();
     }
@@ -422,16 +435,61 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 // Starts level with the lists and leaves the controls their designed margin; the buttons
 // below keep the room of all their rows, shown or not, so the drawing never moves for them.
 void TForm1::PlatziereZeichnung() {
-    const int links = M_Kanten->geometry().right() + 1 + Rand;
-    const int breite = width() - links - Rand;
+    const int rand = qRound(Rand * Formzoom);
+    const int links = M_Kanten->geometry().right() + 1 + rand;
+    const int breite = width() - links - rand;
     const int leiste = Leiste->VolleHoehe();
-    const int hoehe = height() - 2 * Rand - leiste - Rand / 2;
-    Zeichnung->setGeometry(links, Rand, breite, hoehe);
-    Leiste->setGeometry(links, height() - Rand - leiste, breite, leiste);
+    const int hoehe = height() - 2 * rand - leiste - rand / 2;
+    Zeichnung->setGeometry(links, rand, breite, hoehe);
+    Leiste->setGeometry(links, height() - rand - leiste, breite, leiste);
 }
 
-// The bar grows with the drawing; the form keeps its 8 points.
+// The drawing's zoom, for the form too while the window is wide enough for the form at it
+// and a drawing beside; on the way there (the window being widened) in between.
+double TForm1::Formfaktor() const {
+    const double zoom = Zeichnung ? Zeichnung->Zoom() : 1;
+    if (zoom <= 1) {
+        return zoom;
+    }
+    const double passt =
+        static_cast<double>(width()) / (EntworfeneBreite + MindestbreiteZeichnung + Rand);
+    return std::clamp(passt, 1.0, zoom);
+}
+
+void TForm1::ZeigeFormInGroesse(double faktor) {
+    if (faktor == Formzoom) {
+        return;
+    }
+    Formzoom = faktor;
+    QFont schrift = Entwurfsschrift;
+    if (faktor != 1) {
+        schrift.setPointSizeF(Entwurfsschrift.pointSizeF() * faktor);
+    }
+    for (const auto& [control, entworfen] : Entwurf) {
+        control->setFont(schrift);
+        if (faktor == 1) {
+            control->setGeometry(entworfen);
+            continue;
+        }
+        control->setGeometry(QRect(qRound(entworfen.x() * faktor), qRound(entworfen.y() * faktor),
+                                   qRound(entworfen.width() * faktor),
+                                   qRound(entworfen.height() * faktor)));
+        if (auto* beschriftung = qobject_cast<QLabel*>(control)) {
+            beschriftung->adjustSize();  // as wide as its text needs at this size
+        }
+    }
+}
+
+// The whole widened window grows with the drawing (Ctrl+Plus), so the drawing keeps its share
+// of it while the form, the bar and the text line grow round it; a window that fills the
+// screen keeps its size, and the form and the bar take their room from the drawing.
 void TForm1::ZeigeLeisteInGroesse(double zoom) {
+    const double verhaeltnis = zoom / Fensterzoom;
+    Fensterzoom = zoom;
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && verhaeltnis != 1) {
+        resize(qRound(width() * verhaeltnis), qRound(height() * verhaeltnis));
+    }
+    ZeigeFormInGroesse(Formfaktor());
     QFont schrift = font();
     schrift.setPointSizeF(schrift.pointSizeF() * zoom);
     Leiste->setFont(schrift);

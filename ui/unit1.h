@@ -92,6 +92,10 @@ private:
     void VerbindeSzene();
     void PlatziereZeichnung();
     void ZeigeLeisteInGroesse(double zoom);
+    // The form's controls at `faktor` times their designed geometry and font; 1 is the form
+    // exactly as designed.
+    void ZeigeFormInGroesse(double faktor);
+    [[nodiscard]] double Formfaktor() const;
     void ZeigeTitel();
     // Refills Graph from the lists (the document's reading of them); on an error shows it and
     // returns false. On success the likely typing slips of the lines read are in Hinweise.
@@ -105,6 +109,12 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     QSize Entworfen;  // the size the form was designed for
+    // The controls with the geometry and the font they were designed with, and the factor
+    // they are shown at now.
+    std::vector<std::pair<QWidget*, QRect>> Entwurf;
+    QFont Entwurfsschrift;
+    double Formzoom = 1;
+    double Fensterzoom = 1;  // the drawing's zoom the window's size was last scaled for
     // Not part of the form: it has no room at the designed size, and is made when it has.
     zeichnung::GraphZeichnung* Zeichnung = nullptr;
     // Its buttons below it, made with it.

@@ -83,39 +83,80 @@ private Q_SLOTS:
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
     }
 
-    // F11 shows the widened window full screen, and again as it was.
-    // Ctrl+Plus makes the drawing, its text line and its bar larger, the form keeps its
-    // 8 points; Ctrl+Minus and Ctrl+0 go back. Nothing of it acts at the designed size.
-    void ctrlPlusZoomsTheDrawingTextLineAndBarButNotTheForm() {
-        // A projector's window: room enough that the larger bar leaves the drawing its size.
-        form_->resize(1000, 700);
-        QTest::qWait(50);
+    // Ctrl+Plus grows the whole widened window for a projector: the form's lists, buttons
+    // and output, the drawing, its text line and its bar, so the drawing keeps its share of
+    // the window and the graph grows. Ctrl+Minus and Ctrl+0 go back. At the designed size
+    // (F9) the form is as designed; widened again, the zoom is back. Nothing of it acts at
+    // the designed size.
+    void ctrlPlusGrowsTheWholeWidenedWindowAndTheDrawingKeepsItsShare() {
+        std::vector<std::pair<QWidget*, QRect>> entworfen;
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 form_->M_Knoten, form_->Label1, form_->Label2, form_->M_Kanten, form_->B_SucheWeg,
+                 form_->T_Ausgabe, form_->Button1}) {
+            entworfen.emplace_back(w, w->geometry());
+            QCOMPARE(w->font().pointSize(), 8);
+        }
         auto* leiste = form_->findChild<QWidget*>(QStringLiteral("Ablaufleiste"));
         auto* textzeile = z_->findChild<QLabel*>(QStringLiteral("Textzeile"));
         QVERIFY(leiste && textzeile);
+        const auto anteil = [this] {
+            return double(z_->width()) * z_->height() / (double(form_->width()) * form_->height());
+        };
+        const double anteilVorher = anteil();
+        const double hoeheVorher = double(z_->height()) / form_->height();
+        const double breiteVorher = double(z_->width()) / form_->width();
+        const QSize fenster = form_->size();
         const double radius = z_->Szene().Lage().Radius;
-        const double strich = z_->Szene().Lage().Strich;
         const qreal punkte = textzeile->font().pointSizeF();
-        const qreal leistenpunkte = leiste->font().pointSizeF();
         z_->setFocus();
-        Taste(z_, Qt::Key_Plus, Qt::ControlModifier);
-        Taste(form_->M_Knoten, Qt::Key_Plus, Qt::ControlModifier);  // window-wide
-        QCOMPARE(z_->Zoom(), 1.5);
-        QVERIFY(z_->Szene().Lage().Strich > 1.3 * strich);  // the text line took a little room
-        QVERIFY(z_->Szene().Lage().Radius >= radius);
-        QCOMPARE(textzeile->font().pointSizeF(), 1.5 * punkte);
-        QCOMPARE(leiste->font().pointSizeF(), 1.5 * leistenpunkte);
-        QCOMPARE(form_->Button1->font().pointSize(), 8);
-        QCOMPARE(form_->M_Knoten->font().pointSize(), 8);
+        for (int i = 0; i < 3; ++i) {
+            Taste(i == 1 ? static_cast<QWidget*>(form_->M_Knoten) : z_, Qt::Key_Plus,
+                  Qt::ControlModifier);  // window-wide
+        }
+        QCOMPARE(z_->Zoom(), 1.75);
+        QTRY_COMPARE(form_->width(), qRound(fenster.width() * 1.75));
+        QTRY_COMPARE(form_->height(), qRound(fenster.height() * 1.75));
+        QCOMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.75);
+        QCOMPARE(form_->Button1->font().pointSizeF(), 8 * 1.75);
+        QCOMPARE(form_->T_Ausgabe->font().pointSizeF(), 8 * 1.75);
+        QCOMPARE(form_->M_Kanten->width(), qRound(entworfen[3].second.width() * 1.75));
+        QCOMPARE(textzeile->font().pointSizeF(), 1.75 * punkte);
+        // The bar's frames and gaps grow less than its text: the drawing gains a little.
+        QTRY_VERIFY2(anteil() / anteilVorher > 0.98 && anteil() / anteilVorher < 1.1,
+                     qPrintable(QStringLiteral("%1 %2 %3x%4")
+                                    .arg(anteil())
+                                    .arg(anteilVorher)
+                                    .arg(z_->width())
+                                    .arg(z_->height())));
+        QVERIFY(std::abs(z_->width() / double(form_->width()) / breiteVorher - 1) < 0.01);
+        QVERIFY(z_->height() / double(form_->height()) / hoeheVorher > 0.98);
+        QVERIFY(z_->Szene().Lage().Radius > 1.6 * radius);
         QVERIFY(leiste->geometry().bottom() < form_->height());
+        QVERIFY(form_->Button1->geometry().right() < z_->geometry().left());
+
+        // F9: the designed form, exactly; F9 again: the zoom is back.
+        form_->Ansichtsbefehle->AktionZeichnungZeigen->trigger();
+        QTRY_VERIFY(!z_->isVisible());
+        for (const auto& [w, rahmen] : entworfen) {
+            QCOMPARE(w->geometry(), rahmen);
+            QCOMPARE(w->font().pointSizeF(), 8.0);
+        }
+        QCOMPARE(z_->Zoom(), 1.75);
+        form_->Ansichtsbefehle->AktionZeichnungZeigen->trigger();
+        QTRY_VERIFY(z_->isVisible());
+        QTRY_COMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.75);
+        QTRY_VERIFY(form_->width() >= qRound((268 + 480) * 1.75));
+
         Taste(z_, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(z_->Zoom(), 1.25);
+        QCOMPARE(z_->Zoom(), 1.5);
+        QTRY_COMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.5);
         Taste(z_, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(z_->Zoom(), 1.0);
-        QCOMPARE(z_->Szene().Lage().Radius, radius);
+        QTRY_COMPARE(form_->M_Knoten->font().pointSize(), 8);
+        QTRY_COMPARE(z_->Szene().Lage().Radius, radius);
         QCOMPARE(textzeile->font().pointSizeF(), punkte);
         form_->resize(300, form_->height());  // narrower than the drawing needs
-        QVERIFY(!z_->isVisible());
+        QTRY_VERIFY(!z_->isVisible());
         Taste(form_->M_Knoten, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(z_->Zoom(), 1.0);
     }
