@@ -2,7 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The widened window's picture and view: the context menus and their keys, copying the
 // picture, zoom, the bar, a modal dialog over playback, print, worksheet and export.
+#include <QPrinter>
+#include <QProcess>
+
 #include "tests/ui/werkbankprobe.h"
+#include "zeichnung/malen/malen.h"
+#include "zeichnung/widgets/arbeitsblatt.h"
 
 class BildTest : public Werkbankprobe {
     Q_OBJECT
@@ -286,6 +291,122 @@ private Q_SLOTS:
         QCOMPARE(vorgeschlagen(png), ordner_->filePath(QStringLiteral("haus.png")));
         QCOMPARE(vorgeschlagen(eulerkreis::ui::texte::SvgExport()),
                  ordner_->filePath(QStringLiteral("haus.svg")));
+    }
+
+    // The house keeps its proportions: the positions' width per height (0.6 / 0.8) on the
+    // wide canvas and in a PNG export alike; no bungalow.
+    void theHouseKeepsItsProportionsOnScreenAndInAnExport() {
+        form_->Dateibefehle->LadeBeispiel(1);  // das Haus vom Nikolaus
+        z_->Szene().FolgeSofort();
+        QTRY_COMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
+        QVERIFY(z_->width() > 1.3 * z_->height());  // a wide canvas
+        const auto format = [](const std::vector<QPointF>& p) {
+            double l = 1e9, r = -1e9, o = 1e9, u = -1e9;
+            for (const QPointF q : p) {
+                l = std::min(l, q.x());
+                r = std::max(r, q.x());
+                o = std::min(o, q.y());
+                u = std::max(u, q.y());
+            }
+            return (r - l) / (u - o);
+        };
+        std::vector<QPointF> amSchirm;
+        for (const auto& k : z_->Szene().Lage().Knoten) {
+            amSchirm.push_back(k.Mitte);
+        }
+        QVERIFY2(std::abs(format(amSchirm) - 0.75) < 0.01,
+                 qPrintable(QString::number(format(amSchirm))));
+        // In the export: the node discs' centres found by their fill colour.
+        const QImage bild = eulerkreis::zeichnung::AlsBild(*z_, 1);
+        const QColor fuellung = eulerkreis::zeichnung::Farben::Papier().Fuellung;
+        std::vector<QPointF> gefuellt;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (std::abs(c.red() - fuellung.red()) + std::abs(c.green() - fuellung.green()) +
+                        std::abs(c.blue() - fuellung.blue()) <
+                    12) {
+                    gefuellt.push_back(QPointF(x, y));
+                }
+            }
+        }
+        QVERIFY(gefuellt.size() > 100);
+        // The discs' outer box: the centres' box grown by one diameter each way.
+        const double durchmesser = 2 * z_->Szene().LageIn(QRectF(QPointF(), bild.size())).Radius;
+        const double b = format(gefuellt);
+        QVERIFY(b > 0);
+        double l = 1e9, r = -1e9, o = 1e9, u = -1e9;
+        for (const QPointF q : gefuellt) {
+            l = std::min(l, q.x());
+            r = std::max(r, q.x());
+            o = std::min(o, q.y());
+            u = std::max(u, q.y());
+        }
+        const double export_ = (r - l - durchmesser * 0.9) / (u - o - durchmesser * 0.9);
+        QVERIFY2(std::abs(export_ - 0.75) < 0.06, qPrintable(QString::number(export_)));
+    }
+
+    // Ctrl+P's page, printed to a PDF: the example's name as its title, the graph as large as
+    // the printable area allows (at least 80 % of its width or height), the answer below.
+    void thePrintedPageHasATitleAndAGraphThatFillsIt() {
+        form_->Dateibefehle->LadeBeispiel(1);
+        z_->Szene().FolgeSofort();
+        QTRY_COMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
+        form_->Button1->click();
+        const QString pdf = ordner_->filePath(QStringLiteral("druck.pdf"));
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        const eulerkreis::zeichnung::Druckseite plan = form_->Bildbefehle->DruckeAuf(drucker);
+        const QSizeF druckbar = drucker.pageLayout().paintRectPoints().size();
+        QVERIFY2(plan.Graph.width() >= 0.8 * druckbar.width() ||
+                     plan.Graph.height() >= 0.8 * druckbar.height(),
+                 qPrintable(QStringLiteral("%1x%2 of %3x%4")
+                                .arg(plan.Graph.width())
+                                .arg(plan.Graph.height())
+                                .arg(druckbar.width())
+                                .arg(druckbar.height())));
+        QVERIFY(plan.Titel.bottom() <= plan.Graph.top() && plan.Graph.bottom() <= plan.Text.top());
+        QVERIFY(plan.Text.bottom() <= druckbar.height() + 1);
+        // The graph in its own proportions: the house is higher than wide.
+        QVERIFY(plan.Graph.height() > plan.Graph.width());
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString gelesen = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(gelesen.startsWith(QStringLiteral("Das Haus vom Nikolaus")), qPrintable(gelesen));
+        QVERIFY(gelesen.contains(QStringLiteral("Eulerkreis")));
+
+        // What is drawn reaches across the plan's box: rendered, its ink spans the box.
+        const QString bildname = ordner_->filePath(QStringLiteral("seite"));
+        QProcess ppm;
+        ppm.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, bildname});
+        QVERIFY(ppm.waitForFinished(20000));
+        const QImage seite(bildname + QStringLiteral(".png"));
+        QVERIFY(!seite.isNull());
+        const QRectF rand = drucker.pageLayout().paintRectPoints();  // in points, 36 dpi: half
+        const QRect box =
+            QRectF(plan.Graph.translated(rand.topLeft()).topLeft() / 2, plan.Graph.size() / 2)
+                .toRect();
+        int links = box.right(), rechts = box.left(), oben = box.bottom(), unten = box.top();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (qGray(seite.pixel(x, y)) < 200) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+            }
+        }
+        QVERIFY2(unten - oben >= 0.9 * box.height(), qPrintable(QString::number(unten - oben)));
+        QVERIFY2(unten - oben >= 0.8 * druckbar.height() / 2 ||
+                     rechts - links >= 0.8 * druckbar.width() / 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(rechts - links).arg(unten - oben)));
     }
 
     // Every picture is for paper: the graph on white, no strip, no frame, 16 cm wide, lines
