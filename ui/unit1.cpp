@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 #include <utility>
@@ -261,8 +262,15 @@ void TForm1::ZeigeZeichnung(bool zeigen) {
             // Widened for the zoom the drawing had, so the form takes it back.
             const double zoom = Zeichnung ? Zeichnung->Zoom() : 1;
             Fensterzoom = zoom;
-            resize(qRound((EntworfeneBreite + BreiteZeichnung) * zoom),
-                   qMax(height(), qRound(HoeheMitZeichnung * zoom)));
+            QSize ziel(qRound((EntworfeneBreite + BreiteZeichnung) * zoom),
+                       qMax(height(), qRound(HoeheMitZeichnung * zoom)));
+            if (const QScreen* schirm = screen(); schirm && isVisible() && zoom > 1) {
+                ziel = ziel.boundedTo(schirm->availableGeometry().size() -
+                                      (frameGeometry().size() - size()));
+            }
+            Grundgroesse = (QSizeF(ziel) / zoom).toSize();
+            GezoomteGroesse = ziel;
+            resize(ziel);
         }
     } else {
         resize(Entworfen);
@@ -438,7 +446,15 @@ void TForm1::PlatziereZeichnung() {
     const int rand = qRound(Rand * Formzoom);
     const int links = M_Kanten->geometry().right() + 1 + rand;
     const int breite = width() - links - rand;
-    const int leiste = Leiste->VolleHoehe();
+    // Zoomed, the bar keeps its room at zoom 1 times the zoom, as the drawing does: its frames
+    // and gaps grow less than its text.
+    int leiste = Leiste->VolleHoehe();
+    const double zoom = Zeichnung->Zoom();
+    if (zoom == 1) {
+        Leistenhoehe = leiste;
+    } else if (Leistenhoehe > 0) {
+        leiste = std::max(leiste, qRound(Leistenhoehe * zoom));
+    }
     const int hoehe = height() - 2 * rand - leiste - rand / 2;
     Zeichnung->setGeometry(links, rand, breite, hoehe);
     Leiste->setGeometry(links, height() - rand - leiste, breite, leiste);
@@ -484,10 +500,21 @@ void TForm1::ZeigeFormInGroesse(double faktor) {
 // of it while the form, the bar and the text line grow round it; a window that fills the
 // screen keeps its size, and the form and the bar take their room from the drawing.
 void TForm1::ZeigeLeisteInGroesse(double zoom) {
-    const double verhaeltnis = zoom / Fensterzoom;
+    const double vorher = Fensterzoom;
     Fensterzoom = zoom;
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && verhaeltnis != 1) {
-        resize(qRound(width() * verhaeltnis), qRound(height() * verhaeltnis));
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && zoom != vorher) {
+        // The size the user gave, at zoom 1, is kept while only the zoom changes the size; the
+        // screen bounds it, and then the form and the bar take their room from the drawing.
+        if (size() != GezoomteGroesse || Grundgroesse.isEmpty()) {
+            Grundgroesse = (QSizeF(size()) / vorher).toSize();
+        }
+        QSize ziel = (QSizeF(Grundgroesse) * zoom).toSize();
+        if (const QScreen* schirm = screen(); schirm && isVisible()) {
+            const QSize rahmen = frameGeometry().size() - size();
+            ziel = ziel.boundedTo(schirm->availableGeometry().size() - rahmen);
+        }
+        GezoomteGroesse = ziel;
+        resize(ziel);
     }
     ZeigeFormInGroesse(Formfaktor());
     QFont schrift = font();

@@ -94,6 +94,10 @@ private Q_SLOTS:
     // (F9) the form is as designed; widened again, the zoom is back. Nothing of it acts at
     // the designed size.
     void ctrlPlusGrowsTheWholeWidenedWindowAndTheDrawingKeepsItsShare() {
+        // Small enough that the grown window fits any test screen (offscreen: 800 × 600).
+        form_->resize(480, 300);
+        QTRY_COMPARE(form_->width(), 480);
+        QVERIFY(z_->isVisible());
         std::vector<std::pair<QWidget*, QRect>> entworfen;
         for (QWidget* w : std::initializer_list<QWidget*>{
                  form_->M_Knoten, form_->Label1, form_->Label2, form_->M_Kanten, form_->B_SucheWeg,
@@ -114,28 +118,27 @@ private Q_SLOTS:
         const double radius = z_->Szene().Lage().Radius;
         const qreal punkte = textzeile->font().pointSizeF();
         z_->setFocus();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             Taste(i == 1 ? static_cast<QWidget*>(form_->M_Knoten) : z_, Qt::Key_Plus,
                   Qt::ControlModifier);  // window-wide
         }
-        QCOMPARE(z_->Zoom(), 1.75);
-        QTRY_COMPARE(form_->width(), qRound(fenster.width() * 1.75));
-        QTRY_COMPARE(form_->height(), qRound(fenster.height() * 1.75));
-        QCOMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.75);
-        QCOMPARE(form_->Button1->font().pointSizeF(), 8 * 1.75);
-        QCOMPARE(form_->T_Ausgabe->font().pointSizeF(), 8 * 1.75);
-        QCOMPARE(form_->M_Kanten->width(), qRound(entworfen[3].second.width() * 1.75));
-        QCOMPARE(textzeile->font().pointSizeF(), 1.75 * punkte);
-        // The bar's frames and gaps grow less than its text: the drawing gains a little.
-        QTRY_VERIFY2(anteil() / anteilVorher > 0.98 && anteil() / anteilVorher < 1.1,
+        QCOMPARE(z_->Zoom(), 1.5);
+        QTRY_COMPARE(form_->width(), qRound(fenster.width() * 1.5));
+        QTRY_COMPARE(form_->height(), qRound(fenster.height() * 1.5));
+        QCOMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.5);
+        QCOMPARE(form_->Button1->font().pointSizeF(), 8 * 1.5);
+        QCOMPARE(form_->T_Ausgabe->font().pointSizeF(), 8 * 1.5);
+        QCOMPARE(form_->M_Kanten->width(), qRound(entworfen[3].second.width() * 1.5));
+        QCOMPARE(textzeile->font().pointSizeF(), 1.5 * punkte);
+        QTRY_VERIFY2(std::abs(anteil() / anteilVorher - 1) < 0.03,
                      qPrintable(QStringLiteral("%1 %2 %3x%4")
                                     .arg(anteil())
                                     .arg(anteilVorher)
                                     .arg(z_->width())
                                     .arg(z_->height())));
         QVERIFY(std::abs(z_->width() / double(form_->width()) / breiteVorher - 1) < 0.01);
-        QVERIFY(z_->height() / double(form_->height()) / hoeheVorher > 0.98);
-        QVERIFY(z_->Szene().Lage().Radius > 1.6 * radius);
+        QVERIFY(std::abs(z_->height() / double(form_->height()) / hoeheVorher - 1) < 0.02);
+        QVERIFY(z_->Szene().Lage().Radius > 1.4 * radius);
         QVERIFY(leiste->geometry().bottom() < form_->height());
         QVERIFY(form_->Button1->geometry().right() < z_->geometry().left());
 
@@ -146,19 +149,20 @@ private Q_SLOTS:
             QCOMPARE(w->geometry(), rahmen);
             QCOMPARE(w->font().pointSizeF(), 8.0);
         }
-        QCOMPARE(z_->Zoom(), 1.75);
+        QCOMPARE(z_->Zoom(), 1.5);
         form_->Ansichtsbefehle->AktionZeichnungZeigen->trigger();
         QTRY_VERIFY(z_->isVisible());
-        QTRY_COMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.75);
-        QTRY_VERIFY(form_->width() >= qRound((268 + 480) * 1.75));
+        QTRY_COMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.5);
 
         Taste(z_, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(z_->Zoom(), 1.5);
-        QTRY_COMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.5);
+        QCOMPARE(z_->Zoom(), 1.25);
+        QTRY_COMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.25);
         Taste(z_, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(z_->Zoom(), 1.0);
         QTRY_COMPARE(form_->M_Knoten->font().pointSize(), 8);
-        QTRY_COMPARE(z_->Szene().Lage().Radius, radius);
+        for (const auto& [w, rahmen] : entworfen) {
+            QCOMPARE(w->geometry(), rahmen);  // widened at zoom 1: the form as designed
+        }
         QCOMPARE(textzeile->font().pointSizeF(), punkte);
         form_->resize(300, form_->height());  // narrower than the drawing needs
         QTRY_VERIFY(!z_->isVisible());
