@@ -208,7 +208,8 @@ Druckseite PlaneDruckseite(const QSizeF& seite, double titelhoehe, double textho
                              ? QSizeF(frei.width(), frei.width() / f)
                              : QSizeF(frei.height() * f, frei.height());
     plan.Graph = QRectF(QPointF((seite.width() - graph.width()) / 2, oben), graph);
-    plan.Text = QRectF(0, plan.Graph.bottom() + 2 * Zeilenabstand, seite.width(), texthoehe);
+    plan.Text = QRectF(0, plan.Graph.bottom() + (texthoehe > 0 ? 2 * Zeilenabstand : 0),
+                       seite.width(), texthoehe);
     return plan;
 }
 
@@ -279,7 +280,7 @@ Druckseite MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZ
     // After the graph: its white room may reach under them.
     maler.fillRect(QRectF(0, 0, seite.width(), plan.Graph.top()), Qt::white);
     Absatz(maler, plan.Titel, titel, titelschrift);
-    plan.Text.moveTop(plan.Graph.bottom() + 2 * Zeilenabstand);
+    plan.Text.moveTop(plan.Graph.bottom() + (text.isEmpty() ? 0 : 2 * Zeilenabstand));
     maler.fillRect(QRectF(0, plan.Text.top(), seite.width(), seite.height() - plan.Text.top()),
                    Qt::white);
     Absatz(maler, plan.Text, text, textschrift);
