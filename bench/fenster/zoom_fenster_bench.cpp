@@ -4,9 +4,10 @@
 // repaint of the same window measured in the same run: one step (Ctrl+Plus, then Ctrl+Minus
 // on the next round) until the window shows it: its size scaled, the form's controls and
 // fonts at the new size, the drawing laid out anew and everything painted. It must fit in one
-// frame of 16 ms. Counters: ZuBild16ms (a step per frame) and ZuNeuMalen (a step per plain
-// repaint of the window, timed alternately in the same loop). The printed page of the same
-// graph, as a PDF, for its share of a second.
+// frame of 16 ms. Counters: ZuBild16ms (a step per frame), ZuNeuMalen (a step per plain
+// repaint of the window) and ZuZeichnungNeuMalen (per repaint of the drawing alone, as
+// werkbank_bench's BM_NurNeuMalen does it), both timed in the same loop. The printed page of the
+// same graph, as a PDF, for its share of a second.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -73,7 +74,7 @@ BENCHMARK(BM_FensterNeuMalen)->Unit(benchmark::kMillisecond);
 // apart, for the ratio.
 void BM_ZoomschrittFenster(benchmark::State& state) {
     Fenster& f = DasFenster();
-    Uhr::duration zoom{}, malen{};
+    Uhr::duration zoom{}, malen{}, zeichnung{};
     std::int64_t i = 0;
     for (auto _ : state) {
         const auto start = Uhr::now();
@@ -84,7 +85,10 @@ void BM_ZoomschrittFenster(benchmark::State& state) {
         benchmark::DoNotOptimize(f.form.grab());
         const auto mitte = Uhr::now();
         benchmark::DoNotOptimize(f.form.grab());
-        malen += Uhr::now() - mitte;
+        const auto danach = Uhr::now();
+        benchmark::DoNotOptimize(f.zeichnung->grab());
+        zeichnung += Uhr::now() - danach;
+        malen += danach - mitte;
         zoom += mitte - start;
     }
     if (f.zeichnung->Szene().Lage().Kanten.size() != 100) {
@@ -95,6 +99,8 @@ void BM_ZoomschrittFenster(benchmark::State& state) {
     state.counters["ZuBild16ms"] = schritt / 0.016;
     state.counters["ZuNeuMalen"] =
         schritt / (std::chrono::duration<double>(malen).count() / schritte);
+    state.counters["ZuZeichnungNeuMalen"] =
+        schritt / (std::chrono::duration<double>(zeichnung).count() / schritte);
 }
 BENCHMARK(BM_ZoomschrittFenster)->Unit(benchmark::kMillisecond);
 
