@@ -164,10 +164,10 @@ TForm1::TForm1(QWidget* parent)
     Label2->adjustSize();
 
     setWindowIcon(QIcon(new Fenstersymbol));
-    T_Ausgabe->setAccessibleName(QStringLiteral("Ausgabe"));
+    T_Ausgabe->setAccessibleName(texte::AusgabeName());
     // Named for the ear: the captions' colons would be read aloud.
-    M_Knoten->setAccessibleName(QStringLiteral("Liste der Knoten"));
-    M_Kanten->setAccessibleName(QStringLiteral("Liste der Kanten"));
+    M_Knoten->setAccessibleName(texte::KnotenlisteName());
+    M_Kanten->setAccessibleName(texte::KantenlisteName());
     Label1->setAccessibleName(M_Knoten->accessibleName());  // the lists' labels name them
     Label2->setAccessibleName(M_Kanten->accessibleName());
     HoereAusgabeEinmal(*T_Ausgabe);

@@ -19,4 +19,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Verlauf</name>
+    <message numerus="yes">
+        <source>%n Kanten hinzufügen</source>
+        <translation>
+            <numerusform>%n Kante hinzufügen</numerusform>
+            <numerusform>%n Kanten hinzufügen</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

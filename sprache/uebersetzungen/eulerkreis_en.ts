@@ -2,6 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>Aufruf: %1 [DATEI]
+Prüft, ob ein kleiner Graph einen Eulerkreis hat, und findet ihn.
+
+Mit einer DATEI (ein Graph im Format .euler) öffnet sich das Fenster mit dieser
+Datei und zeigt die Zeichnung. Ohne DATEI zeigt es den Beispielgraphen.
+
+Optionen:
+  -h, --help     zeigt diese Hilfe und endet
+  -v, --version  zeigt die Version und endet
+
+Dazu nimmt das Programm Qts eigene Optionen, etwa -platform offscreen.
+</source>
+        <extracomment>What --help prints. Keep the options&apos; names and the line breaks; lines of at most 80 characters.</extracomment>
+        <translation>Usage: %1 [FILE]
+Checks whether a small graph has an Euler circuit, and finds it.
+
+With a FILE (a graph in the .euler format) the window opens with this file and
+shows the drawing. Without a FILE it shows the sample graph.
+
+Options:
+  -h, --help     shows this help and ends
+  -v, --version  shows the version and ends
+
+The program also takes Qt&apos;s own options, such as -platform offscreen.
+</translation>
+    </message>
+    <message>
+        <source>%1: Die Option „%2“ gibt es nicht. „%1 --help“ zeigt, welche es gibt.</source>
+        <translation>%1: There is no option “%2”. “%1 --help” shows the options there are.</translation>
+    </message>
+    <message>
+        <source>%1: Die Ausgabe lässt sich nicht schreiben. %2</source>
+        <translation>%1: The output cannot be written. %2</translation>
+    </message>
+    <message>
+        <source>%1: Gib höchstens eine Datei an. „%1 --help“ zeigt den Aufruf.</source>
+        <translation>%1: Give one file at most. “%1 --help” shows how to start the program.</translation>
+    </message>
+    <message>
+        <source>%1: Nach „%2“ fehlt ein Wert. „%1 --help“ zeigt den Aufruf.</source>
+        <translation>%1: A value is missing after “%2”. “%1 --help” shows how to start the program.</translation>
+    </message>
+</context>
+<context>
+    <name>Dateien</name>
+    <message>
+        <source>%1[*] – %2</source>
+        <extracomment>The window&apos;s title: the file&apos;s name, the mark of changes not saved ([*], kept as it is) and the program&apos;s name.</extracomment>
+        <translation>%1[*] – %2</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht öffnen: %2</source>
+        <translation>“%1” cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht speichern: %2 Eine Datei, die dort schon war, ist unverändert.</source>
+        <translation>“%1” cannot be saved: %2 A file that was already there is unchanged.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät).</source>
+        <translation>This is not a normal file (it may be a pipe or a device).</translation>
+    </message>
+    <message>
+        <source>Ihr Name enthält ein Zeichen, das sich nicht lesen lässt (hier „%1“). Gib der Datei einen neuen Namen oder öffne sie über die Befehlszeile.</source>
+        <translation>Its name has a character that cannot be read (shown here as “%1”). Give the file a new name, or open it from the command line.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält ein Zeichen, das sich nicht lesen lässt (hier „%1“). Gespeichert würde eine andere Datei, die nur gleich aussieht. Wähle einen anderen Namen.</source>
+        <translation>The name has a character that cannot be read (shown here as “%1”). Saving would make another file that only looks the same. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht (mehr).</source>
+        <translation>The file does not exist (any more).</translation>
+    </message>
+    <message>
+        <source>Du darfst die Datei nicht lesen.</source>
+        <translation>You are not allowed to read the file.</translation>
+    </message>
+    <message>
+        <source>Beim Lesen meldet das Laufwerk einen Fehler.</source>
+        <translation>The drive reports an error while reading.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (Fehler %1 des Systems).</source>
+        <translation>The file cannot be read (system error %1).</translation>
+    </message>
+    <message>
+        <source>Das Laufwerk ist voll.</source>
+        <translation>The drive is full.</translation>
+    </message>
+    <message>
+        <source>Du darfst dort nicht schreiben.</source>
+        <translation>You are not allowed to write there.</translation>
+    </message>
+    <message>
+        <source>Das Laufwerk ist schreibgeschützt.</source>
+        <translation>The drive is write-protected.</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben meldet das Laufwerk einen Fehler.</source>
+        <translation>The drive reports an error while writing.</translation>
+    </message>
+    <message>
+        <source>Das Schreiben schlägt fehl (Fehler %1 des Systems).</source>
+        <translation>Writing fails (system error %1).</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde geändert, seit du die Datei geöffnet oder gespeichert hast. Überschreibst du sie?</source>
+        <translation>“%1” was changed after you opened or saved it. Do you want to overwrite it?</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Eulerkreis-Graphen (*.euler)</source>
+        <translation>Eulerkreis graphs (*.euler)</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>%1-Bild (*.%2)</source>
+        <extracomment>A file dialog&apos;s filter: %1 the kind in capitals (PNG, SVG), %2 the file ending.</extracomment>
+        <translation>%1 picture (*.%2)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Welche Figuren kommen auf das Arbeitsblatt? Jede wird eine Aufgabe, am Ende folgen die Lösungen.</source>
+        <translation>Which figures go on the worksheet? Each one becomes a task. The answers come at the end.</translation>
+    </message>
+    <message>
+        <source>Erstellen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Der Graph im Fenster</source>
+        <translation>The graph in the window</translation>
+    </message>
+    <message>
+        <source>Graph öffnen</source>
+        <translation>Open graph</translation>
+    </message>
+    <message>
+        <source>Graph speichern</source>
+        <translation>Save graph</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht speichern.</source>
+        <translation>“%1” cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Der Graph hat Änderungen, die nicht gespeichert sind. Willst du sie vorher speichern?</source>
+        <translation>The graph has changes that are not saved. Do you want to save them first?</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Overwrite</translation>
+    </message>
+</context>
+<context>
+    <name>Fenster</name>
+    <message>
+        <source>Ja, es gibt einen Eulerkreis!</source>
+        <translation>Yes, there is an Euler circuit!</translation>
+    </message>
+    <message>
+        <source>Nein, es gibt keinen Eulerkreis!</source>
+        <translation>No, there is no Euler circuit!</translation>
+    </message>
+    <message>
+        <source>Nicht eingefügt: zu groß für die Liste.</source>
+        <translation>Not pasted: too big for the list.</translation>
+    </message>
+    <message>
+        <source>Eine Liste nimmt höchstens %1 Zeichen auf, eine Zeile höchstens %2.</source>
+        <translation>A list holds %1 characters at most, a line %2 at most.</translation>
+    </message>
+    <message>
+        <source>Nicht eingefügt: Ein Nullzeichen passt in keine Liste.</source>
+        <translation>Not pasted: a null character cannot go into a list.</translation>
+    </message>
+    <message>
+        <source>Mit einem Nullzeichen ließen sich die Listen nicht speichern.</source>
+        <translation>With a null character, the lists could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Listen wurden seit diesem Klick geändert.</source>
+        <translation>The lists have changed since this click.</translation>
+    </message>
+    <message>
+        <source>Zieh das Fenster breiter, dann siehst du den Graphen.</source>
+        <translation>Make the window wider to see the graph.</translation>
+    </message>
+    <message>
+        <source>Doppelklick: neuer Knoten. Einen Knoten auf einen anderen ziehen: neue Kante. Einen Knoten wegziehen und auf ihn zurück: Schleife. Anklicken und Entf: entfernen. Rechtsklick: Menü.</source>
+        <translation>Double-click: new node. Drag a node onto another one: new edge. Drag a node away and back onto itself: loop. Click and press Delete: remove. Right-click: menu.</translation>
+    </message>
+</context>
+<context>
+    <name>Hilfe</name>
+    <message>
+        <source>Hilfe – Eulerkreis</source>
+        <translation>Help – Eulerkreis</translation>
+    </message>
+    <message>
+        <source>Prüft, ob ein kleiner Graph einen Eulerkreis hat, und findet ihn.</source>
+        <translation>Checks whether a small graph has an Euler circuit, and finds it.</translation>
+    </message>
+    <message>
+        <source>Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</source>
+        <translation>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+</context>
+<context>
     <name>Leiste</name>
     <message>
         <source>Zum Anfang</source>
@@ -131,6 +375,137 @@
     </message>
 </context>
 <context>
+    <name>Menue</name>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen …</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter …</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>Auswahl entfernen</source>
+        <translation>Remove Selection</translation>
+    </message>
+    <message>
+        <source>Anordnung zurücksetzen</source>
+        <translation>Reset Layout</translation>
+    </message>
+    <message>
+        <source>Neuer Knoten hier (Doppelklick)</source>
+        <translation>New Node Here (Double-Click)</translation>
+    </message>
+    <message>
+        <source>Neue Kante von %1 nach</source>
+        <extracomment>A submenu: the nodes it lists complete the sentence (&quot;Neue Kante von A nach&quot; &gt; &quot;B&quot;).</extracomment>
+        <translation>New Edge from %1 to</translation>
+    </message>
+    <message>
+        <source>%1 (Schleife)</source>
+        <translation>%1 (loop)</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load Example</translation>
+    </message>
+    <message>
+        <source>PNG (%1×) …</source>
+        <translation>PNG (%1×)…</translation>
+    </message>
+    <message>
+        <source>SVG …</source>
+        <translation>SVG…</translation>
+    </message>
+    <message>
+        <source>PDF …</source>
+        <translation>PDF…</translation>
+    </message>
+    <message>
+        <source>Mit Textzeile darunter</source>
+        <translation>With Text Line Below</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Zeichnung größer</source>
+        <translation>Bigger Drawing</translation>
+    </message>
+    <message>
+        <source>Zeichnung kleiner</source>
+        <translation>Smaller Drawing</translation>
+    </message>
+    <message>
+        <source>Zeichnung in normaler Größe</source>
+        <translation>Drawing at Normal Size</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt …</source>
+        <translation>Worksheet…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Zeichnung zeigen</source>
+        <translation>Show Drawing</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Über Eulerkreis</source>
+        <translation>About Eulerkreis</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Liste der Knoten:</source>
+        <translation>List of nodes:</translation>
+    </message>
+    <message>
+        <source>Liste der Kanten:</source>
+        <translation>List of edges:</translation>
+    </message>
+    <message>
+        <source>Prüfe, ob es einen Eulerkreis gibt</source>
+        <translation>Check whether there is an Euler circuit</translation>
+    </message>
+    <message>
+        <source>Finde Eulerkreis</source>
+        <translation>Find Euler circuit</translation>
+    </message>
+</context>
+<context>
     <name>Textzeile</name>
     <message numerus="yes">
         <source>%n Knoten, %1.</source>
@@ -159,6 +534,103 @@
         <source>Wähle sie noch einmal, wenn du sie trotzdem benutzen willst.</source>
         <extracomment>Follows a warning about the edge just picked (&quot;sie&quot; is that edge).</extracomment>
         <translation>Pick it again if you want to use it anyway.</translation>
+    </message>
+</context>
+<context>
+    <name>Verlauf</name>
+    <message>
+        <source>Tippen in der Liste der Knoten</source>
+        <translation>Typing in the list of nodes</translation>
+    </message>
+    <message>
+        <source>Tippen in der Liste der Kanten</source>
+        <translation>Typing in the list of edges</translation>
+    </message>
+    <message>
+        <source>Knoten %1 hinzufügen</source>
+        <translation>Add node %1</translation>
+    </message>
+    <message>
+        <source>Knoten %1 entfernen</source>
+        <translation>Remove node %1</translation>
+    </message>
+    <message>
+        <source>Kante %1–%2 hinzufügen</source>
+        <translation>Add edge %1–%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Kanten hinzufügen</source>
+        <translation>
+            <numerusform>Add %n edge</numerusform>
+            <numerusform>Add %n edges</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kante %1 entfernen</source>
+        <translation>Remove edge %1</translation>
+    </message>
+    <message>
+        <source>Knoten %1 verschieben</source>
+        <translation>Move node %1</translation>
+    </message>
+    <message>
+        <source>Anordnung zurücksetzen</source>
+        <translation>Reset layout</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>Die Zeichnung ist jetzt neben den Listen zu sehen.</source>
+        <translation>You can now see the drawing beside the lists.</translation>
+    </message>
+    <message>
+        <source>Die Zeichnung ist jetzt ausgeblendet.</source>
+        <translation>The drawing is now hidden.</translation>
+    </message>
+    <message>
+        <source>Neu: Beide Listen sind jetzt leer.</source>
+        <translation>New: both lists are now empty.</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Liste der Knoten</source>
+        <translation>List of nodes</translation>
+    </message>
+    <message>
+        <source>Liste der Kanten</source>
+        <translation>List of edges</translation>
+    </message>
+    <message>
+        <source>Gedrückt.</source>
+        <translation>Pressed.</translation>
+    </message>
+    <message>
+        <source>Nicht gedrückt.</source>
+        <translation>Not pressed.</translation>
+    </message>
+    <message>
+        <source>Bild: %1.</source>
+        <translation>Picture: %1.</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@
 #include <QtTest>
 
 #include "dokument/zeilen.h"
+#include "sprache/sprache.h"
 #include "tests/ui/fensterprobe.h"
-#include "ui/uebersetzung.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;
@@ -143,7 +143,8 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        uebersetzt_ = eulerkreis::ui::LadeDeutscheUebersetzung(*QCoreApplication::instance());
+        // German with Qt's own German catalogue, as every application here starts.
+        uebersetzt_ = eulerkreis::sprache::Installiere(eulerkreis::sprache::Sprache::Deutsch);
         QAccessible::installUpdateHandler(MerkeMeldung);
         QAccessible::setActive(true);
     }
@@ -488,9 +489,10 @@ private Q_SLOTS:
         QCOMPARE(liste->toPlainText(), vorher);
         QCOMPARE(liste->document()->availableUndoSteps(), rueckgaengig);
         QCOMPARE(Ausgabe(), QStringLiteral("Nicht eingefügt: zu groß für die Liste."));
+        // From five digits on the number is grouped as German writes it.
         QCOMPARE(Tooltip(), Ausgabe() + u'\n' +
-                                QStringLiteral("Eine Liste nimmt höchstens 65536 Zeichen auf, eine "
-                                               "Zeile höchstens 4096."));
+                                QStringLiteral("Eine Liste nimmt höchstens 65.536 Zeichen auf, "
+                                               "eine Zeile höchstens 4096."));
         QVERIFY(QFontMetrics(form_->T_Ausgabe->font()).horizontalAdvance(Ausgabe()) <=
                 PlatzImFeld());
     }
