@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 
 #include "dokument/dokument.h"
@@ -162,6 +163,10 @@ TForm1::TForm1(QWidget* parent)
     // Captions get the width their text needs in the font actually used.
     Label1->adjustSize();
     Label2->adjustSize();
+    for (QWidget* control : std::initializer_list<QWidget*>{M_Knoten, Label1, Label2, M_Kanten,
+                                                            B_SucheWeg, T_Ausgabe, Button1}) {
+        Entwurf.emplace_back(control, control->pos());
+    }
 
     setWindowIcon(QIcon(new Fenstersymbol));
     T_Ausgabe->setAccessibleName(texte::AusgabeName());
@@ -371,6 +376,12 @@ void TForm1::changeEvent(QEvent* event) {
         T_Ausgabe->setPalette(QPalette());
         ZeigeBlass();
     }
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        PlatziereForm();
+        if (Zeichnung && Zeichnung->isVisible()) {
+            PlatziereZeichnung();
+        }
+    }
 }
 
 // The scene follows the document directly: each reading, each change of the places.
@@ -387,6 +398,7 @@ void TForm1::VerbindeSzene() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    PlatziereForm();
     const int platz = width() - EntworfeneBreite;
     const bool sichtbar = platz >= MindestbreiteZeichnung;
     if (sichtbar && !Zeichnung) {
@@ -419,15 +431,28 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// Right to left the form is mirrored, as a layout would mirror it: each control keeps its
+// designed margin from the right edge, and the drawing lies left of the controls.
+void TForm1::PlatziereForm() {
+    for (const auto& [control, ort] : Entwurf) {
+        control->setGeometry(
+            QStyle::visualRect(layoutDirection(), rect(), QRect(ort, control->size())));
+    }
+}
+
 // Starts level with the lists and leaves the controls their designed margin; the buttons
 // below keep the room of all their rows, shown or not, so the drawing never moves for them.
 void TForm1::PlatziereZeichnung() {
-    const int links = M_Kanten->geometry().right() + 1 + Rand;
+    // Placed from the left, as designed, then mirrored right to left.
+    const auto gespiegelt = [this](QRect ort) {
+        return QStyle::visualRect(layoutDirection(), rect(), ort);
+    };
+    const int links = gespiegelt(M_Kanten->geometry()).right() + 1 + Rand;
     const int breite = width() - links - Rand;
     const int leiste = Leiste->VolleHoehe();
     const int hoehe = height() - 2 * Rand - leiste - Rand / 2;
-    Zeichnung->setGeometry(links, Rand, breite, hoehe);
-    Leiste->setGeometry(links, height() - Rand - leiste, breite, leiste);
+    Zeichnung->setGeometry(gespiegelt({links, Rand, breite, hoehe}));
+    Leiste->setGeometry(gespiegelt({links, height() - Rand - leiste, breite, leiste}));
 }
 
 // The bar grows with the drawing; the form keeps its 8 points.

@@ -6,10 +6,12 @@
 // commands around it are in Dateibefehle, Bildbefehle, Ansichtsbefehle and Befehle.
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "graph/graph.h"
@@ -90,6 +92,7 @@ private:
     void ListenGeaendert();
     void ZeigeBlass();
     void VerbindeSzene();
+    void PlatziereForm();
     void PlatziereZeichnung();
     void ZeigeLeisteInGroesse(double zoom);
     void ZeigeTitel();
@@ -105,6 +108,8 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     QSize Entworfen;  // the size the form was designed for
+    // Where each of the seven controls was designed, from the left; mirrored right to left.
+    std::vector<std::pair<QWidget*, QPoint>> Entwurf;
     // Not part of the form: it has no room at the designed size, and is made when it has.
     zeichnung::GraphZeichnung* Zeichnung = nullptr;
     // Its buttons below it, made with it.
