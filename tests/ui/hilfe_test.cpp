@@ -252,10 +252,6 @@ private Q_SLOTS:
         QFETCH(Sprache, sprache);
         QVERIFY(eulerkreis::sprache::Installiere(sprache));
         QVERIFY(f_.Oeffne(QSize(800, 520)));
-        if (sprache == Sprache::Englisch &&
-            f_.form->Dateibefehle->AktionNeu->text() == QStringLiteral("Neu")) {
-            QSKIP("The window's menus are not translated yet: they show their German captions.");
-        }
         const Sammlung alles = AllesImFenster(f_, sprache);
         QVERIFY(alles.Anzahl() > 60);  // the window was widened: the drawing and its bar exist
         const QStringList fehlt = alles.FehltIn(Seitentext(f_));
