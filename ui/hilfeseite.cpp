@@ -208,9 +208,11 @@ Hilfeseite::Hilfeseite(const QString& quelle, QWidget* parent) : QTextBrowser(pa
     // A caret that the arrows move line by line, so that a screen reader reads each.
     setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // The document keeps no alt text: each picture's is read from the page itself.
-    QFile seite(QUrl(quelle).scheme() == QLatin1String("qrc") ? u':' + QUrl(quelle).path()
-                                                              : QUrl(quelle).toLocalFile());
     const QUrl ort(quelle);
+    const auto datei = [](const QUrl& url) {
+        return url.scheme() == QLatin1String("qrc") ? u':' + url.path() : url.toLocalFile();
+    };
+    QFile seite(datei(ort));
     if (seite.open(QIODevice::ReadOnly)) {
         static const QRegularExpression bild(
             QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\"[^>]*alt=\"([^\"]*)\""));
@@ -219,9 +221,7 @@ Hilfeseite::Hilfeseite(const QString& quelle, QWidget* parent) : QTextBrowser(pa
             const auto t = treffer.next();
             bildtexte_.insert(t.captured(1), t.captured(2));
             // Read for its size only: the page shows each picture as large as it is.
-            const QUrl datei = ort.resolved(QUrl(t.captured(1)));
-            const QImageReader leser(datei.scheme() == QLatin1String("qrc") ? u':' + datei.path()
-                                                                            : datei.toLocalFile());
+            const QImageReader leser(datei(ort.resolved(QUrl(t.captured(1)))));
             breitestesBild_ = std::max(breitestesBild_, leser.size().width());
         }
     }
