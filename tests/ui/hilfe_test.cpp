@@ -22,7 +22,6 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
-#include <QToolButton>
 #include <memory>
 #include <vector>
 
@@ -30,8 +29,6 @@
 #include "sprache/sprache.h"
 #include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
-#include "ui/bildbefehle.h"
-#include "ui/dateibefehle.h"
 #include "ui/hilfeseite.h"
 #include "ui/texte.h"
 #include "zeichnung/widgets/ablaufleiste.h"
