@@ -29,10 +29,9 @@
 
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
-#include "dokument/texte.h"
 #include "graph/beispiele.h"
-#include "graph/loesung.h"
-#include "graph/texte.h"
+#include "sprache/befund.h"
+#include "sprache/blatt.h"
 #include "ui/aktion.h"
 #include "ui/dateibefehle.h"
 #include "ui/papier.h"
@@ -173,24 +172,30 @@ void Bildbefehle::Drucke() {
     QPrintPreviewDialog vorschau(&drucker, &fenster_);
     vorschau.setObjectName(QStringLiteral("Druckvorschau"));
     vorschau.setWindowTitle(texte::DruckenTitel());
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* d) {
-        QPainter maler(d);
-        zeichnung::MaleAusdruck(maler, *d, *zeichnung_);
-    });
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* d) { DruckeAuf(*d); });
     vorschau.exec();
 }
 
-std::u32string Bildbefehle::NameDesGraphen() const {
+zeichnung::Druckseite Bildbefehle::DruckeAuf(QPrinter& drucker) {
+    if (!zeichnung_) {
+        return {};
+    }
+    QPainter maler(&drucker);
+    return zeichnung::MaleAusdruck(maler, drucker, *zeichnung_, Drucktitel());
+}
+
+QString Bildbefehle::Drucktitel() const {
     if (!dokument_.Pfad().isEmpty()) {
-        return QFileInfo(dokument_.Pfad()).completeBaseName().toStdU32String();
+        return QFileInfo(dokument_.Pfad()).completeBaseName();
     }
     const Dateiinhalt inhalt = dokument_.Inhalt();
     for (const Beispielgraph& b : Beispiele()) {
         if (GleicherGraph(b.Inhalt, inhalt)) {
-            return b.Titel;
+            return QString::fromStdU32String(b.Titel);
         }
     }
-    return dokument::texte::Unbenannt().toStdU32String();
+    return QFileInfo(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))).completeBaseName();
 }
 
 void Bildbefehle::Arbeitsblatt(const QString& pfad) {
@@ -201,8 +206,7 @@ void Bildbefehle::Arbeitsblatt(const QString& pfad) {
     spalte->addWidget(new QLabel(texte::ArbeitsblattFrage(), &dialog));
 
     auto* form = new QFormLayout;
-    auto* titel =
-        new QLineEdit(QString::fromStdU32String(eulerkreis::texte::Arbeitsblatt()), &dialog);
+    auto* titel = new QLineEdit(sprache::Arbeitsblatt(), &dialog);
     titel->setObjectName(QStringLiteral("Titel"));
     auto* titelname = new QLabel(texte::TitelFeld(), &dialog);
     titelname->setBuddy(titel);
@@ -219,7 +223,7 @@ void Bildbefehle::Arbeitsblatt(const QString& pfad) {
         std::any_of(Beispiele().begin(), Beispiele().end(),
                     [&](const Beispielgraph& b) { return GleicherGraph(b.Inhalt, fenster); });
     if (!istBeispiel && !fenster.Knoten.empty()) {
-        figuren.Dazu({NameDesGraphen(), fenster}, true);
+        figuren.Dazu({Drucktitel().toStdU32String(), fenster}, true);
     }
     for (const Beispielgraph& b : Beispiele()) {
         figuren.Dazu({b.Titel, b.Inhalt}, GleicherGraph(b.Inhalt, fenster));
@@ -237,9 +241,8 @@ void Bildbefehle::Arbeitsblatt(const QString& pfad) {
             // A file whose lists the window would refuse makes no figure either.
             const auto lesung = gelesen.Lies();
             if (!lesung->Ok()) {
-                ZeigeFehler(dialog, texte::FigurUnlesbar(
-                                        QFileInfo(datei).fileName(),
-                                        QString::fromStdU32String(Fehlertext(lesung->Ergebnis()))));
+                ZeigeFehler(dialog, texte::FigurUnlesbar(QFileInfo(datei).fileName(),
+                                                         sprache::Fehlertext(lesung->Ergebnis())));
                 continue;
             }
             figuren.Dazu({QFileInfo(datei).completeBaseName().toStdU32String(), gelesen.Inhalt()},

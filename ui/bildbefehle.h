@@ -11,6 +11,7 @@
 #include <string>
 
 class QAction;
+class QPrinter;
 class QWidget;
 
 namespace eulerkreis::dokument {
@@ -19,6 +20,7 @@ class Dokument;
 namespace eulerkreis::zeichnung {
 class GraphZeichnung;
 struct Bildwahl;
+struct Druckseite;
 }  // namespace eulerkreis::zeichnung
 
 namespace eulerkreis::ui {
@@ -44,6 +46,12 @@ public:
     void Arbeitsblatt(const QString& pfad = {});
     // The graph files the worksheet's dialog adds, asked for over it. Replaceable for tests.
     std::function<QStringList(QWidget& dialog)> FrageDateien;
+    // The printed page on `drucker` (Ctrl+P paints it into its preview); the plan of the
+    // page, in points, as it was painted.
+    zeichnung::Druckseite DruckeAuf(QPrinter& drucker);
+    // The printed page's title and the window's graph's name on the worksheet: the file's
+    // name, the example's while its graph is unchanged, else the name an unsaved document has.
+    [[nodiscard]] QString Drucktitel() const;
     // The picture as `art` (png, svg, pdf) under a name asked for; PNG at `skala`.
     void ExportiereMitDialog(const QString& art, double skala = 2);
 
@@ -58,9 +66,6 @@ private:
     void VerbindeAktionen();
     void Drucke();
     [[nodiscard]] zeichnung::Bildwahl Bildwahl() const;
-    // The window's graph as a task's title: its file's name, else the example it is, else
-    // "Unbenannt".
-    [[nodiscard]] std::u32string NameDesGraphen() const;
 
     QWidget& fenster_;
     dokument::Dokument& dokument_;

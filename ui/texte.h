@@ -4,12 +4,13 @@
 // screen readers, its menus, dialogs and questions, the help and the command line. The
 // contexts of the catalogue: Fenster (the output field and the hints), Vorlesen (said to
 // screen readers only), Menue, Dialog, Hilfe, Befehlszeile; the designed form's captions are
-// in unit1.ui (context TForm1). The document's texts are in dokument/texte.h.
+// in unit1.ui (context TForm1). The document's texts are in dokument/texte.h, the core's findings
+// in sprache/.
 #pragma once
 
 #include <QString>
 
-#include "sprache/blattaufgaben.h"
+#include "sprache/blatt.h"
 
 namespace eulerkreis::ui::texte {
 

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "dokument/zeilen.h"
+#include "sprache/befund.h"
 #include "sprache/sprache.h"
 #include "tests/ui/fensterprobe.h"
 
@@ -523,8 +524,7 @@ private Q_SLOTS:
         for (Lesefehler fehler : {Lesefehler::Steuerzeichen, Lesefehler::NurEinKnoten,
                                   Lesefehler::ZuVieleKnoten, Lesefehler::ZuVieleKanten}) {
             for (Liste liste : {Liste::Knoten, Liste::Kanten}) {
-                const QString satz =
-                    QString::fromStdU32String(eulerkreis::Fehlertext({fehler, liste, 101}));
+                const QString satz = eulerkreis::sprache::Fehlertext({fehler, liste, 101});
                 const int breite = QFontMetrics(form_->T_Ausgabe->font()).horizontalAdvance(satz);
                 QVERIFY2(breite <= PlatzImFeld(),
                          qPrintable(satz + u' ' + QString::number(breite)));

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "graph/texte.h"
+#include "sprache/uebungssaetze.h"
 #include "zeichnung/szene/texte.h"
-#include "zeichnung/szene/zahlschrift.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -23,7 +22,7 @@ Uebungsleitung::Uebungsleitung(const TGraph& g, const Diagnose& d, GefundeneWege
     : uebung_(g), befund_(d), gefunden_(gefunden) {}
 
 QString Uebungsleitung::Anfangstext() const {
-    return AlsText(Standtext(uebung_));
+    return sprache::Standtext(uebung_);
 }
 
 QString Uebungsleitung::Waehle(Auswahl auswahl) {
@@ -35,27 +34,27 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
         }
         if (!uebung_.Kanten().empty()) {
             // Mid-walk a node says nothing new; the next move is an edge.
-            return AlsText(Standtext(uebung_));
+            return sprache::Standtext(uebung_);
         }
         const Buchstabe b = befund_.Knoten[static_cast<std::size_t>(auswahl.Index)].Name;
         gewarnt_ = -1;
-        return uebung_.Beginne(b) ? AlsText(Standtext(uebung_)) : AlsText(KeinStarttext(b));
+        return uebung_.Beginne(b) ? sprache::Standtext(uebung_) : sprache::KeinStarttext(b);
     }
     if (auswahl.Was != Auswahl::Art::Kante) {
-        return AlsText(Standtext(uebung_));
+        return sprache::Standtext(uebung_);
     }
     const int kante = auswahl.Index;
     const Urteil urteil = uebung_.Pruefe(kante);
     if (urteil == Urteil::Warnung && gewarnt_ != kante) {
         gewarnt_ = kante;
-        return AlsText(Urteilstext(uebung_, urteil)) + u' ' + texte::NochEinmalWaehlen();
+        return sprache::Urteilstext(uebung_, urteil) + u' ' + texte::NochEinmalWaehlen();
     }
     gewarnt_ = -1;
     if (const Urteil getan = uebung_.Gehe(kante);
         getan != Urteil::Erlaubt && getan != Urteil::Warnung) {
-        return AlsText(Urteilstext(uebung_, getan));
+        return sprache::Urteilstext(uebung_, getan);
     }
-    return AlsText(Standtext(uebung_)) + Fundtext();
+    return sprache::Standtext(uebung_) + Fundtext();
 }
 
 QString Uebungsleitung::Fundtext() {
@@ -72,8 +71,7 @@ QString Uebungsleitung::Fundtext() {
         return {};
     }
     const bool neu = gefunden_.emplace(uebung_.Start(), nummer).second;
-    return u' ' + AlsText(Wegfundtext(nummer, zahl, static_cast<int>(gefunden_.size()), neu,
-                                      ZahlschriftDesFensters()));
+    return u' ' + sprache::Wegfundtext(nummer, zahl, static_cast<int>(gefunden_.size()), neu);
 }
 
 Auswahl Uebungsleitung::NaechstesZiel(Auswahl jetzt, bool vor) const {
@@ -102,7 +100,7 @@ Auswahl Uebungsleitung::NaechstesZiel(Auswahl jetzt, bool vor) const {
 
 QString Uebungsleitung::Tipp(int& kante) const {
     kante = uebung_.Tipp();
-    return AlsText(Tipptext(uebung_));
+    return sprache::Tipptext(uebung_);
 }
 
 QString Uebungsleitung::Zurueck() {
@@ -110,7 +108,7 @@ QString Uebungsleitung::Zurueck() {
     if (!uebung_.Zurueck()) {
         uebung_ = Uebung(uebung_.Graph());  // no edge walked: the start is taken back
     }
-    return AlsText(Standtext(uebung_));
+    return sprache::Standtext(uebung_);
 }
 
 GezeichneterWeg Uebungsleitung::Weg() const {

@@ -11,10 +11,10 @@
 
 #include "graph/eulersch.h"
 #include "graph/loesung.h"
+#include "sprache/blatt.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/papier.h"
 #include "zeichnung/szene/anzeige.h"
-#include "zeichnung/szene/zahlschrift.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -110,28 +110,27 @@ struct Figur {
     }
 
     QString Loesungstext() const {
-        QString text = Text(loesung.Grade) + u'\n' + Text(loesung.Antwort);
+        QString text = sprache::Grade(loesung.Befund) + u'\n' + sprache::Antwort(loesung);
         if (loesung.Weg.Anzahl > 0) {
-            text += u'\n' + Text(texte::EinWeg(loesung.Weg));
+            text += u'\n' + sprache::EinWeg(loesung.Weg);
         }
         if (loesung.Anzahl) {
-            text += u'\n' + Text(texte::Anzahl(loesung.Weg.Schritte[0].Von, *loesung.Anzahl,
-                                               ZahlschriftDesFensters()));
+            text += u'\n' + sprache::Anzahl(loesung.Weg.Schritte[0].Von, *loesung.Anzahl);
         }
         return text;
     }
 
     // The solution of the task's kind.
     QString Loesungstext(sprache::Aufgabenart aufgabe) const {
-        const QString grade = Text(loesung.Grade);
+        const QString grade = sprache::Grade(loesung.Befund);
         switch (aufgabe) {
             case sprache::Aufgabenart::InEinemZug:
                 break;
             case sprache::Aufgabenart::Anfang:
-                return grade + u'\n' + Text(loesung.Antwort);
+                return grade + u'\n' + sprache::Antwort(loesung);
             case sprache::Aufgabenart::Weg:
-                return loesung.Weg.Anzahl > 0 ? Text(texte::EinWeg(loesung.Weg))
-                                              : Text(loesung.Antwort);
+                return loesung.Weg.Anzahl > 0 ? sprache::EinWeg(loesung.Weg)
+                                              : sprache::Antwort(loesung);
             case sprache::Aufgabenart::Doppelt:
                 return grade + u'\n' +
                        sprache::DoppeltLoesung(stand.Graph(),
@@ -146,7 +145,7 @@ struct Figur {
 };
 
 QString Aufgabentext(sprache::Aufgabenart art) {
-    return art == sprache::Aufgabenart::InEinemZug ? Text(texte::Aufgabe())
+    return art == sprache::Aufgabenart::InEinemZug ? sprache::Aufgabe()
                                                    : sprache::Aufgabensatz(art);
 }
 
@@ -154,7 +153,7 @@ void Aufgabenblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
                    const Figur& figur) {
     double y = block.top();
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
-                Text(texte::Aufgabennummer(nummer, aufgabe.Titel)), Schrift(Kopfgroesse, true));
+                sprache::Aufgabennummer(nummer, Text(aufgabe.Titel)), Schrift(Kopfgroesse, true));
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), Aufgabentext(aufgabe.Art),
                 Schrift(Textgroesse, false));
     // The figure on the left, room to work on the right.
@@ -171,7 +170,7 @@ void Loesungsblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
                    const Figur& figur) {
     double y = block.top();
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
-                Text(texte::Aufgabennummer(nummer, aufgabe.Titel)), Schrift(Kopfgroesse, true));
+                sprache::Aufgabennummer(nummer, Text(aufgabe.Titel)), Schrift(Kopfgroesse, true));
     const double hoehe = block.bottom() - y - Zeilenabstand;
     const double breite = std::min(block.width() * 0.45, hoehe * 1.3);
     figur.Male(maler, QRectF(block.left(), y, breite, hoehe), true);
@@ -181,7 +180,7 @@ void Loesungsblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
 
 QString Blatttitel(const Blattwahl& wahl) {
     const QString titel = wahl.Titel.simplified();
-    return titel.isEmpty() ? Text(texte::Arbeitsblatt()) : titel;
+    return titel.isEmpty() ? sprache::Arbeitsblatt() : titel;
 }
 
 }  // namespace
@@ -215,7 +214,7 @@ void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
                    Zeilenabstand;
         };
         const double kopf = hoehe(titel, titelschrift) +
-                            (mitName ? hoehe(Text(texte::NameUndDatum()), textschrift) : 0) +
+                            (mitName ? hoehe(sprache::NameUndDatum(), textschrift) : 0) +
                             Zeilenabstand;
         double blockhoehe = (seite.height() - kopf) / jeSeite;
         if (y > 0 && y + kopf + blockhoehe > seite.height() + 0.5) {
@@ -223,8 +222,8 @@ void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
         }
         y += Absatz(maler, QRectF(0, y, seite.width(), 0), titel, titelschrift);
         if (mitName) {
-            y += Absatz(maler, QRectF(0, y, seite.width(), 0), Text(texte::NameUndDatum()),
-                        textschrift);
+            y +=
+                Absatz(maler, QRectF(0, y, seite.width(), 0), sprache::NameUndDatum(), textschrift);
         }
         y += Zeilenabstand;
         for (int i = 0; i < n; ++i) {
@@ -241,7 +240,7 @@ void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
     if (wahl.Loesungen == Loesungsort::EigenesBlatt) {
         neueSeite();
     }
-    abschnitt(LoesungenJeSeite, Text(texte::Loesungen()), false, Loesungsblock);
+    abschnitt(LoesungenJeSeite, sprache::Loesungen(), false, Loesungsblock);
 }
 
 bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad,
@@ -260,23 +259,95 @@ bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& p
     return maler.end();
 }
 
-void MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZeichnung& zeichnung) {
+Druckseite PlaneDruckseite(const QSizeF& seite, double titelhoehe, double texthoehe,
+                           double format) {
+    Druckseite plan;
+    plan.Titel = QRectF(0, 0, seite.width(), titelhoehe);
+    const double oben = titelhoehe > 0 ? titelhoehe + 2 * Zeilenabstand : 0;
+    const double unten = texthoehe > 0 ? texthoehe + 2 * Zeilenabstand : 0;
+    const QSizeF frei(seite.width(), std::max(0.0, seite.height() - oben - unten));
+    const double f = format > 0 ? format : 1;
+    const QSizeF graph = frei.width() / f <= frei.height()
+                             ? QSizeF(frei.width(), frei.width() / f)
+                             : QSizeF(frei.height() * f, frei.height());
+    plan.Graph = QRectF(QPointF((seite.width() - graph.width()) / 2, oben), graph);
+    plan.Text = QRectF(0, plan.Graph.bottom() + (texthoehe > 0 ? 2 * Zeilenabstand : 0),
+                       seite.width(), texthoehe);
+    return plan;
+}
+
+QRectF Inhaltsrahmen(const Zeichnungslage& lage) {
+    QRectF rahmen;
+    const auto dazu = [&rahmen](const QRectF& r) {
+        rahmen = rahmen.isNull() ? r : rahmen.united(r);
+    };
+    for (const Knotenlage& k : lage.Knoten) {
+        dazu(QRectF(k.Mitte - QPointF(lage.Radius, lage.Radius), QSizeF(2, 2) * lage.Radius));
+        const double marke = lage.Kleinschrift;
+        dazu(QRectF(k.Gradmarke - QPointF(marke, marke), QSizeF(2, 2) * marke));
+    }
+    for (const Kantenlage& k : lage.Kanten) {
+        dazu(
+            k.Pfad().boundingRect().adjusted(-lage.Strich, -lage.Strich, lage.Strich, lage.Strich));
+    }
+    return rahmen;
+}
+
+Druckseite MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZeichnung& zeichnung,
+                        const QString& titel) {
     const QSizeF seite = InPunkten(maler, geraet);
-    const Bildwahl wahl{true};
-    const QSizeF bild = Bildgroesse(zeichnung, wahl);
-    const double skala =
-        std::min(1.0, std::min(seite.width() / bild.width(), seite.height() * 0.7 / bild.height()));
-    maler.save();
-    maler.translate((seite.width() - bild.width() * skala) / 2, 0);
-    maler.scale(skala, skala);
-    MaleFuerPapier(zeichnung, maler, wahl);
-    maler.restore();
+    const QFont titelschrift = Schrift(Titelgroesse * 1.4, true);
+    const QFont textschrift = Schrift(Textgroesse, false);
     Dateiinhalt inhalt;
     inhalt.Knoten = zeichnung.Szene().Stand().Knotenzeilen();
     inhalt.Kanten = zeichnung.Szene().Stand().Kantenzeilen();
-    const double y = bild.height() * skala + 2 * Zeilenabstand;
-    Absatz(maler, QRectF(0, y, seite.width(), 0), Figur(inhalt).Loesungstext(),
-           Schrift(Textgroesse, false));
+    QString text = zeichnung.Szene().Textzeile();
+    const QString loesung = Figur(inhalt).Loesungstext();
+    if (!loesung.isEmpty()) {
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + loesung;
+    }
+    constexpr int Art = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const auto hoehe = [&](const QString& t, const QFont& f) {
+        return t.isEmpty() ? 0.0
+                           : QFontMetricsF(f)
+                                 .boundingRect(QRectF(0, 0, seite.width(), 1e6), Art, t)
+                                 .height();
+    };
+    // The graph's own shape, from a layout of the drawing on a square; then laid out once
+    // more at the size the page gives it (nodes and marks do not grow in step with the room),
+    // and shifted so that what it covers sits in the plan's box.
+    constexpr double Probe = 400;
+    Zeichnungslage lage = zeichnung.Szene().LageIn(QRectF(0, 0, Probe, Probe));
+    FuerPapier(lage);
+    QRectF rahmen = Inhaltsrahmen(lage);
+    const double format =
+        rahmen.width() > 0 && rahmen.height() > 0 ? rahmen.width() / rahmen.height() : 1;
+    Druckseite plan =
+        PlaneDruckseite(seite, hoehe(titel, titelschrift), hoehe(text, textschrift), format);
+    double seitenlaenge = Probe;
+    for (int durchgang = 0; durchgang < 2 && rahmen.width() > 0 && rahmen.height() > 0;
+         ++durchgang) {
+        seitenlaenge *=
+            std::min(plan.Graph.width() / rahmen.width(), plan.Graph.height() / rahmen.height());
+        lage = zeichnung.Szene().LageIn(QRectF(0, 0, seitenlaenge, seitenlaenge));
+        FuerPapier(lage);
+        rahmen = Inhaltsrahmen(lage);
+    }
+    const QPointF verschiebung = plan.Graph.center() - rahmen.center();
+    maler.save();
+    maler.translate(verschiebung);
+    MalePapier(maler, QRectF(0, 0, seitenlaenge, seitenlaenge), lage, zeichnung.Szene().Inhalt(),
+               zeichnung.font());
+    maler.restore();
+    plan.Graph = rahmen.translated(verschiebung);
+    // After the graph: its white room may reach under them.
+    maler.fillRect(QRectF(0, 0, seite.width(), plan.Graph.top()), Qt::white);
+    Absatz(maler, plan.Titel, titel, titelschrift);
+    plan.Text.moveTop(plan.Graph.bottom() + (text.isEmpty() ? 0 : 2 * Zeilenabstand));
+    maler.fillRect(QRectF(0, plan.Text.top(), seite.width(), seite.height() - plan.Text.top()),
+                   Qt::white);
+    Absatz(maler, plan.Text, text, textschrift);
+    return plan;
 }
 
 }  // namespace eulerkreis::zeichnung
