@@ -259,9 +259,12 @@ void Bildbefehle::Arbeitsblatt(const QString& pfad) {
     spalte->addWidget(amEnde);
     spalte->addWidget(eigenesBlatt);
 
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(texte::Erstellen());
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(texte::Abbrechen());
+    // Buttons of our own: a standard button takes Qt's text again at a change of language.
+    auto* knoepfe = new QDialogButtonBox(&dialog);
+    QPushButton* erstellen = knoepfe->addButton(texte::Erstellen(), QDialogButtonBox::AcceptRole);
+    erstellen->setObjectName(QStringLiteral("Erstellen"));
+    erstellen->setDefault(true);
+    knoepfe->addButton(texte::Abbrechen(), QDialogButtonBox::RejectRole);
     connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     spalte->addWidget(knoepfe);

@@ -3,13 +3,14 @@
 // The worksheet's dialog as a teacher fills it in, read back from the PDF's text
 // (pdftotext): the title, the kind of task per figure with its task and its solution,
 // where the solutions go, graphs from files, each figure once, the name offered for the file.
+#include <QAbstractButton>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <functional>
 
+#include "sprache/sprache.h"
 #include "tests/ui/werkbankprobe.h"
 
 namespace {
@@ -57,7 +58,7 @@ class ArbeitsblattTest : public Werkbankprobe {
             for (QCheckBox* h : d->findChildren<QCheckBox*>()) {
                 zeilen.append(h->text());
             }
-            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            d->findChild<QPushButton*>(QStringLiteral("Erstellen"))->click();
         });
         form_->Bildbefehle->Arbeitsblatt(pdf);
         return zeilen;
@@ -214,7 +215,8 @@ private Q_SLOTS:
         const QString gut = Datei(QStringLiteral("zelt.euler"),
                                   "[Knoten]\nA\nB\nC\nD\n[Kanten]\nAB\nBC\nCD\nDA\nAC\n");
         const QString schlecht = Datei(QStringLiteral("kaputt.euler"), "[Knoten]\nA\n");
-        const QString falsch = Datei(QStringLiteral("falsch.euler"), "[Knoten]\nA\nB\n[Kanten]\nAB\nA\n");
+        const QString falsch =
+            Datei(QStringLiteral("falsch.euler"), "[Knoten]\nA\nB\n[Kanten]\nAB\nA\n");
         const QString haus =
             Datei(QStringLiteral("haus2.euler"),
                   "[Knoten]\nA\nB\nC\nD\nE\n[Kanten]\nAB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\n");
@@ -257,6 +259,33 @@ private Q_SLOTS:
         QVERIFY2(text.contains(u"Aufgabe 2: zelt"), qPrintable(text));
     }
 
+    // Every control of the dialog has its own key, in German and in English.
+    void theDialogsKeysStayApart() {
+        for (const auto sprache :
+             {eulerkreis::sprache::Sprache::Deutsch, eulerkreis::sprache::Sprache::Englisch}) {
+            QVERIFY(eulerkreis::sprache::Installiere(sprache));
+            QStringList tasten;
+            Erstelle(ordner_->filePath(QStringLiteral("tasten.pdf")), [&](QDialog& d) {
+                NurDiese(d);  // nothing made
+                for (QAbstractButton* k : d.findChildren<QAbstractButton*>()) {
+                    if (!qobject_cast<QCheckBox*>(k)) {
+                        tasten << QKeySequence::mnemonic(k->text()).toString();
+                    }
+                }
+                for (QLabel* l : d.findChildren<QLabel*>()) {
+                    if (l->buddy()) {
+                        tasten << QKeySequence::mnemonic(l->text()).toString();
+                    }
+                }
+            });
+            QCOMPARE(tasten.size(), 6);  // title, files, the two places, create, cancel
+            QVERIFY2(!tasten.contains(QString()), qPrintable(tasten.join(u' ')));
+            tasten.removeDuplicates();
+            QVERIFY2(tasten.size() == 6, qPrintable(tasten.join(u' ')));
+        }
+        QVERIFY(eulerkreis::sprache::Installiere(eulerkreis::sprache::Sprache::Deutsch));
+    }
+
     // The file is offered under a name made from the title, in the open file's folder.
     void theFileIsOfferedUnderTheTitle() {
         QString vorgeschlagen;
@@ -274,7 +303,7 @@ private Q_SLOTS:
                     f->reject();
                 }
             });
-            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            d->findChild<QPushButton*>(QStringLiteral("Erstellen"))->click();
         });
         // Qt's own file dialog, so that the test can read it.
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);

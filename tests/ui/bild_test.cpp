@@ -217,12 +217,14 @@ private Q_SLOTS:
         QVERIFY(ablauf.Spielt());
     }
 
-    // Ctrl+P shows the print's preview: one page, the drawing and its solution.
+    // Ctrl+P shows the print's preview, "Drucken": one page, the drawing and its solution.
     void ctrlPShowsThePrintPreview() {
         int seiten = -1;
+        QString titel;
         QTimer::singleShot(0, this, [&] {
             auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
             if (d) {
+                titel = d->windowTitle();
                 auto* vorschau = d->findChild<QPrintPreviewWidget*>();
                 seiten = vorschau ? vorschau->pageCount() : -2;
                 if (qEnvironmentVariableIsSet("EULERKREIS_VORSCHAU")) {
@@ -235,6 +237,8 @@ private Q_SLOTS:
         });
         Taste(z_, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(seiten, 1);
+        // The dialog is named without the menu's "…".
+        QCOMPARE(titel, QStringLiteral("Drucken"));
     }
 
     // A worksheet of the window's graph (the first example, ticked in its place) and four

@@ -69,6 +69,8 @@ struct Figur {
     FesteOrte feste;
     Loesung loesung;
     sprache::Aufgabenart art;
+    Doppelkanten doppelt;      // "Welche Kanten doppelt?": the edges walked twice
+    std::vector<TKante> dazu;  // "Welche Kante fehlt?": the edges to add
 
     explicit Figur(const Dateiinhalt& inhalt,
                    sprache::Aufgabenart aufgabe = sprache::Aufgabenart::InEinemZug)
@@ -82,6 +84,11 @@ struct Figur {
                                 : std::optional<QPointF>(QPointF(ort->X, ort->Y)));
         }
         loesung = Loese(stand.Graph());
+        if (art == sprache::Aufgabenart::Doppelt) {
+            doppelt = DoppeltGehen(stand.Graph(), Ziel::Eulerweg);
+        } else if (art == sprache::Aufgabenart::Fehlt) {
+            dazu = Ergaenzen(stand.Graph(), Ziel::Eulerweg);
+        }
     }
 
     // Plain for the task; with the degrees for the solution, and the walk numbered where
@@ -104,6 +111,14 @@ struct Figur {
         if (geloest && inhalt.Grade.empty()) {
             for (const Knotenbefund& k : stand.Befund().Knoten) {
                 inhalt.Grade.push_back(k.Grad);
+            }
+        }
+        if (geloest) {
+            // The edges walked twice or added, dashed as the window shows its answers.
+            inhalt.Zweimal = doppelt.Kanten;
+            for (const TKante& k : dazu) {
+                inhalt.Neu.emplace_back(stand.Befund().IndexVon(k.Anfang),
+                                        stand.Befund().IndexVon(k.Ende));
             }
         }
         MalePapier(maler, rahmen, lage, inhalt, Schrift(Textgroesse, false));
@@ -133,12 +148,9 @@ struct Figur {
                                               : sprache::Antwort(loesung);
             case sprache::Aufgabenart::Doppelt:
                 return grade + u'\n' +
-                       sprache::DoppeltLoesung(stand.Graph(),
-                                               DoppeltGehen(stand.Graph(), Ziel::Eulerweg),
-                                               stand.Befund().AnzTeile);
+                       sprache::DoppeltLoesung(stand.Graph(), doppelt, stand.Befund().AnzTeile);
             case sprache::Aufgabenart::Fehlt:
-                return grade + u'\n' +
-                       sprache::FehltLoesung(Ergaenzen(stand.Graph(), Ziel::Eulerweg));
+                return grade + u'\n' + sprache::FehltLoesung(dazu);
         }
         return Loesungstext();
     }
