@@ -127,8 +127,8 @@ QString Aufgabensatz(Aufgabenart art) {
 QString DoppeltLoesung(const TGraph& g, const Doppelkanten& doppelt, int teile) {
     if (!doppelt.Moeglich) {
         return QCoreApplication::translate(
-            "Blatt", "Das geht nicht: Die Kanten bilden %n Teile. Kein Weg verbindet sie.", nullptr,
-            teile);
+            "Blatt", "Das geht nicht: Die Kanten bilden %n Teile. Kein Weg läuft sie alle ab.",
+            nullptr, teile);
     }
     if (doppelt.Kanten.empty()) {
         return SchonInEinemZug();

@@ -77,10 +77,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg verbindet sie.</source>
+        <source>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg läuft sie alle ab.</source>
         <translation>
-            <numerusform>Das geht nicht: Die Kanten bilden %n Teil. Kein Weg verbindet sie.</numerusform>
-            <numerusform>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg verbindet sie.</numerusform>
+            <numerusform>Das geht nicht: Die Kanten bilden %n Teil. Kein Weg läuft sie alle ab.</numerusform>
+            <numerusform>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg läuft sie alle ab.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

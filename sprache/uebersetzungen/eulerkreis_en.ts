@@ -278,10 +278,10 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Which edges must you add, at the least, so that one stroke draws the figure?</translation>
     </message>
     <message numerus="yes">
-        <source>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg verbindet sie.</source>
+        <source>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg läuft sie alle ab.</source>
         <translation>
-            <numerusform>That is not possible: the edges form %n piece. No walk joins them.</numerusform>
-            <numerusform>That is not possible: the edges form %n pieces. No walk joins them.</numerusform>
+            <numerusform>That is not possible: the edges form %n piece. No walk covers them all.</numerusform>
+            <numerusform>That is not possible: the edges form %n pieces. No walk covers them all.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

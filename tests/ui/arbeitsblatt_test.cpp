@@ -139,17 +139,22 @@ private Q_SLOTS:
             }
         }
         // A figure with a closed walk: the kinds that ask for doubled or missing edges say
-        // none is needed, the walk is written out.
+        // none is needed, the walk is written out; edges in two pieces cannot be walked.
         const QString pdf = ordner_->filePath(QStringLiteral("dreieck.pdf"));
         Erstelle(pdf, [&](QDialog& d) {
             NurDiese(d);
             Waehle(d, QStringLiteral("Ein Dreieck"), Aufgabenart::Fehlt);
             Waehle(d, QStringLiteral("Der Stern"), Aufgabenart::Weg);
+            Waehle(d, QStringLiteral("Zwei getrennte Dreiecke"), Aufgabenart::Doppelt);
         });
-        const QString loesung = Seitentext(pdf, 2);
+        QCOMPARE(Seiten(pdf), 3);  // two pages of tasks, one of solutions
+        const QString loesung = Seitentext(pdf, 3);
         QVERIFY2(loesung.contains(u"Keine: Du kannst die Figur schon in einem Zug zeichnen."),
                  qPrintable(loesung));
         QVERIFY2(loesung.contains(u"Ein Weg: "), qPrintable(loesung));
+        // Edges in pieces: no walk, however many edges it takes twice.
+        QVERIFY2(loesung.contains(u"Das geht nicht: Die Kanten bilden 2 Teile."),
+                 qPrintable(loesung));
     }
 
     // The title heads the first page and names the PDF; the solutions follow the last task
