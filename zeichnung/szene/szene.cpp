@@ -32,7 +32,16 @@ Szene::Szene(QObject* parent)
     connect(verzoegerung_, &QTimer::timeout, this, &Szene::Uebernehmen);
     animation_->setObjectName(QStringLiteral("Kreisanimation"));
     // The animation moves the dot smoothly; the playback's frame follows its whole steps.
+    // Only while it runs: SpieleAb sets a stopped animation up anew, and Qt recomputes its
+    // value for each new start value, end value and duration at the time the last run had
+    // reached. After a change of pace that value may lie far ahead (a shorter duration than
+    // the time reached is the end), and the frame followed it there while the dot started
+    // from where it was: the text line said the last step while the drawing showed an early
+    // one until the dot caught up.
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& wert) {
+        if (animation_->state() != QAbstractAnimation::Running) {
+            return;
+        }
         bool gewechselt = false;
         while (wiedergabe_.Ablauf().Spielt() &&
                wiedergabe_.Ablauf().Aktuell() < static_cast<int>(wert.toDouble())) {
