@@ -18,5 +18,13 @@
             <numerusform>%n Kanten</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Du bist bei %1. Noch %n Kanten.</source>
+        <extracomment>%1: the node where the pupil&apos;s walk stands; %n: the edges not walked yet.</extracomment>
+        <translation>
+            <numerusform>Du bist bei %1. Noch %n Kante.</numerusform>
+            <numerusform>Du bist bei %1. Noch %n Kanten.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -408,19 +408,21 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("6 Knoten, 7 Kanten."));
         QVERIFY(!sichtbar("ZumAnfang"));  // an edit ends the walk shown
-        // From the output field on: the drawing and its items, "Suche zeigen", "Selbst versuchen".
+        // From the output field on: the drawing and its items, "Suche zeigen", "Selbst
+        // versuchen", "Mit Hilfe versuchen".
         form_->T_Ausgabe->setFocus(Qt::TabFocusReason);
-        QWidget* selbst = nullptr;
-        for (int i = 0; i < 30 && !selbst; ++i) {
+        QWidget* mitHilfe = nullptr;
+        for (int i = 0; i < 30 && !mitHilfe; ++i) {
             taste(Qt::Key_Tab);
-            if (QApplication::focusWidget()->objectName() == QStringLiteral("SelbstVersuchen"))
-                selbst = QApplication::focusWidget();
+            if (QApplication::focusWidget()->objectName() == QStringLiteral("MitHilfeVersuchen"))
+                mitHilfe = QApplication::focusWidget();
         }
-        QVERIFY(selbst);
+        QVERIFY(mitHilfe);
         taste(Qt::Key_Space);
         QVERIFY(zeichnung->Szene().ImUebungsmodus());
         QVERIFY(sichtbar("Tipp"));
         QVERIFY(!sichtbar("SelbstVersuchen"));
+        QVERIFY(!sichtbar("MitHilfeVersuchen"));
         QCOMPARE(QApplication::focusWidget(), zeichnung);
         QCOMPARE(zeichnung->Szene().Textzeile(),
                  QStringLiteral("Nur C und D haben einen ungeraden Grad. Starte bei einem von "

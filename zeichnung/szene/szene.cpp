@@ -345,6 +345,15 @@ Bildinhalt Szene::Inhalt() const {
     if (!uebung_ && wiedergabe_.Was() == Wiedergabe::Art::Weg && !inhalt.KanteJeSchritt.empty()) {
         inhalt.Steht = anzeige_.Weg.StehtNach(static_cast<int>(inhalt.Fortschritt));
     }
+    if (uebung_) {
+        // The badges as the check shows them, once the walk may tell the degrees.
+        if (GradeSichtbar()) {
+            for (const Knotenbefund& k : stand_.Befund().Knoten) {
+                inhalt.Grade.push_back(k.Grad);
+            }
+        }
+        inhalt.Gewarnt = uebung_->Gewarnt();
+    }
     inhalt.Gewaehlt = auswahl_;
     inhalt.Ziehen = ziehvorschau_;
     return inhalt;
@@ -512,7 +521,8 @@ void Szene::ZeigeNachbarweg(bool vor) {
 
 // ---- The user's own walk -------------------------------------------------------------------
 
-void Szene::BeginneUebung() {
+void Szene::BeginneUebung(Hilfe hilfe) {
+    hilfe_ = hilfe;
     Uebernehmen();
     animation_->stop();
     wiedergabe_.Leeren();
@@ -522,7 +532,7 @@ void Szene::BeginneUebung() {
         return;
     }
     VergissFragen();
-    uebung_.emplace(stand_.Graph(), stand_.Befund(), gefundeneWege_);
+    uebung_.emplace(stand_.Graph(), stand_.Befund(), gefundeneWege_, hilfe);
     anzeige_.Weg = {};
     anzeige_.Art = Markierung::Kreis;
     ZeigeUebung(uebung_->Anfangstext());
@@ -536,6 +546,26 @@ void Szene::BeendeUebung() {
     anzeige_.Weg = {};
     Markiere(Markierung::Keine, {});
     Q_EMIT AblaufGeaendert();
+}
+
+void Szene::UebungNochEinmal() {
+    if (uebung_) {
+        VerlasseUebung();
+        BeginneUebung(hilfe_);
+    }
+}
+
+bool Szene::UebungAmEnde() const {
+    if (!uebung_) {
+        return false;
+    }
+    const eulerkreis::Stand stand = uebung_->Stand().Zustand();
+    return stand == eulerkreis::Stand::Festgefahren || stand == eulerkreis::Stand::Eulerkreis ||
+           stand == eulerkreis::Stand::Eulerweg;
+}
+
+bool Szene::GradeSichtbar() const {
+    return !uebung_ || uebung_->Hilfestufe() >= Hilfe::Grade;
 }
 
 void Szene::Waehle(Auswahl auswahl) {

@@ -181,7 +181,12 @@ void GraphZeichnung::mousePressEvent(QMouseEvent* event) {
 void GraphZeichnung::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Space:
-            szene_->SpieleOderHalte();
+            // In the own walk Space picks, as Enter does and as a button takes Space.
+            if (szene_->ImUebungsmodus()) {
+                szene_->Waehle(szene_->AktuelleAuswahl());
+            } else {
+                szene_->SpieleOderHalte();
+            }
             break;
         case Qt::Key_Left:
             szene_->Zurueck();

@@ -209,7 +209,8 @@ QString ZugangsnameKnoten(const Szene& s, int i) {
         return {};
     }
     const Knotenbefund& k = d.Knoten[static_cast<std::size_t>(i)];
-    return texte::Knotenname(Buchstabentext(k.Name), k.Grad);
+    return s.GradeSichtbar() ? texte::Knotenname(Buchstabentext(k.Name), k.Grad)
+                             : texte::KnotennameOhneGrad(Buchstabentext(k.Name));
 }
 
 QString ZugangsnameKante(const Szene& s, int k) {
