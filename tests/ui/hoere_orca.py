@@ -229,7 +229,7 @@ def durchlauf(programm):
             sitzung.taste("second edit", "y")
             sitzung.taste("both taken back", "BackSpace", "BackSpace")
             sitzung.taste("F9", "F9")
-            sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab")
+            sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
             sitzung.taste("Space on Suche zeigen", "space", warten=2)
             sitzung.taste("to Selbst versuchen", "Tab")
             sitzung.taste("Selbst versuchen", "space")
