@@ -44,6 +44,12 @@ GraphZeichnung::GraphZeichnung(QWidget* parent)
         }
     });
     connect(szene_, &Szene::AuswahlGeaendert, this, &GraphZeichnung::AuswahlGeaendert);
+    connect(szene_, &Szene::AblaufGeaendert, this, [this] {
+        if (szene_->GradeSichtbar() != gradeGemeldet_) {
+            gradeGemeldet_ = szene_->GradeSichtbar();
+            MeldeKnotennamen(*this, *szene_);
+        }
+    });
     connect(szene_, &Szene::AblaufGeaendert, this, &GraphZeichnung::AblaufGeaendert);
     connect(szene_, &Szene::ListenGelesen, this, &GraphZeichnung::ListenGelesen);
     connect(szene_, &Szene::AntwortUebernehmen, this, &GraphZeichnung::AntwortUebernehmen);

@@ -237,4 +237,14 @@ void MeldeFokus(QWidget& w, const Szene& s, Auswahl auswahl) {
     QAccessible::updateAccessibility(&ereignis);
 }
 
+void MeldeKnotennamen(QWidget& w, const Szene& s) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&w);
+    const int erster = zugang->childCount() - AnzKnoten(s) - AnzKanten(s);
+    for (int i = 0; i < AnzKnoten(s); ++i) {
+        QAccessibleEvent ereignis(&w, QAccessible::NameChanged);
+        ereignis.setChild(erster + i);
+        QAccessible::updateAccessibility(&ereignis);
+    }
+}
+
 }  // namespace eulerkreis::zeichnung
