@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Brings up the one window and runs the event loop until it is closed. A file named on the
-// command line opens in the widened window; --help and --version answer without one.
+// command line opens in the widened window; --help and --version answer without one. The
+// program speaks the desktop's language, and so does its command line.
 #include <QApplication>
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 
 #include "dokument/texte.h"
 #include "kennung.h"
+#include "sprache/sprache.h"
 #include "ui/befehlszeile.h"
 #include "ui/texte.h"
-#include "ui/uebersetzung.h"
 #include "ui/unit1.h"
 
 namespace {
@@ -48,17 +50,25 @@ int main(int argc, char* argv[]) {
             argumente.append(QByteArray(argv[i]));
         }
         befehlszeile = ui::LiesBefehlszeile(argumente);
-        const QString programm = QStringLiteral("eulerkreis");
-        switch (befehlszeile.Was) {
-            case ui::Befehlszeile::Art::Hilfe:
-                return Antworte(ui::texte::Aufruf(programm));
-            case ui::Befehlszeile::Art::Version:
-                return Antworte(
-                    ui::texte::VersionZeile(programm, QStringLiteral(EULERKREIS_VERSION)));
-            case ui::Befehlszeile::Art::Fehler:
-                return Schreibe(stderr, befehlszeile.Meldung, 2);
-            case ui::Befehlszeile::Art::Fenster:
-                break;
+        if (befehlszeile.Was != ui::Befehlszeile::Art::Fenster) {
+            // The answer in the desktop's language needs the catalogues, and they an
+            // application object: one without a window, so no display is needed. Read once
+            // more, the refusal is said in that language.
+            QCoreApplication sprecher(argc, argv);
+            eulerkreis::sprache::Installiere(eulerkreis::sprache::SpracheDesDesktops());
+            befehlszeile = ui::LiesBefehlszeile(argumente);
+            const QString programm = QStringLiteral("eulerkreis");
+            switch (befehlszeile.Was) {
+                case ui::Befehlszeile::Art::Hilfe:
+                    return Antworte(ui::texte::Aufruf(programm));
+                case ui::Befehlszeile::Art::Version:
+                    return Antworte(
+                        ui::texte::VersionZeile(programm, QStringLiteral(EULERKREIS_VERSION)));
+                case ui::Befehlszeile::Art::Fehler:
+                    return Schreibe(stderr, befehlszeile.Meldung, 2);
+                case ui::Befehlszeile::Art::Fenster:
+                    break;
+            }
         }
     }
 
@@ -67,8 +77,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(EULERKREIS_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(EULERKREIS_APP_ID));
-    // Qt's own dialogs, menus and key names in the window speak German too.
-    ui::LadeDeutscheUebersetzung(application);
+    // The desktop's language, and Qt's own dialogs, menus and key names in it too.
+    eulerkreis::sprache::Installiere(eulerkreis::sprache::SpracheDesDesktops());
 
     ui::TForm1 Form1;
     if (!befehlszeile.Datei.isEmpty()) {

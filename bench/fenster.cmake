@@ -28,8 +28,12 @@ target_link_libraries(werkbank_bench PRIVATE Eulerkreis::ui benchmark::benchmark
 # One typed key, from the key to the painted drawing: counted under callgrind (see the file).
 add_executable(tippen_fenster ${_fenster_dir}/tippen_fenster.cpp)
 target_link_libraries(tippen_fenster PRIVATE Eulerkreis::ui Qt6::Test)
+# The projector zoom of the whole window and the printed page, on 100 edges.
+add_executable(zoom_fenster_bench ${_fenster_dir}/zoom_fenster_bench.cpp)
+target_link_libraries(zoom_fenster_bench PRIVATE Eulerkreis::ui benchmark::benchmark)
 benchmark_kurz(klick_fenster_bench)
 benchmark_kurz(werkbank_bench)
+benchmark_kurz(zoom_fenster_bench)
 
 # The start-up programs once each: they print when the first paint came, and end there.
 if(EULERKREIS_TESTS)

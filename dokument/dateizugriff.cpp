@@ -18,7 +18,7 @@
 #include "dokument/dokument.h"
 #include "dokument/texte.h"
 #include "graph/datei.h"
-#include "graph/texte.h"
+#include "sprache/dateifehler.h"
 
 namespace eulerkreis::dokument {
 
@@ -77,10 +77,6 @@ struct Offen {
     }
 };
 
-QString AusDemKern(const std::u32string& text) {
-    return QString::fromStdU32String(text);
-}
-
 QByteArray Pruefsumme(const char* daten, std::size_t laenge) {
     return QCryptographicHash::hash(QByteArrayView(daten, static_cast<qsizetype>(laenge)),
                                     QCryptographicHash::Sha256);
@@ -125,7 +121,7 @@ Gelesen LiesBytes(const QByteArray& datei) {
     } else if (auto keine = KeineDatei(g.stand)) {
         g.fehler = keine;
     } else if (g.stand.st_size > static_cast<off_t>(MaxDateigroesse)) {
-        g.fehler = AusDemKern(eulerkreis::texte::DateiZuGross());
+        g.fehler = sprache::Dateifehlertext({.Art = Dateifehlerart::DateiZuGross});
     } else {
         // A file that grew since the check is still read no further than the limit allows.
         g.bytes.resize(MaxDateigroesse + 1);
@@ -146,7 +142,7 @@ Gelesen LiesBytes(const QByteArray& datei) {
         }
         g.bytes.resize(gelesen);
         if (!g.fehler && gelesen > MaxDateigroesse) {
-            g.fehler = AusDemKern(eulerkreis::texte::DateiZuGross());
+            g.fehler = sprache::Dateifehlertext({.Art = Dateifehlerart::DateiZuGross});
         }
     }
     ::close(fd);
@@ -189,7 +185,7 @@ std::optional<QString> OeffneBytes(Dokument& dokument, const QByteArray& datei) 
     }
     const auto gelesen = LiesDatei(g.bytes);
     if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) {
-        return texte::NichtOeffnen(Name(datei), AusDemKern(fehler->Text));
+        return texte::NichtOeffnen(Name(datei), sprache::Dateifehlertext(*fehler));
     }
     dokument.Lade(std::get<Dateiinhalt>(gelesen), Absolut(datei),
                   Stand(g.stand, Pruefsumme(g.bytes.data(), g.bytes.size())));
@@ -212,7 +208,7 @@ std::optional<QString> SpeichereBytes(Dokument& dokument, const QByteArray& date
     const Dateiinhalt inhalt = dokument.Inhalt();
     // Nothing is written that would not open again.
     if (const auto fehler = PruefeGrenzen(inhalt)) {
-        return texte::NichtSpeichern(name, AusDemKern(fehler->Text));
+        return texte::NichtSpeichern(name, sprache::Dateifehlertext(*fehler));
     }
     const QByteArray pfad = Absolut(datei);
     // A link is followed to the file it names, which is replaced; the link stays.

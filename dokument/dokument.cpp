@@ -239,7 +239,7 @@ QString Dokument::Titel() const {
         return texte::Programm();
     }
     if (datei_.isEmpty()) {
-        return texte::Unbenannt() + QStringLiteral("[*] – ") + texte::Programm();
+        return texte::Fenstertitel(texte::Unbenannt());
     }
     QString name;
     for (const QChar c : QFileInfo(Pfad()).fileName()) {
@@ -259,7 +259,7 @@ QString Dokument::Titel() const {
     // The window's title shows "[*]" where it holds "[*][*]", and takes a lone one for the
     // mark of changes not saved.
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    return name + QStringLiteral("[*] – ") + texte::Programm();
+    return texte::Fenstertitel(name);
 }
 
 }  // namespace eulerkreis::dokument

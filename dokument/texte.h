@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// Every German text of the document and its editing: the names of the steps as the undo
-// entries show them ("Rückgängig: Kante A–B hinzufügen"), and what a file command says.
+// Every text of the document and its editing, German and translatable: the names of the
+// steps as the undo entries show them ("Rückgängig: Kante A–B hinzufügen"), and what a file
+// command says.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,8 @@ namespace eulerkreis::dokument::texte {
 
 QString Programm();
 QString Unbenannt();
+// The window's title for a file shown as `name` ("haus.euler[*] – Eulerkreis").
+QString Fenstertitel(const QString& name);
 
 // The steps.
 QString Tippen(Liste liste);

@@ -28,6 +28,10 @@
 #include "graph/texte.h"
 #include "graph/uebung.h"
 #include "graph/zeilentext.h"
+#include "sprache/befund.h"
+#include "sprache/dateifehler.h"
+#include "sprache/uebungssaetze.h"
+#include "sprache/wiedergabe.h"
 
 using namespace eulerkreis;
 
@@ -145,7 +149,7 @@ void PruefeDiagnose(const TGraph& g) {
     Pruefe(static_cast<int>(d.TeilDerKante.size()) == kanten);
     Pruefe(std::all_of(d.TeilDerKante.begin(), d.TeilDerKante.end(),
                        [&](int t) { return t >= 0 && t < d.AnzTeile; }));
-    Pruefe(!Befundtext(g).empty());
+    Pruefe(!sprache::Befundtext(g).isEmpty());
 
     TWeg w;
     w.Anzahl = -1;
@@ -221,7 +225,16 @@ std::size_t Kommentarzeilen(std::string_view bytes) {
 void PruefeDatei(std::string_view bytes) {
     const auto gelesen = LiesDatei(bytes);
     if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) {
-        Pruefe(!fehler->Text.empty());
+        // A fault of the whole file names no line, every other fault its line; a list's line
+        // is told at the file's line.
+        using enum Dateifehlerart;
+        const Dateifehlerart art = fehler->Art;
+        const bool ganzeDatei = art == DateiZuGross || art == FehlendeAbteilung ||
+                                art == ListeZuLang || art == KommentareZuGross ||
+                                art == ZuVieleOrte;
+        Pruefe(ganzeDatei == (fehler->Zeile == 0));
+        Pruefe(art != ListenzeileZuLang && art != ListenzeileNullzeichen);
+        Pruefe(!sprache::Dateifehlertext(*fehler).isEmpty());
         Pruefe(fehler->Zeile >= 0 &&
                fehler->Zeile <= 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')));
         return;
@@ -271,7 +284,7 @@ void PruefeUebungsstand(const Uebung& u) {
     if (const int tipp = u.Tipp(); tipp >= 0) {
         Pruefe(u.Pruefe(tipp) == Urteil::Erlaubt);
     }
-    Pruefe(!Standtext(u).empty() && !Tipptext(u).empty());
+    Pruefe(!sprache::Standtext(u).isEmpty() && !sprache::Tipptext(u).isEmpty());
 }
 
 void PruefeUebung(const TGraph& g, FuzzedDataProvider& daten) {
@@ -286,7 +299,7 @@ void PruefeUebung(const TGraph& g, FuzzedDataProvider& daten) {
                         : Zeichen(daten);
                 const std::u32string vorher = u.AlsKette();
                 if (!u.Beginne(start)) {
-                    Pruefe(u.AlsKette() == vorher && !KeinStarttext(start).empty());
+                    Pruefe(u.AlsKette() == vorher && !sprache::KeinStarttext(start).isEmpty());
                 }
                 break;
             }
@@ -300,7 +313,8 @@ void PruefeUebung(const TGraph& g, FuzzedDataProvider& daten) {
                 Pruefe(u.Gehe(kante) == erwartet);
                 const bool zieht = erwartet == Urteil::Erlaubt || erwartet == Urteil::Warnung;
                 Pruefe(u.Kanten().size() == vorher + (zieht ? 1 : 0));
-                Pruefe(Urteilstext(u, erwartet).empty() == (erwartet == Urteil::Erlaubt));
+                Pruefe(sprache::Urteilstext(u, erwartet).isEmpty() ==
+                       (erwartet == Urteil::Erlaubt));
                 break;
             }
         }
@@ -344,7 +358,7 @@ void PruefeAblauf(FuzzedDataProvider& daten) {
 void PruefeSuchbilder(const TGraph& g) {
     const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);
     for (int bild = 0; bild < BilderVonSuche(zuege); ++bild) {
-        Pruefe(!Suchtext(zuege, bild).empty());
+        Pruefe(!sprache::Suchtext(zuege, bild).isEmpty());
     }
     TWeg w;
     if (SucheEulerkreis(g, w)) {
@@ -404,7 +418,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TGraph g;
     const LeseErgebnis ergebnis = LiesGraph(knoten, kanten, g);
     if (!ergebnis.Ok()) {
-        Pruefe(!Fehlertext(ergebnis).empty());
+        Pruefe(!sprache::Fehlertext(ergebnis).isEmpty());
         Pruefe(ergebnis.Zeile >= 1);
         return 0;
     }
@@ -419,7 +433,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const int z : h.Zeilen) {
             Pruefe(z >= 1 && z <= static_cast<int>(liste.size()) && !liste[z - 1].empty());
         }
-        Pruefe(!Hinweistext(h).empty());
+        Pruefe(!sprache::Hinweistext(h).isEmpty());
     }
     PruefeUebung(g, daten);
     PruefeAblauf(daten);

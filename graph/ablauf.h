@@ -59,18 +59,11 @@ private:
 // The frames of a walk (an Euler circuit or an Euler path): frame 0 shows the start, frame i
 // the walk after its step i, so a walk of n steps has n+1 frames.
 [[nodiscard]] int BilderVonWeg(const TWeg& w);
-// The text line for frame `bild`: "Start bei A." for frame 0, then "Schritt 4 von 10: D → A.".
-[[nodiscard]] std::u32string Schritttext(const TWeg& w, int bild);
 
 // The frames of "Suche zeigen", from the moves of ZeichneSucheAuf: frame 0 shows the start,
 // frame i the trail after move i-1, so the last frame shows the trail the search returns.
 [[nodiscard]] int BilderVonSuche(const std::vector<Suchzug>& zuege);
 // The trail shown in frame `bild`: empty at the start.
 [[nodiscard]] TWeg WegImSuchbild(const std::vector<Suchzug>& zuege, int bild);
-// The text line for frame `bild`: "Start bei A.", "Schritt 2 von 6: C → B.", "Sackgasse bei
-// A: Dort ist keine Kante mehr frei.", and for a rotation (or a run of them, "(48
-// Drehungen)") where the walk goes on and that the steps are counted anew from there, with
-// the trail as the output field prints it.
-[[nodiscard]] std::u32string Suchtext(const std::vector<Suchzug>& zuege, int bild);
 
 }  // namespace eulerkreis

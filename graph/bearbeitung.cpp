@@ -7,7 +7,6 @@
 #include <set>
 
 #include "graph/datei.h"
-#include "graph/texte.h"
 
 namespace eulerkreis {
 
@@ -33,7 +32,7 @@ Listenbearbeitung Anhaengen(Liste liste, const Zeilen& zeilen, std::u32string te
     Zeilen nachher = zeilen;
     nachher.insert(nachher.begin() + stelle, text);
     if (Listenzeichen(nachher) > MaxListenzeichen) {
-        return {texte::KeinPlatzFuerZeichen(liste), {}};
+        return {.Ablehnung = Ablehnungsgrund::KeinPlatzFuerZeichen, .InListe = liste};
     }
     Listenbearbeitung b;
     b.Aenderungen.push_back({liste, stelle, Aenderungsart::Einfuegen, std::move(text)});
@@ -88,7 +87,7 @@ Buchstabe FreierBuchstabe(const Zeilen& knoten, const Zeilen& kanten) {
 
 Listenbearbeitung NeuerKnoten(const Zeilen& knoten, const Zeilen& kanten) {
     if (NichtLeere(knoten) >= MaxKnoten) {
-        return {texte::KeinPlatzFuerKnoten(), {}};
+        return {.Ablehnung = Ablehnungsgrund::KeinPlatzFuerKnoten, .InListe = Liste::Knoten};
     }
     const Buchstabe neu = FreierBuchstabe(knoten, kanten);
     Listenbearbeitung b = Anhaengen(Liste::Knoten, knoten, std::u32string(1, neu));
@@ -100,7 +99,7 @@ Listenbearbeitung NeuerKnoten(const Zeilen& knoten, const Zeilen& kanten) {
 
 Listenbearbeitung NeueKante(const Zeilen& kanten, Buchstabe a, Buchstabe b) {
     if (NichtLeere(kanten) >= MaxKanten) {
-        return {texte::KeinPlatzFuerKanten(), {}};
+        return {.Ablehnung = Ablehnungsgrund::KeinPlatzFuerKanten, .InListe = Liste::Kanten};
     }
     return Anhaengen(Liste::Kanten, kanten, {a, b});
 }

@@ -37,15 +37,24 @@ struct Zeilenaenderung {
     bool operator==(const Zeilenaenderung&) const = default;
 };
 
-// The answer to an edit: either refused with one German sentence (nothing changes), or
-// the line edits to apply one after another, as one step for the undo. An edit that
-// finds nothing to do (a node that is not there) is not refused and has no edits.
-struct Listenbearbeitung {
-    std::u32string Ablehnung;
-    std::vector<Zeilenaenderung> Aenderungen;
-    Buchstabe NeuerBuchstabe = KeinBuchstabe;  // the letter NeuerKnoten chose
+// Why an edit is refused, as data (the sentence is the text layer's, sprache/ablehnung.h).
+enum class Ablehnungsgrund {
+    Keiner,
+    KeinPlatzFuerKnoten,   // MaxKnoten nodes are listed
+    KeinPlatzFuerKanten,   // MaxKanten edges are listed
+    KeinPlatzFuerZeichen,  // the list InListe would outgrow MaxListenzeichen
+};
 
-    [[nodiscard]] bool Abgelehnt() const { return !Ablehnung.empty(); }
+// The answer to an edit: either refused for a reason (nothing changes), or the line edits
+// to apply one after another, as one step for the undo. An edit that finds nothing to do
+// (a node that is not there) is not refused and has no edits.
+struct Listenbearbeitung {
+    Ablehnungsgrund Ablehnung = Ablehnungsgrund::Keiner;
+    std::vector<Zeilenaenderung> Aenderungen{};
+    Buchstabe NeuerBuchstabe = KeinBuchstabe;  // the letter NeuerKnoten chose
+    Liste InListe = Liste::Knoten;             // the list a refusal is about
+
+    [[nodiscard]] bool Abgelehnt() const { return Ablehnung != Ablehnungsgrund::Keiner; }
 };
 
 // The letter for a new node: A to Z in order, then a to z, then the Latin letters from

@@ -9,7 +9,6 @@
 #include <optional>
 #include <unordered_set>
 
-#include "graph/texte.h"
 #include "graph/zeichen.h"
 #include "graph/zeilentext.h"
 
@@ -271,7 +270,7 @@ public:
         switch (abteilung_) {
             case Abteilung::Keine:
                 if (!zeile.empty() && !zeile.starts_with(U'#')) {
-                    return Dateifehler{nummer, texte::OhneAbteilung(nummer)};
+                    return Dateifehler{.Art = Dateifehlerart::OhneAbteilung, .Zeile = nummer};
                 }
                 strecke_.Merke(abteilung_, 0, zeile);
                 return std::nullopt;
@@ -289,10 +288,12 @@ public:
     std::variant<Dateiinhalt, Dateifehler> Ende() {
         strecke_.Ganz(Bisher(), kommentare_);
         if (!gesehen_[static_cast<int>(Abteilung::Knoten)]) {
-            return Dateifehler{0, texte::FehlendeAbteilung(KopfKnoten)};
+            return Dateifehler{.Art = Dateifehlerart::FehlendeAbteilung,
+                               .Kopf = std::u32string(KopfKnoten)};
         }
         if (!gesehen_[static_cast<int>(Abteilung::Kanten)]) {
-            return Dateifehler{0, texte::FehlendeAbteilung(KopfKanten)};
+            return Dateifehler{.Art = Dateifehlerart::FehlendeAbteilung,
+                               .Kopf = std::u32string(KopfKanten)};
         }
         Dateiinhalt inhalt{std::move(knoten_.zeilen), std::move(kanten_.zeilen), std::move(orte_)};
         // The line the program writes into a file without comments is none.
@@ -313,7 +314,7 @@ public:
                 const std::size_t i = static_cast<std::size_t>(fehler->Zeile) - 1 -
                                       (&liste == &knoten_ ? 0 : inhalt.Knoten.size());
                 fehler->Zeile = liste.dateizeilen[i];
-                fehler->Text = texte::ZeileZuLang(fehler->Zeile);
+                fehler->Art = Dateifehlerart::ZeileZuLang;
             }
             return *fehler;
         }
@@ -324,10 +325,14 @@ private:
     std::optional<Dateifehler> Kopf(int nummer, std::u32string_view kopf) {
         const Abteilung neu = AlsAbteilung(kopf);
         if (neu == Abteilung::Keine) {
-            return Dateifehler{nummer, texte::UnbekannteAbteilung(nummer, kopf)};
+            return Dateifehler{.Art = Dateifehlerart::UnbekannteAbteilung,
+                               .Zeile = nummer,
+                               .Kopf = std::u32string(kopf)};
         }
         if (gesehen_[static_cast<int>(neu)]) {
-            return Dateifehler{nummer, texte::DoppelteAbteilung(nummer, kopf)};
+            return Dateifehler{.Art = Dateifehlerart::DoppelteAbteilung,
+                               .Zeile = nummer,
+                               .Kopf = std::u32string(kopf)};
         }
         gesehen_[static_cast<int>(neu)] = true;
         strecke_.Ganz(Bisher(), kommentare_);
@@ -358,11 +363,12 @@ private:
         }
         const std::optional<Ort> ort = LiesOrt(OhneSchutz(zeile));
         if (!ort) {
-            return Dateifehler{nummer, texte::FalscherOrt(nummer)};
+            return Dateifehler{.Art = Dateifehlerart::FalscherOrt, .Zeile = nummer};
         }
         // A set, not a scan of the earlier lines: a large file holds thousands.
         if (!gelegt_.insert(ort->Knoten).second) {
-            return Dateifehler{nummer, texte::DoppelterOrt(nummer, ort->Knoten)};
+            return Dateifehler{
+                .Art = Dateifehlerart::DoppelterOrt, .Zeile = nummer, .Knoten = ort->Knoten};
         }
         strecke_.Ganz(orte_.size(), kommentare_);
         orte_.push_back(*ort);
@@ -399,7 +405,7 @@ private:
 
 std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
     if (bytes.size() > MaxDateigroesse) {
-        return Dateifehler{0, texte::DateiZuGross()};
+        return Dateifehler{.Art = Dateifehlerart::DateiZuGross};
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
@@ -413,14 +419,14 @@ std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
             roh.remove_suffix(1);
         }
         if (roh.find('\r') != std::string_view::npos) {
-            return Dateifehler{nummer, texte::EinzelnesCr(nummer)};
+            return Dateifehler{.Art = Dateifehlerart::EinzelnesCr, .Zeile = nummer};
         }
         if (roh.find('\0') != std::string_view::npos) {
-            return Dateifehler{nummer, texte::Nullzeichen(nummer)};
+            return Dateifehler{.Art = Dateifehlerart::Nullzeichen, .Zeile = nummer};
         }
         const std::optional<std::u32string> text = AlsUtf32(roh);
         if (!text) {
-            return Dateifehler{nummer, texte::NichtUtf8(nummer)};
+            return Dateifehler{.Art = Dateifehlerart::NichtUtf8, .Zeile = nummer};
         }
         if (auto fehler = leser.Zeile(nummer, *text)) {
             return *fehler;
@@ -463,15 +469,17 @@ std::optional<Dateifehler> PruefeGrenzen(const Dateiinhalt& inhalt) {
             // would not open.
             const bool null = zeilen[i].find(U'\0') != std::u32string::npos;
             if (laenge > MaxZeilenlaenge || null) {
-                return Dateifehler{
-                    static_cast<int>(index),
-                    texte::ListenzeileNichtSchreibbar(liste, static_cast<int>(i) + 1, null)};
+                return Dateifehler{.Art = null ? Dateifehlerart::ListenzeileNullzeichen
+                                               : Dateifehlerart::ListenzeileZuLang,
+                                   .Zeile = static_cast<int>(index),
+                                   .InListe = liste,
+                                   .Listenzeile = static_cast<int>(i) + 1};
             }
             zeichen += laenge + 1;
         }
         // Each line with its line break, the last one's not counted.
         if (zeichen > MaxListenzeichen + 1) {
-            return Dateifehler{0, texte::ListeZuLang(liste)};
+            return Dateifehler{.Art = Dateifehlerart::ListeZuLang, .InListe = liste};
         }
     }
     std::size_t kommentarbytes = 0;
@@ -481,10 +489,10 @@ std::optional<Dateifehler> PruefeGrenzen(const Dateiinhalt& inhalt) {
         kommentarbytes += bytes.size() + 1;
     }
     if (kommentarbytes > MaxKommentarbytes) {
-        return Dateifehler{0, texte::KommentareZuGross()};
+        return Dateifehler{.Art = Dateifehlerart::KommentareZuGross};
     }
     if (inhalt.Orte.size() > MaxOrte) {
-        return Dateifehler{0, texte::ZuVieleOrte()};
+        return Dateifehler{.Art = Dateifehlerart::ZuVieleOrte};
     }
     return std::nullopt;
 }

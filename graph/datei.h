@@ -101,12 +101,39 @@ struct Dateiinhalt {
     bool operator==(const Dateiinhalt&) const = default;
 };
 
-// Why a file was refused: the 1-based line of the file (0 when no single line is at
-// fault: the file is too large or lacks a section) and one German sentence that names
-// that line itself. The window puts the file's name in front.
+// Why a file was refused, as data (the sentence is the text layer's, sprache/dateifehler.h):
+// the kind of fault, the 1-based line of the file (0 when no single line is at fault: the
+// file is too large or lacks a section; for PruefeGrenzen the line's index over both
+// lists), and what the sentence names: the section head as written, the node whose place
+// is given twice, the list and its 1-based line.
+enum class Dateifehlerart {
+    DateiZuGross,
+    NichtUtf8,
+    Nullzeichen,
+    EinzelnesCr,
+    OhneAbteilung,
+    UnbekannteAbteilung,  // Kopf
+    DoppelteAbteilung,    // Kopf
+    FehlendeAbteilung,    // Kopf, no line
+    FalscherOrt,
+    DoppelterOrt,  // Knoten
+    ZeileZuLang,
+    ListeZuLang,             // InListe, no line
+    ListenzeileZuLang,       // InListe, Listenzeile
+    ListenzeileNullzeichen,  // InListe, Listenzeile
+    KommentareZuGross,
+    ZuVieleOrte,
+};
+
 struct Dateifehler {
+    Dateifehlerart Art = Dateifehlerart::DateiZuGross;
     int Zeile = 0;
-    std::u32string Text;
+    std::u32string Kopf{};
+    Buchstabe Knoten = KeinBuchstabe;
+    Liste InListe = Liste::Knoten;
+    int Listenzeile = 0;
+
+    bool operator==(const Dateifehler&) const = default;
 };
 
 // Reads a file's bytes. The lists are taken as typed, whether or not they read as a graph

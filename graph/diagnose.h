@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // Why a graph has no Euler circuit, in detail: the degree of every letter, the pieces the
 // edges fall into, and the Euler path that exists instead when exactly two letters are odd.
-// The drawing of the graph shows all of this; Befundtext (texte.h) says it in one line.
+// The drawing of the graph shows all of this; sprache/befund.h says it in one line.
 #pragma once
 
 #include <string>

@@ -39,15 +39,6 @@ struct Startmoeglichkeiten {
 // The start of a walk through the edges that `gegangen` leaves unwalked (all by default).
 [[nodiscard]] Startmoeglichkeiten Startwahl(const TGraph& g, const Gegangen& gegangen = {});
 
-// German sentences (texte.cpp). Where a walk through all edges can start, or why nowhere
-// ("Nur A und B haben einen ungeraden Grad. Starte bei einem von beiden, ...").
-[[nodiscard]] std::u32string Starttext(const Startmoeglichkeiten& w);
-// A start from which no walk goes through all edges: why, and the right starts.
-[[nodiscard]] std::u32string FalscherStarttext(const Startmoeglichkeiten& w, Buchstabe start);
-// Mid-walk at `hier`, the edges left in `rest`: that no walk through them is possible any
-// more, and why.
-[[nodiscard]] std::u32string Auswegtext(const Startmoeglichkeiten& rest, Buchstabe hier);
-
 // What the two answers aim at: a closed walk, or one whose start and end may differ.
 enum class Ziel { Eulerkreis, Eulerweg };
 
@@ -70,14 +61,6 @@ struct Doppelkanten {
 // after which the walk exists, joining pieces too. Each new edge joins two different
 // letters; empty when nothing is missing.
 [[nodiscard]] std::vector<TKante> Ergaenzen(const TGraph& g, Ziel ziel);
-
-// One sentence for each answer (texte.cpp), the closed walk and the walk at once: "Für einen
-// Rundweg läufst du 2 Kanten zweimal ab (A–B, C–D), für einen Weg mit anderem Ende nur 1
-// (A–B)." For edges in pieces, that no walk covers them and "Ergänzen" joins them.
-[[nodiscard]] std::u32string DoppeltGehenText(const TGraph& g, const Doppelkanten& kreis,
-                                              const Doppelkanten& weg, int anzTeile);
-[[nodiscard]] std::u32string ErgaenzenText(const std::vector<TKante>& kreis,
-                                           const std::vector<TKante>& weg);
 
 // True when the graph with the given extra edges has a closed walk (Eulerkreis) or a walk
 // (Eulerweg) through all edges; for the answers' checks.

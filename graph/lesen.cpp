@@ -32,7 +32,6 @@ bool Schlicht(const std::u32string& zeile) {
            (n < 3 || zeile[2] < 0x300);
 }
 
-
 LeseErgebnis Fehler(Lesefehler fehler, Liste liste, std::size_t zeilenIndex) {
     return {fehler, liste, static_cast<int>(zeilenIndex) + 1};
 }

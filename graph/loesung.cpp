@@ -5,21 +5,21 @@
 namespace eulerkreis {
 
 Loesung Loese(const TGraph& g, int budget) {
-    const Diagnose d = DiagnoseEulerkreis(g);
     Loesung l;
-    l.Grade = texte::Grade(d);
+    l.Befund = DiagnoseEulerkreis(g);
+    const Diagnose& d = l.Befund;
     const std::vector<Buchstabe> ungerade = d.UngeradeBuchstaben();
     if (KantenImGraph(g) == 0) {
-        l.Antwort = texte::AntwortLeer();
+        l.Antwort = Antwortart::Leer;
     } else if (d.AnzTeile > 1) {
-        l.Antwort = texte::AntwortTeile(d.AnzTeile);
+        l.Antwort = Antwortart::Teile;
     } else if (ungerade.size() > 2) {
-        l.Antwort = texte::AntwortUngerade(d);
+        l.Antwort = Antwortart::Ungerade;
     } else if (ungerade.empty()) {
-        l.Antwort = texte::AntwortKreis();
+        l.Antwort = Antwortart::Kreis;
         SucheEulerkreis(g, l.Weg);
     } else {
-        l.Antwort = texte::AntwortWeg(ungerade[0], ungerade[1]);
+        l.Antwort = Antwortart::Weg;
         SucheEulerweg(g, d, l.Weg);
     }
     if (l.Weg.Anzahl > 0) {

@@ -14,9 +14,18 @@
 
 namespace eulerkreis {
 
+// What the answer says (its sentences are the text layer's, sprache/blatt.h).
+enum class Antwortart {
+    Leer,      // no edges: nothing to draw
+    Teile,     // the edges fall apart into Befund.AnzTeile pieces
+    Ungerade,  // more than two nodes of odd degree
+    Kreis,     // every degree even: start anywhere
+    Weg,       // exactly two odd nodes: start at one of them
+};
+
 struct Loesung {
-    std::u32string Grade;            // "Grade: A 2, B 3, C 3."
-    std::u32string Antwort;          // "Ja, …" or "Nein, …", with the reason
+    Diagnose Befund;  // the degrees and the odd nodes
+    Antwortart Antwort = Antwortart::Leer;
     TWeg Weg;                        // one walk in one stroke; empty for "Nein"
     std::optional<Ganzzahl> Anzahl;  // walks from the walk's start, when counted
 };
@@ -24,24 +33,5 @@ struct Loesung {
 // The solution of a worksheet's task. The number of walks (graph/wegzahl.h) is left out
 // when it cannot be had exactly within `budget` states.
 [[nodiscard]] Loesung Loese(const TGraph& g, int budget = Wegzaehler::StandardBudget);
-
-// The solution's sentences (texte.cpp).
-namespace texte {
-[[nodiscard]] std::u32string Aufgabe();
-[[nodiscard]] std::u32string Grade(const Diagnose& d);
-[[nodiscard]] std::u32string AntwortKreis();
-[[nodiscard]] std::u32string AntwortWeg(Buchstabe von, Buchstabe nach);
-[[nodiscard]] std::u32string AntwortUngerade(const Diagnose& d);
-[[nodiscard]] std::u32string AntwortTeile(int teile);
-[[nodiscard]] std::u32string AntwortLeer();
-[[nodiscard]] std::u32string EinWeg(const TWeg& weg);
-[[nodiscard]] std::u32string Anzahl(Buchstabe start, const Ganzzahl& anzahl,
-                                    const Zahlschrift& schrift = {});
-// The worksheet's headings.
-[[nodiscard]] std::u32string Arbeitsblatt();
-[[nodiscard]] std::u32string NameUndDatum();
-[[nodiscard]] std::u32string Aufgabennummer(int nummer, const std::u32string& titel);
-[[nodiscard]] std::u32string Loesungen();
-}  // namespace texte
 
 }  // namespace eulerkreis

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// Every German text of the core: the reading error, the finding of the test, the found
-// circuit, how a letter and a trail are printed, the refusals of an edit, a file's faults,
-// and (defined in texte.cpp, declared beside their types) the practice mode's and the
-// playback's sentences. Kept together so that the wording can
-// be read and changed in one place.
+// How the core writes letters and trails, which no language changes: the chain of a trail
+// ("AE-EF-FA-", the output field's), a letter made visible, and a quote of the user's text.
+// The core builds no sentence: it returns what it found as data (Diagnose, Hinweis,
+// Startmoeglichkeiten, Urteil, Stand, Suchzug, Doppelkanten, Dateifehler, Ablehnungsgrund,
+// Loesung, Wegzahl), and the text layer sprache/ turns that into sentences through Qt's
+// catalogues. So the core stays free of Qt, its tests test what it finds, and each sentence
+// is made in one place.
 #pragma once
 
 #include <string>
@@ -13,12 +15,6 @@
 #include "graph/graph.h"
 
 namespace eulerkreis {
-
-struct Diagnose;
-struct Hinweis;
-
-// One German sentence that tells the user which line is wrong and why.
-[[nodiscard]] std::u32string Fehlertext(const LeseErgebnis& ergebnis);
 
 enum class Schreibweise {
     WieGetippt,  // each letter as it was typed
@@ -29,49 +25,13 @@ enum class Schreibweise {
 [[nodiscard]] std::u32string WegAlsText(const TWeg& W,
                                         Schreibweise schreibweise = Schreibweise::WieGetippt);
 
-// The finding as one German line: why there is no Euler circuit ("Ungerader Grad: A, C."
-// and/or "Die Kanten zerfallen in 2 Teile."), plus the Euler path when one exists, or a
-// short confirmation when there is a circuit.
-[[nodiscard]] std::u32string Befundtext(const TGraph& g);
-// The same, for a graph whose diagnosis `d` is already at hand.
-[[nodiscard]] std::u32string Befundtext(const TGraph& g, const Diagnose& d);
-
-// The found circuit as one German line: its length and where it starts.
-[[nodiscard]] std::u32string Kreistext(const TWeg& W);
-
-// One warning about a likely typing slip, naming its lines and letters
-// ("Warnung, Kante in Zeile 3: ...").
-[[nodiscard]] std::u32string Hinweistext(const Hinweis& hinweis);
-
 // A letter as it can be shown: a space as "␣", and anything that would be invisible or
 // is no character at all (control codes, code 0, surrogates) as "�".
 [[nodiscard]] std::u32string Sichtbar(Buchstabe b);
 
 }  // namespace eulerkreis
 
-// The refusals of the editing model and the faults of a .euler file; a line number is
-// 1-based.
 namespace eulerkreis::texte {
-
-[[nodiscard]] std::u32string KeinPlatzFuerKnoten();
-[[nodiscard]] std::u32string KeinPlatzFuerKanten();
-[[nodiscard]] std::u32string KeinPlatzFuerZeichen(Liste liste);
-[[nodiscard]] std::u32string DateiZuGross();
-[[nodiscard]] std::u32string NichtUtf8(int zeile);
-[[nodiscard]] std::u32string Nullzeichen(int zeile);
-[[nodiscard]] std::u32string EinzelnesCr(int zeile);
-[[nodiscard]] std::u32string OhneAbteilung(int zeile);
-[[nodiscard]] std::u32string UnbekannteAbteilung(int zeile, std::u32string_view kopf);
-[[nodiscard]] std::u32string DoppelteAbteilung(int zeile, std::u32string_view kopf);
-[[nodiscard]] std::u32string FehlendeAbteilung(std::u32string_view kopf);
-[[nodiscard]] std::u32string FalscherOrt(int zeile);
-[[nodiscard]] std::u32string DoppelterOrt(int zeile, Buchstabe knoten);
-[[nodiscard]] std::u32string ZeileZuLang(int zeile);
-[[nodiscard]] std::u32string ListeZuLang(Liste liste);
-// Line `zeile` of a list is longer than a list's line, or holds a NUL, which no file holds.
-[[nodiscard]] std::u32string ListenzeileNichtSchreibbar(Liste liste, int zeile, bool nullzeichen);
-[[nodiscard]] std::u32string KommentareZuGross();
-[[nodiscard]] std::u32string ZuVieleOrte();
 
 // A text the user gave, quoted in a sentence: at most about 40 characters (cut with "…"),
 // every control, format and direction character shown as a visible sign or left out, so a

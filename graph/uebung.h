@@ -97,17 +97,4 @@ private:
     Gegangen gegangen_;
 };
 
-// One German sentence for a judgement, made at the walk's current end ("Diese Kante hängt
-// nicht an C."). Erlaubt has no sentence: the empty string.
-[[nodiscard]] std::u32string Urteilstext(const Uebung& u, Urteil urteil);
-// German sentences for where the walk stands: before the start where to start, after a
-// start from which no walk goes through all edges why and where instead, what to do next,
-// that from here no walk is possible any more and why, being stuck, or the congratulation.
-[[nodiscard]] std::u32string Standtext(const Uebung& u);
-// The tip as a sentence ("Tipp: Nimm die Kante von C nach D."), before the start where to
-// start, or when Tipp() finds no edge why not.
-[[nodiscard]] std::u32string Tipptext(const Uebung& u);
-// The refusal of Beginne: "Bei X beginnt keine Kante."
-[[nodiscard]] std::u32string KeinStarttext(Buchstabe b);
-
 }  // namespace eulerkreis

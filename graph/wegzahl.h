@@ -108,16 +108,4 @@ private:
     std::unordered_map<int, Wegzahl> ergebnis_;  // each start's count, once counted
 };
 
-// After a walk through all edges (texte.cpp): "Das war Weg 17 von 44." and whether it is new
-// among the `gefunden` different ways found so far (this one included); empty without a
-// number or an exact count.
-[[nodiscard]] std::u32string Wegfundtext(const Ganzzahl& nummer, const Wegzahl& zahl, int gefunden,
-                                         bool neu, const Zahlschrift& schrift = {});
-
-// The count for the playback bar (texte.cpp): "Weg 17 von 44 ab A" for way `nummer`, "44 Wege
-// ab A" without a number, and past the budget "Mehr als 4.022.312 Wege ab A": every state the
-// budget left unexplored still has a walk, so the true count is larger than the one reached.
-[[nodiscard]] std::u32string Wegzahltext(Buchstabe start, const Ganzzahl& nummer,
-                                         const Wegzahl& zahl, const Zahlschrift& schrift = {});
-
 }  // namespace eulerkreis

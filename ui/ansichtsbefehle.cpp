@@ -71,7 +71,7 @@ void Ansichtsbefehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
 
 QWidget* Ansichtsbefehle::ZeigeHilfe() {
     if (!hilfe_) {
-        auto* browser = new Hilfeseite(QStringLiteral("qrc:/hilfe/hilfe.html"), &fenster_);
+        auto* browser = new Hilfeseite(texte::HilfeSeite(), &fenster_);
         browser->setWindowFlag(Qt::Window);
         browser->setWindowTitle(texte::HilfeTitel());
         browser->resize(560, 640);

@@ -33,8 +33,9 @@ public:
     QAction* const AktionZeichnungZeigen;
     QAction* const AktionHilfe;
     QAction* const AktionUeber;
-    // For a projector: the drawing, its text line and its bar larger (Ctrl+Plus), smaller
-    // (Ctrl+Minus) and as at first (Ctrl+0); the form keeps its size.
+    // For a projector: the whole widened window larger (Ctrl+Plus), smaller (Ctrl+Minus) and
+    // as at first (Ctrl+0): the form, the drawing, its text line and its bar. At the designed
+    // size the form is as designed.
     QAction* const AktionGroesser;
     QAction* const AktionKleiner;
     QAction* const AktionNormaleGroesse;

@@ -13,7 +13,7 @@
 #include "graph/bearbeitung.h"
 #include "graph/beispiele.h"
 #include "graph/diagnose.h"
-#include "graph/texte.h"
+#include "sprache/dateifehler.h"
 #include "ui/aktion.h"
 #include "ui/ansichtsbefehle.h"
 #include "ui/bildbefehle.h"
@@ -95,7 +95,7 @@ bool Befehle::FuegeKantenHinzu(const std::vector<std::pair<char32_t, char32_t>>&
         const Listenbearbeitung bearbeitung = NeueKante(zeilen, a, b);
         if (bearbeitung.Abgelehnt()) {
             if (zeichnung_) {
-                zeichnung_->Szene().Melde(QString::fromStdU32String(bearbeitung.Ablehnung));
+                zeichnung_->Szene().Melde(sprache::Ablehnungstext(bearbeitung));
             }
             return false;
         }

@@ -78,11 +78,30 @@ void Bildbefehle::Drucke() {
     QPrintPreviewDialog vorschau(&drucker, &fenster_);
     vorschau.setObjectName(QStringLiteral("Druckvorschau"));
     vorschau.setWindowTitle(texte::Drucken());
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* d) {
-        QPainter maler(d);
-        zeichnung::MaleAusdruck(maler, *d, *zeichnung_);
-    });
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* d) { DruckeAuf(*d); });
     vorschau.exec();
+}
+
+zeichnung::Druckseite Bildbefehle::DruckeAuf(QPrinter& drucker) {
+    if (!zeichnung_) {
+        return {};
+    }
+    QPainter maler(&drucker);
+    return zeichnung::MaleAusdruck(maler, drucker, *zeichnung_, Drucktitel());
+}
+
+QString Bildbefehle::Drucktitel() const {
+    if (!dokument_.Pfad().isEmpty()) {
+        return QFileInfo(dokument_.Pfad()).completeBaseName();
+    }
+    const Dateiinhalt inhalt = dokument_.Inhalt();
+    for (const Beispielgraph& b : Beispiele()) {
+        if (b.Inhalt.Knoten == inhalt.Knoten && b.Inhalt.Kanten == inhalt.Kanten) {
+            return QString::fromStdU32String(b.Titel);
+        }
+    }
+    return QFileInfo(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))).completeBaseName();
 }
 
 void Bildbefehle::Arbeitsblatt(const QString& pfad) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAction;
+class QPrinter;
 class QWidget;
 
 namespace eulerkreis::dokument {
@@ -16,6 +17,7 @@ class Dokument;
 namespace eulerkreis::zeichnung {
 class GraphZeichnung;
 struct Bildwahl;
+struct Druckseite;
 }  // namespace eulerkreis::zeichnung
 
 namespace eulerkreis::ui {
@@ -33,6 +35,12 @@ public:
     // The figures ticked in a small dialog (the graph in the window first) as tasks, then a
     // PDF under a name asked for; `pfad` given, no dialog for the name.
     void Arbeitsblatt(const QString& pfad = {});
+    // The printed page on `drucker` (Ctrl+P paints it into its preview); the plan of the
+    // page, in points, as it was painted.
+    zeichnung::Druckseite DruckeAuf(QPrinter& drucker);
+    // The printed page's title: the file's name, the example's while its graph is unchanged,
+    // else the name an unsaved document has.
+    [[nodiscard]] QString Drucktitel() const;
     // The picture as `art` (png, svg, pdf) under a name asked for; PNG at `skala`.
     void ExportiereMitDialog(const QString& art, double skala = 2);
 

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/texte.h"
+
 namespace eulerkreis::ui {
 
 namespace {
@@ -220,12 +222,14 @@ QString Hilfeseite::FuersOhr(int von, int bis) const {
             zeiger.setPosition(stelle + 1);
             const QTextCharFormat format = zeiger.charFormat();
             const QString name = format.isImageFormat() ? format.toImageFormat().name() : QString();
-            text += QStringLiteral("Bild: %1.").arg(bildtexte_.value(name, name));
+            text += texte::Bild(bildtexte_.value(name, name));
         } else if (zeichen == QChar::ParagraphSeparator || zeichen == QChar::LineSeparator) {
             text += u'\n';
         } else if (zeichen == QChar::Nbsp || zeichen == QChar(0x201E) || zeichen == QChar(0x201C) ||
-                   zeichen == QChar(0x201A) || zeichen == QChar(0x2018)) {
-            // A quotation mark is a pause, not a word; the length stays, which Orca relies on.
+                   zeichen == QChar(0x201D) || zeichen == QChar(0x201A) ||
+                   zeichen == QChar(0x2018)) {
+            // A quotation mark, German „…“ or English “…”, is a pause, not a word; the length
+            // stays, which Orca relies on.
             text += u' ';
         } else {
             text += zeichen;

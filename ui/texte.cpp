@@ -1,158 +1,240 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+// German is the source language: each text is looked up in the installed catalogue under
+// its context and shown as written here when none translates it.
 #include "ui/texte.h"
+
+#include <QCoreApplication>
+
+#include "sprache/sprache.h"
 
 namespace eulerkreis::ui::texte {
 
+namespace {
+
+// Up to four digits as they are ("4096"), from five on grouped as the language writes them.
+QString Zahl(qsizetype zahl) {
+    return zahl >= 10000 ? sprache::Zahlenlocale().toString(zahl) : QString::number(zahl);
+}
+
+}  // namespace
+
 QString Ja() {
-    return QStringLiteral("Ja, es gibt einen Eulerkreis!");
+    return QCoreApplication::translate("Fenster", "Ja, es gibt einen Eulerkreis!");
 }
 
 QString Nein() {
-    return QStringLiteral("Nein, es gibt keinen Eulerkreis!");
+    return QCoreApplication::translate("Fenster", "Nein, es gibt keinen Eulerkreis!");
 }
 
 QString ZuGross() {
-    return QStringLiteral("Nicht eingefügt: zu groß für die Liste.");
+    return QCoreApplication::translate("Fenster", "Nicht eingefügt: zu groß für die Liste.");
 }
 
 QString ZuGrossWarum(qsizetype zeichen, qsizetype zeilenlaenge) {
-    return QStringLiteral("Eine Liste nimmt höchstens %1 Zeichen auf, eine Zeile höchstens %2.")
-        .arg(zeichen)
-        .arg(zeilenlaenge);
+    return QCoreApplication::translate(
+               "Fenster", "Eine Liste nimmt höchstens %1 Zeichen auf, eine Zeile höchstens %2.")
+        .arg(Zahl(zeichen), Zahl(zeilenlaenge));
 }
 
 QString MitNullzeichen() {
-    return QStringLiteral("Nicht eingefügt: Ein Nullzeichen passt in keine Liste.");
+    return QCoreApplication::translate("Fenster",
+                                       "Nicht eingefügt: Ein Nullzeichen passt in keine Liste.");
 }
 
 QString MitNullzeichenWarum() {
-    return QStringLiteral("Mit einem Nullzeichen ließen sich die Listen nicht speichern.");
+    return QCoreApplication::translate(
+        "Fenster", "Mit einem Nullzeichen ließen sich die Listen nicht speichern.");
 }
 
 QString SeitDemKlickGeaendert() {
-    return QStringLiteral("Die Listen wurden seit diesem Klick geändert.");
-}
-
-QString ZeichnungGezeigt() {
-    return QStringLiteral("Die Zeichnung ist jetzt neben den Listen zu sehen.");
-}
-
-QString ZeichnungVerborgen() {
-    return QStringLiteral("Die Zeichnung ist jetzt ausgeblendet.");
-}
-
-QString ListenGeleert() {
-    return QStringLiteral("Neu: Beide Listen sind jetzt leer.");
+    return QCoreApplication::translate("Fenster", "Die Listen wurden seit diesem Klick geändert.");
 }
 
 QString FensterBreiterZiehen() {
-    return QStringLiteral("Zieh das Fenster breiter, dann siehst du den Graphen.");
+    return QCoreApplication::translate("Fenster",
+                                       "Zieh das Fenster breiter, dann siehst du den Graphen.");
 }
 
 QString ZeichnungMitDerMaus() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Fenster",
         "Doppelklick: neuer Knoten. Einen Knoten auf einen anderen ziehen: neue Kante. Einen "
         "Knoten wegziehen und auf ihn zurück: Schleife. Anklicken und Entf: entfernen. "
         "Rechtsklick: Menü.");
 }
 
+QString ZeichnungGezeigt() {
+    return QCoreApplication::translate("Vorlesen",
+                                       "Die Zeichnung ist jetzt neben den Listen zu sehen.");
+}
+
+QString ZeichnungVerborgen() {
+    return QCoreApplication::translate("Vorlesen", "Die Zeichnung ist jetzt ausgeblendet.");
+}
+
+QString ListenGeleert() {
+    return QCoreApplication::translate("Vorlesen", "Neu: Beide Listen sind jetzt leer.");
+}
+
+QString AusgabeName() {
+    return QCoreApplication::translate("Vorlesen", "Ausgabe");
+}
+
+QString KnotenlisteName() {
+    return QCoreApplication::translate("Vorlesen", "Liste der Knoten");
+}
+
+QString KantenlisteName() {
+    return QCoreApplication::translate("Vorlesen", "Liste der Kanten");
+}
+
+QString Gedrueckt(bool gedrueckt) {
+    return gedrueckt ? QCoreApplication::translate("Vorlesen", "Gedrückt.")
+                     : QCoreApplication::translate("Vorlesen", "Nicht gedrückt.");
+}
+
+QString Bild(const QString& beschreibung) {
+    return QCoreApplication::translate("Vorlesen", "Bild: %1.").arg(beschreibung);
+}
+
 QString Neu() {
-    return QStringLiteral("Neu");
+    return QCoreApplication::translate("Menue", "Neu");
 }
 
 QString Oeffnen() {
-    return QStringLiteral("Öffnen …");
+    return QCoreApplication::translate("Menue", "Öffnen …");
 }
 
 QString Speichern() {
-    return QStringLiteral("Speichern");
+    return QCoreApplication::translate("Menue", "Speichern");
 }
 
 QString SpeichernUnter() {
-    return QStringLiteral("Speichern unter …");
+    return QCoreApplication::translate("Menue", "Speichern unter …");
 }
 
 QString BildKopieren() {
-    return QStringLiteral("Bild kopieren");
+    return QCoreApplication::translate("Menue", "Bild kopieren");
 }
 
 QString BildExportieren() {
-    return QStringLiteral("Bild exportieren");
+    return QCoreApplication::translate("Menue", "Bild exportieren");
 }
 
 QString AuswahlEntfernen() {
-    return QStringLiteral("Auswahl entfernen");
+    return QCoreApplication::translate("Menue", "Auswahl entfernen");
 }
 
 QString AnordnungZuruecksetzen() {
-    return QStringLiteral("Anordnung zurücksetzen");
+    return QCoreApplication::translate("Menue", "Anordnung zurücksetzen");
 }
 
 QString NeuerKnotenHier() {
-    return QStringLiteral("Neuer Knoten hier (Doppelklick)");
+    return QCoreApplication::translate("Menue", "Neuer Knoten hier (Doppelklick)");
 }
 
 QString NeueKanteVon(const QString& knoten) {
-    return QStringLiteral("Neue Kante von %1 nach").arg(knoten);
+    //: A submenu: the nodes it lists complete the sentence ("Neue Kante von A nach" > "B").
+    return QCoreApplication::translate("Menue", "Neue Kante von %1 nach").arg(knoten);
 }
 
 QString Schleife(const QString& knoten) {
-    return QStringLiteral("%1 (Schleife)").arg(knoten);
+    return QCoreApplication::translate("Menue", "%1 (Schleife)").arg(knoten);
 }
 
 QString BeispielLaden() {
-    return QStringLiteral("Beispiel laden");
+    return QCoreApplication::translate("Menue", "Beispiel laden");
 }
 
 QString PngExport(int skala) {
-    return QStringLiteral("PNG (%1×) …").arg(skala);
+    return QCoreApplication::translate("Menue", "PNG (%1×) …").arg(skala);
 }
 
 QString SvgExport() {
-    return QStringLiteral("SVG …");
+    return QCoreApplication::translate("Menue", "SVG …");
 }
 
 QString PdfExport() {
-    return QStringLiteral("PDF …");
+    return QCoreApplication::translate("Menue", "PDF …");
+}
+
+QString MitTextzeile() {
+    return QCoreApplication::translate("Menue", "Mit Textzeile darunter");
+}
+
+QString Drucken() {
+    return QCoreApplication::translate("Menue", "Drucken …");
+}
+
+QString Vollbild() {
+    return QCoreApplication::translate("Menue", "Vollbild");
+}
+
+QString Groesser() {
+    return QCoreApplication::translate("Menue", "Zeichnung größer");
+}
+
+QString Kleiner() {
+    return QCoreApplication::translate("Menue", "Zeichnung kleiner");
+}
+
+QString NormaleGroesse() {
+    return QCoreApplication::translate("Menue", "Zeichnung in normaler Größe");
+}
+
+QString ArbeitsblattErstellen() {
+    return QCoreApplication::translate("Menue", "Arbeitsblatt …");
 }
 
 QString Schliessen() {
-    return QStringLiteral("Schließen");
+    return QCoreApplication::translate("Menue", "Schließen");
 }
 
 QString Beenden() {
-    return QStringLiteral("Beenden");
+    return QCoreApplication::translate("Menue", "Beenden");
 }
 
 QString ZeichnungZeigen() {
-    return QStringLiteral("Zeichnung zeigen");
+    return QCoreApplication::translate("Menue", "Zeichnung zeigen");
 }
 
 QString Hilfe() {
-    return QStringLiteral("Hilfe");
+    return QCoreApplication::translate("Menue", "Hilfe");
 }
 
 QString UeberEulerkreis() {
-    return QStringLiteral("Über Eulerkreis");
+    return QCoreApplication::translate("Menue", "Über Eulerkreis");
 }
 
 QString HilfeTitel() {
-    return QStringLiteral("Hilfe – Eulerkreis");
+    return QCoreApplication::translate("Hilfe", "Hilfe – Eulerkreis");
+}
+
+QString HilfeSeite() {
+    return sprache::Installiert() == sprache::Sprache::Englisch
+               ? QStringLiteral("qrc:/hilfe/hilfe.en.html")
+               : QStringLiteral("qrc:/hilfe/hilfe.html");
 }
 
 QString UeberText(const QString& version, const QString& homepage) {
-    return QStringLiteral(
-               "<h3>Eulerkreis %1</h3>"
-               "<p>Prüft, ob ein kleiner Graph einen Eulerkreis hat, und findet ihn."
-               "</p><p>Freie Software unter der GNU General Public License, "
-               "Version 3 oder später (GPL-3.0-or-later).</p>"
-               "<p><a href=\"%2\">%2</a></p>")
-        .arg(version.toHtmlEscaped(), homepage.toHtmlEscaped());
+    return QStringLiteral("<h3>Eulerkreis %1</h3><p>%2</p><p>%3</p><p><a href=\"%4\">%4</a></p>")
+        .arg(version.toHtmlEscaped(),
+             QCoreApplication::translate(
+                 "Hilfe", "Prüft, ob ein kleiner Graph einen Eulerkreis hat, und findet ihn.")
+                 .toHtmlEscaped(),
+             QCoreApplication::translate("Hilfe",
+                                         "Freie Software unter der GNU General Public License, "
+                                         "Version 3 oder später (GPL-3.0-or-later).")
+                 .toHtmlEscaped(),
+             homepage.toHtmlEscaped());
 }
 
 QString Aufruf(const QString& programm) {
-    return QStringLiteral(
+    //: What --help prints. Keep the options' names and the line breaks; lines of at most
+    //: 80 characters.
+    return QCoreApplication::translate(
+               "Befehlszeile",
                "Aufruf: %1 [DATEI]\n"
                "Prüft, ob ein kleiner Graph einen Eulerkreis hat, und findet ihn.\n"
                "\n"
@@ -172,109 +254,96 @@ QString VersionZeile(const QString& programm, const QString& version) {
 }
 
 QString UnbekannteOption(const QString& programm, const QString& option) {
-    return QStringLiteral("%1: Die Option „%2“ gibt es nicht. „%1 --help“ zeigt, welche es gibt.\n")
-        .arg(programm, option);
+    return QCoreApplication::translate(
+               "Befehlszeile",
+               "%1: Die Option „%2“ gibt es nicht. „%1 --help“ zeigt, welche es gibt.")
+               .arg(programm, option) +
+           u'\n';
 }
 
 QString AusgabeNichtGeschrieben(const QString& programm, const QString& grund) {
-    return QStringLiteral("%1: Die Ausgabe lässt sich nicht schreiben. %2\n").arg(programm, grund);
+    return QCoreApplication::translate("Befehlszeile",
+                                       "%1: Die Ausgabe lässt sich nicht schreiben. %2")
+               .arg(programm, grund) +
+           u'\n';
 }
 
 QString NurEineDatei(const QString& programm) {
-    return QStringLiteral("%1: Gib höchstens eine Datei an. „%1 --help“ zeigt den Aufruf.\n")
-        .arg(programm);
+    return QCoreApplication::translate(
+               "Befehlszeile", "%1: Gib höchstens eine Datei an. „%1 --help“ zeigt den Aufruf.")
+               .arg(programm) +
+           u'\n';
 }
 
 QString WertFehlt(const QString& programm, const QString& option) {
-    return QStringLiteral("%1: Nach „%2“ fehlt ein Wert. „%1 --help“ zeigt den Aufruf.\n")
-        .arg(programm, option);
+    return QCoreApplication::translate(
+               "Befehlszeile", "%1: Nach „%2“ fehlt ein Wert. „%1 --help“ zeigt den Aufruf.")
+               .arg(programm, option) +
+           u'\n';
 }
 
 QString Dateifilter() {
-    return QStringLiteral("Eulerkreis-Graphen (*.euler)");
+    return QCoreApplication::translate("Dialog", "Eulerkreis-Graphen (*.euler)");
 }
 
-QString MitTextzeile() {
-    return QStringLiteral("Mit Textzeile darunter");
+QString OeffnenFilter() {
+    return QStringList{Dateifilter(), QCoreApplication::translate("Dialog", "Textdateien (*.txt)"),
+                       QCoreApplication::translate("Dialog", "Alle Dateien (*)")}
+        .join(QStringLiteral(";;"));
 }
 
-QString Drucken() {
-    return QStringLiteral("Drucken …");
-}
-
-QString Vollbild() {
-    return QStringLiteral("Vollbild");
-}
-
-QString Groesser() {
-    return QStringLiteral("Zeichnung größer");
-}
-
-QString Kleiner() {
-    return QStringLiteral("Zeichnung kleiner");
-}
-
-QString NormaleGroesse() {
-    return QStringLiteral("Zeichnung in normaler Größe");
-}
-
-QString ArbeitsblattErstellen() {
-    return QStringLiteral("Arbeitsblatt …");
+QString BildFilter(const QString& art) {
+    //: A file dialog's filter: %1 the kind in capitals (PNG, SVG), %2 the file ending.
+    return QCoreApplication::translate("Dialog", "%1-Bild (*.%2)").arg(art.toUpper(), art);
 }
 
 QString PdfFilter() {
-    return QStringLiteral("PDF-Dokument (*.pdf)");
+    return QCoreApplication::translate("Dialog", "PDF-Dokument (*.pdf)");
 }
 
 QString ArbeitsblattFrage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Dialog",
         "Welche Figuren kommen auf das Arbeitsblatt? Jede wird eine Aufgabe, am Ende folgen die "
         "Lösungen.");
 }
 
 QString Erstellen() {
-    return QStringLiteral("Erstellen");
+    return QCoreApplication::translate("Dialog", "Erstellen");
 }
 
 QString GraphImFenster() {
-    return QStringLiteral("Der Graph im Fenster");
-}
-
-QString OeffnenFilter() {
-    return Dateifilter() + QStringLiteral(";;Textdateien (*.txt);;Alle Dateien (*)");
-}
-
-QString BildFilter(const QString& art) {
-    return art.toUpper() + QStringLiteral("-Bild (*.") + art + u')';
+    return QCoreApplication::translate("Dialog", "Der Graph im Fenster");
 }
 
 QString GraphOeffnen() {
-    return QStringLiteral("Graph öffnen");
+    return QCoreApplication::translate("Dialog", "Graph öffnen");
 }
 
 QString GraphSpeichern() {
-    return QStringLiteral("Graph speichern");
+    return QCoreApplication::translate("Dialog", "Graph speichern");
 }
 
 QString NichtSchreibbar(const QString& name) {
-    return QStringLiteral("„%1“ lässt sich nicht speichern.").arg(name);
+    return QCoreApplication::translate("Dialog", "„%1“ lässt sich nicht speichern.").arg(name);
 }
 
 QString UngespeichertFrage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Dialog",
         "Der Graph hat Änderungen, die nicht gespeichert sind. Willst du sie vorher speichern?");
 }
 
 QString Verwerfen() {
-    return QStringLiteral("Verwerfen");
+    return QCoreApplication::translate("Dialog", "Verwerfen");
 }
 
 QString Abbrechen() {
-    return QStringLiteral("Abbrechen");
+    return QCoreApplication::translate("Dialog", "Abbrechen");
 }
 
 QString Ueberschreiben() {
-    return QStringLiteral("Überschreiben");
+    return QCoreApplication::translate("Dialog", "Überschreiben");
 }
 
 }  // namespace eulerkreis::ui::texte

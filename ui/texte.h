@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// Every German text of the window: its answers and hints, its menus, dialogs and
-// questions. The core's sentences are in graph/texte.h, the document's in dokument/texte.h.
+// Every text of the window, German and translatable: its answers and hints, what it says to
+// screen readers, its menus, dialogs and questions, the help and the command line. The
+// contexts of the catalogue: Fenster (the output field and the hints), Vorlesen (said to
+// screen readers only), Menue, Dialog, Hilfe, Befehlszeile; the designed form's captions are
+// in unit1.ui (context TForm1). The document's texts are in dokument/texte.h, the core's findings
+// in sprache/.
 #pragma once
 
 #include <QString>
@@ -20,6 +24,13 @@ QString SeitDemKlickGeaendert();
 QString ZeichnungGezeigt();
 QString ZeichnungVerborgen();
 QString ListenGeleert();
+// The controls' names for the ear (the captions' colons would be read aloud), a pressed
+// button's state ("Gedrückt."), a picture of the help by its alt text.
+QString AusgabeName();
+QString KnotenlisteName();
+QString KantenlisteName();
+QString Gedrueckt(bool gedrueckt);
+QString Bild(const QString& beschreibung);
 
 // Hints.
 QString FensterBreiterZiehen();
@@ -56,6 +67,8 @@ QString UeberEulerkreis();
 
 // The help window and the about box.
 QString HilfeTitel();
+// The help page in the language installed (sprache::Installiert), as a qrc URL.
+QString HilfeSeite();
 QString UeberText(const QString& version, const QString& homepage);
 
 // The command line: what --help and --version print, and a refused command line in one

@@ -12,17 +12,23 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 #include "dokument/dokument.h"
 #include "dokument/zeilen.h"
 #include "graph/ablauf.h"
 #include "graph/diagnose.h"
+#include "sprache/befund.h"
 #include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
 #include "ui/bildbefehle.h"
@@ -162,12 +168,17 @@ TForm1::TForm1(QWidget* parent)
     // Captions get the width their text needs in the font actually used.
     Label1->adjustSize();
     Label2->adjustSize();
+    Entwurfsschrift = schrift;
+    for (QWidget* control : std::initializer_list<QWidget*>{M_Knoten, Label1, Label2, M_Kanten,
+                                                            B_SucheWeg, T_Ausgabe, Button1}) {
+        Entwurf.emplace_back(control, control->geometry());
+    }
 
     setWindowIcon(QIcon(new Fenstersymbol));
-    T_Ausgabe->setAccessibleName(QStringLiteral("Ausgabe"));
+    T_Ausgabe->setAccessibleName(texte::AusgabeName());
     // Named for the ear: the captions' colons would be read aloud.
-    M_Knoten->setAccessibleName(QStringLiteral("Liste der Knoten"));
-    M_Kanten->setAccessibleName(QStringLiteral("Liste der Kanten"));
+    M_Knoten->setAccessibleName(texte::KnotenlisteName());
+    M_Kanten->setAccessibleName(texte::KantenlisteName());
     Label1->setAccessibleName(M_Knoten->accessibleName());  // the lists' labels name them
     Label2->setAccessibleName(M_Kanten->accessibleName());
     HoereAusgabeEinmal(*T_Ausgabe);
@@ -250,7 +261,18 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::ZeigeZeichnung(bool zeigen) {
     if (zeigen) {
         if (!Zeichnung || !Zeichnung->isVisible()) {
-            resize(EntworfeneBreite + BreiteZeichnung, qMax(height(), HoeheMitZeichnung));
+            // Widened for the zoom the drawing had, so the form takes it back.
+            const double zoom = Zeichnung ? Zeichnung->Zoom() : 1;
+            Fensterzoom = zoom;
+            QSize ziel(qRound((EntworfeneBreite + BreiteZeichnung) * zoom),
+                       qMax(height(), qRound(HoeheMitZeichnung * zoom)));
+            if (const QScreen* schirm = screen(); schirm && isVisible() && zoom > 1) {
+                ziel = ziel.boundedTo(schirm->availableGeometry().size() -
+                                      (frameGeometry().size() - size()));
+            }
+            Grundgroesse = (QSizeF(ziel) / zoom).toSize();
+            GezoomteGroesse = ziel;
+            resize(ziel);
         }
     } else {
         resize(Entworfen);
@@ -272,7 +294,7 @@ void TForm1::Button1Click() {
         return;
     }
     SchreibeAusgabe(PruefeEulerkreis(Graph) ? texte::Ja() : texte::Nein(),
-                    AlsText(Befundtext(Graph, Gelesen->Befund())));
+                    sprache::Befundtext(Graph, Gelesen->Befund()));
 }
 
 void TForm1::B_SucheWegClick() {
@@ -286,9 +308,9 @@ void TForm1::B_SucheWegClick() {
         return;
     }
     if (gefunden) {
-        SchreibeAusgabe(AlsText(WegAlsText(W)), AlsText(Kreistext(W)));
+        SchreibeAusgabe(AlsText(WegAlsText(W)), sprache::Kreistext(W));
     } else {
-        SchreibeAusgabe(texte::Nein(), AlsText(Befundtext(Graph, Gelesen->Befund())));
+        SchreibeAusgabe(texte::Nein(), sprache::Befundtext(Graph, Gelesen->Befund()));
     }
 }
 
@@ -307,7 +329,7 @@ bool TForm1::LiesGraph() {
 }
 
 void TForm1::ZeigeLesefehler(const LeseErgebnis& fehler) {
-    SchreibeAusgabe(AlsText(Fehlertext(fehler)));
+    SchreibeAusgabe(sprache::Fehlertext(fehler));
     Listenfeld& liste = fehler.InListe == Liste::Knoten ? *M_Knoten : *M_Kanten;
     liste.setTextCursor(dokument::ZeileAlsAuswahl(*liste.document(), fehler.Zeile));
     liste.setFocus();
@@ -324,7 +346,7 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
         zeilen.append(erklaerung);
     }
     for (const Hinweis& hinweis : Hinweise) {
-        zeilen.append(AlsText(Hinweistext(hinweis)));
+        zeilen.append(sprache::Hinweistext(hinweis));
         ohneBefund.append(zeilen.back());
     }
     Erklaerung = zeilen.join(u'\n');
@@ -382,6 +404,12 @@ void TForm1::changeEvent(QEvent* event) {
         T_Ausgabe->setPalette(QPalette());
         ZeigeBlass();
     }
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        PlatziereForm();
+        if (Zeichnung && Zeichnung->isVisible()) {
+            PlatziereZeichnung();
+        }
+    }
 }
 
 // The scene follows the document directly: each reading, each change of the places.
@@ -398,6 +426,7 @@ void TForm1::VerbindeSzene() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    PlatziereForm();
     const int platz = width() - EntworfeneBreite;
     const bool sichtbar = platz >= MindestbreiteZeichnung;
     if (sichtbar && !Zeichnung) {
@@ -424,6 +453,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         zeichnung::SageZeichnungAn(*Zeichnung, *Leiste);
         ZeigeSchalterAlsKnoepfe(*Leiste);
     }
+    ZeigeFormInGroesse(sichtbar ? Formfaktor() : 1);
     if (sichtbar) {
         PlatziereZeichnung();
     }
@@ -437,19 +467,96 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     }
 }
 
+// Right to left the form is mirrored, as a layout would mirror it: each control keeps its
+// designed margin from the right edge, and the drawing lies left of the controls.
+void TForm1::PlatziereForm() {
+    for (const auto& [control, entworfen] : Entwurf) {
+        const QPoint ort(qRound(entworfen.x() * Formzoom), qRound(entworfen.y() * Formzoom));
+        control->setGeometry(
+            QStyle::visualRect(layoutDirection(), rect(), QRect(ort, control->size())));
+    }
+}
+
 // Starts level with the lists and leaves the controls their designed margin; the buttons
 // below keep the room of all their rows, shown or not, so the drawing never moves for them.
 void TForm1::PlatziereZeichnung() {
-    const int links = M_Kanten->geometry().right() + 1 + Rand;
-    const int breite = width() - links - Rand;
-    const int leiste = Leiste->VolleHoehe();
-    const int hoehe = height() - 2 * Rand - leiste - Rand / 2;
-    Zeichnung->setGeometry(links, Rand, breite, hoehe);
-    Leiste->setGeometry(links, height() - Rand - leiste, breite, leiste);
+    // Placed from the left, as designed, then mirrored right to left.
+    const auto gespiegelt = [this](QRect ort) {
+        return QStyle::visualRect(layoutDirection(), rect(), ort);
+    };
+    const int rand = qRound(Rand * Formzoom);
+    const int links = gespiegelt(M_Kanten->geometry()).right() + 1 + rand;
+    const int breite = width() - links - rand;
+    // Zoomed, the bar keeps its room at zoom 1 times the zoom, as the drawing does: its frames
+    // and gaps grow less than its text.
+    int leiste = Leiste->VolleHoehe();
+    const double zoom = Zeichnung->Zoom();
+    if (zoom == 1) {
+        Leistenhoehe = leiste;
+    } else if (Leistenhoehe > 0) {
+        leiste = std::max(leiste, qRound(Leistenhoehe * zoom));
+    }
+    const int hoehe = height() - 2 * rand - leiste - rand / 2;
+    Zeichnung->setGeometry(gespiegelt({links, rand, breite, hoehe}));
+    Leiste->setGeometry(gespiegelt({links, height() - rand - leiste, breite, leiste}));
 }
 
-// The bar grows with the drawing; the form keeps its 8 points.
+// The drawing's zoom, for the form too while the window is wide enough for the form at it
+// and a drawing beside; on the way there (the window being widened) in between.
+double TForm1::Formfaktor() const {
+    const double zoom = Zeichnung ? Zeichnung->Zoom() : 1;
+    if (zoom <= 1) {
+        return zoom;
+    }
+    const double passt =
+        static_cast<double>(width()) / (EntworfeneBreite + MindestbreiteZeichnung + Rand);
+    return std::clamp(passt, 1.0, zoom);
+}
+
+void TForm1::ZeigeFormInGroesse(double faktor) {
+    if (faktor == Formzoom) {
+        return;
+    }
+    Formzoom = faktor;
+    QFont schrift = Entwurfsschrift;
+    if (faktor != 1) {
+        schrift.setPointSizeF(Entwurfsschrift.pointSizeF() * faktor);
+    }
+    for (const auto& [control, entworfen] : Entwurf) {
+        control->setFont(schrift);
+        if (faktor == 1) {
+            control->resize(entworfen.size());
+        } else if (auto* beschriftung = qobject_cast<QLabel*>(control)) {
+            beschriftung->adjustSize();  // as wide as its text needs at this size
+        } else {
+            control->resize(qRound(entworfen.width() * faktor),
+                            qRound(entworfen.height() * faktor));
+        }
+    }
+    PlatziereForm();
+}
+
+// The whole widened window grows with the drawing (Ctrl+Plus), so the drawing keeps its share
+// of it while the form, the bar and the text line grow round it; a window that fills the
+// screen keeps its size, and the form and the bar take their room from the drawing.
 void TForm1::ZeigeLeisteInGroesse(double zoom) {
+    const double vorher = Fensterzoom;
+    Fensterzoom = zoom;
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && zoom != vorher) {
+        // The size the user gave, at zoom 1, is kept while only the zoom changes the size; the
+        // screen bounds it, and then the form and the bar take their room from the drawing.
+        if (size() != GezoomteGroesse || Grundgroesse.isEmpty()) {
+            Grundgroesse = (QSizeF(size()) / vorher).toSize();
+        }
+        QSize ziel = (QSizeF(Grundgroesse) * zoom).toSize();
+        if (const QScreen* schirm = screen(); schirm && isVisible()) {
+            const QSize rahmen = frameGeometry().size() - size();
+            ziel = ziel.boundedTo(schirm->availableGeometry().size() - rahmen);
+        }
+        GezoomteGroesse = ziel;
+        resize(ziel);
+    }
+    ZeigeFormInGroesse(Formfaktor());
     QFont schrift = font();
     schrift.setPointSizeF(schrift.pointSizeF() * zoom);
     Leiste->setFont(schrift);

@@ -6,10 +6,12 @@
 // commands around it are in Dateibefehle, Bildbefehle, Ansichtsbefehle and Befehle.
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "graph/graph.h"
@@ -90,8 +92,13 @@ private:
     void ListenGeaendert();
     void ZeigeBlass();
     void VerbindeSzene();
+    void PlatziereForm();
     void PlatziereZeichnung();
     void ZeigeLeisteInGroesse(double zoom);
+    // The form's controls at `faktor` times their designed geometry and font; 1 is the form
+    // exactly as designed.
+    void ZeigeFormInGroesse(double faktor);
+    [[nodiscard]] double Formfaktor() const;
     void ZeigeTitel();
     // Refills Graph from the lists (the document's reading of them); on an error shows it and
     // returns false. On success the likely typing slips of the lines read are in Hinweise.
@@ -109,6 +116,16 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     QSize Entworfen;  // the size the form was designed for
+    // The controls with the geometry (from the left; mirrored right to left) and the font they
+    // were designed with, and the factor
+    // they are shown at now.
+    std::vector<std::pair<QWidget*, QRect>> Entwurf;
+    QFont Entwurfsschrift;
+    double Formzoom = 1;
+    double Fensterzoom = 1;  // the drawing's zoom the window's size was last scaled for
+    QSize Grundgroesse;      // the window's size at zoom 1 that the zoom scales
+    QSize GezoomteGroesse;   // the size the zoom gave it last
+    int Leistenhoehe = 0;    // the bar's room at zoom 1
     // Not part of the form: it has no room at the designed size, and is made when it has.
     zeichnung::GraphZeichnung* Zeichnung = nullptr;
     // Its buttons below it, made with it.

@@ -10,7 +10,7 @@
 
 #include "dokument/texte.h"
 #include "dokument/zeilen.h"
-#include "graph/texte.h"
+#include "sprache/dateifehler.h"
 #include "zeichnung/geometrie/treffer.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -49,7 +49,7 @@ bool Werkbank::NeuerKnotenBei(QPointF imRaum) {
     const Listenbearbeitung b = eulerkreis::NeuerKnoten(LogischeZeilen(dokument_.Knoten()),
                                                         LogischeZeilen(dokument_.Kanten()));
     if (b.Abgelehnt()) {
-        Melde(QString::fromStdU32String(b.Ablehnung));
+        Melde(sprache::Ablehnungstext(b));
         return false;
     }
     Orte orte = WieGezeigt();
@@ -62,7 +62,7 @@ bool Werkbank::NeueKante(Buchstabe a, Buchstabe b) {
     const Listenbearbeitung bearbeitung =
         eulerkreis::NeueKante(LogischeZeilen(dokument_.Kanten()), a, b);
     if (bearbeitung.Abgelehnt()) {
-        Melde(QString::fromStdU32String(bearbeitung.Ablehnung));
+        Melde(sprache::Ablehnungstext(bearbeitung));
         return false;
     }
     return dokument_.Bearbeite(dokument::texte::KanteHinzufuegen(a, b), bearbeitung.Aenderungen,

@@ -12,16 +12,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/texte.h"
 #include "zeichnung/widgets/ansage.h"
 
 namespace eulerkreis::ui {
 
 namespace {
-
-// What a button that stays pressed is in: said before its description, and as it changes.
-QString Zustand(bool gedrueckt) {
-    return gedrueckt ? QStringLiteral("Gedrückt.") : QStringLiteral("Nicht gedrückt.");
-}
 
 // Qt 6.4 gives a checkable button the role of a check box ("Kontrollkästchen nicht
 // ausgewählt") though it looks and acts like a push button that stays pressed. Its bridge
@@ -43,7 +39,8 @@ public:
         }
         if (art == QAccessible::Description) {
             const QString beschreibung = QAccessibleWidget::text(art);
-            const QString zustand = Zustand(Knopf()->isChecked());
+            // What the button is in, said before its description.
+            const QString zustand = texte::Gedrueckt(Knopf()->isChecked());
             return beschreibung.isEmpty() ? zustand : zustand + u' ' + beschreibung;
         }
         return QAccessibleWidget::text(art);
@@ -87,7 +84,7 @@ public:
         connect(knopf, &QAbstractButton::toggled, this, [this, knopf](bool an) {
             QTimer::singleShot(0, this, [knopf, vorher = !an] {
                 if (knopf->isChecked() != vorher) {
-                    zeichnung::SageVorweg(*knopf, Zustand(knopf->isChecked()));
+                    zeichnung::SageVorweg(*knopf, texte::Gedrueckt(knopf->isChecked()));
                 }
             });
         });

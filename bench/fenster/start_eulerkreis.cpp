@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "erstes_bild.h"
-#include "ui/uebersetzung.h"
+#include "sprache/sprache.h"
 #include "ui/unit1.h"
 
 using eulerkreis::ui::Listenfeld;
@@ -13,7 +13,7 @@ using eulerkreis::ui::TForm1;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    eulerkreis::ui::LadeDeutscheUebersetzung(application);
+    eulerkreis::sprache::Installiere(eulerkreis::sprache::SpracheDesDesktops());
     TForm1 Form1;
     if (argc > 1) {
         Form1.OeffneBeimStart(QByteArray(argv[1]));

@@ -2,6 +2,82 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>Befund</name>
+    <message numerus="yes">
+        <source>%n Kanten</source>
+        <translation>
+            <numerusform>%n Kante</numerusform>
+            <numerusform>%n Kanten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n neuen Kanten</source>
+        <translation>
+            <numerusform>%n neuen Kante</numerusform>
+            <numerusform>%n neuen Kanten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Kanten zerfallen in %n Teile.</source>
+        <translation>
+            <numerusform>Die Kanten zerfallen in %n Teil.</numerusform>
+            <numerusform>Die Kanten zerfallen in %n Teile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eulerkreis in %n Schritten, Start und Ziel: %1.</source>
+        <translation>
+            <numerusform>Eulerkreis in %n Schritt, Start und Ziel: %1.</numerusform>
+            <numerusform>Eulerkreis in %n Schritten, Start und Ziel: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warnung, Knoten in den Zeilen %1: %2</source>
+        <translation>
+            <numerusform>Warnung, Knoten in Zeile %1: %2</numerusform>
+            <numerusform>Warnung, Knoten in den Zeilen %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Warnung, Kanten in den Zeilen %1: %2</source>
+        <translation>
+            <numerusform>Warnung, Kante in Zeile %1: %2</numerusform>
+            <numerusform>Warnung, Kanten in den Zeilen %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kein Weg läuft alle Kanten ab, denn sie bilden %n Teile; „Ergänzen“ verbindet sie.</source>
+        <translation>
+            <numerusform>Kein Weg läuft alle Kanten ab, denn sie bilden %n Teil; „Ergänzen“ verbindet sie.</numerusform>
+            <numerusform>Kein Weg läuft alle Kanten ab, denn sie bilden %n Teile; „Ergänzen“ verbindet sie.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Blatt</name>
+    <message numerus="yes">
+        <source>Nein: Die Kanten zerfallen in %n Teile, die nicht zusammenhängen.</source>
+        <translation>
+            <numerusform>Nein: Die Kanten bilden %n Teil.</numerusform>
+            <numerusform>Nein: Die Kanten zerfallen in %n Teile, die nicht zusammenhängen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nein: %n Knoten haben einen ungeraden Grad (%1), für einen Zug dürfen es höchstens zwei sein.</source>
+        <translation>
+            <numerusform>Nein: %n Knoten hat einen ungeraden Grad (%1), für einen Zug dürfen es höchstens zwei sein.</numerusform>
+            <numerusform>Nein: %n Knoten haben einen ungeraden Grad (%1), für einen Zug dürfen es höchstens zwei sein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Von %1 aus gibt es %2 Wege.</source>
+        <translation>
+            <numerusform>Von %1 aus gibt es genau einen Weg.</numerusform>
+            <numerusform>Von %1 aus gibt es %2 Wege.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Textzeile</name>
     <message numerus="yes">
         <source>%n Knoten, %1.</source>
@@ -18,12 +94,69 @@
             <numerusform>%n Kanten</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>Uebung</name>
     <message numerus="yes">
-        <source>Du bist bei %1. Noch %n Kanten.</source>
-        <extracomment>%1: the node where the pupil&apos;s walk stands; %n: the edges not walked yet.</extracomment>
+        <source>Die übrigen Kanten bilden %n Teile, und kein Weg kommt von einem zum anderen.</source>
         <translation>
-            <numerusform>Du bist bei %1. Noch %n Kante.</numerusform>
-            <numerusform>Du bist bei %1. Noch %n Kanten.</numerusform>
+            <numerusform>Die übrigen Kanten bilden %n Teil, und kein Weg kommt von einem zum anderen.</numerusform>
+            <numerusform>Die übrigen Kanten bilden %n Teile, und kein Weg kommt von einem zum anderen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Kanten bilden %n Teile, und kein Weg kommt von einem zum anderen.</source>
+        <translation>
+            <numerusform>Die Kanten bilden %n Teil, und kein Weg kommt von einem zum anderen.</numerusform>
+            <numerusform>Die Kanten bilden %n Teile, und kein Weg kommt von einem zum anderen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Noch %n Kanten.</source>
+        <translation>
+            <numerusform>Noch %n Kante.</numerusform>
+            <numerusform>Noch %n Kanten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Du steckst bei %1 fest: Dort ist keine Kante mehr frei, aber %n Kanten sind noch übrig.</source>
+        <translation>
+            <numerusform>Du steckst bei %1 fest: Dort ist keine Kante mehr frei, aber %n Kante ist noch übrig.</numerusform>
+            <numerusform>Du steckst bei %1 fest: Dort ist keine Kante mehr frei, aber %n Kanten sind noch übrig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Du hast jetzt %n verschiedene Wege gefunden.</source>
+        <translation>
+            <numerusform>Das ist dein erster Weg.</numerusform>
+            <numerusform>Du hast jetzt %n verschiedene Wege gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Wege ab %2</source>
+        <translation>
+            <numerusform>%1 Weg ab %2</numerusform>
+            <numerusform>%1 Wege ab %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Verlauf</name>
+    <message numerus="yes">
+        <source>%n Kanten hinzufügen</source>
+        <translation>
+            <numerusform>%n Kante hinzufügen</numerusform>
+            <numerusform>%n Kanten hinzufügen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Wiedergabe</name>
+    <message numerus="yes">
+        <source>Bei %1 sind noch Kanten frei, also wird der Weg so gedreht, dass er bei %1 weitergeht (%n Drehungen). Die Schritte zählen jetzt ab %1 neu: %2</source>
+        <translation>
+            <numerusform>Bei %1 sind noch Kanten frei, also wird der Weg so gedreht, dass er bei %1 weitergeht. Die Schritte zählen jetzt ab %1 neu: %2</numerusform>
+            <numerusform>Bei %1 sind noch Kanten frei, also wird der Weg so gedreht, dass er bei %1 weitergeht (%n Drehungen). Die Schritte zählen jetzt ab %1 neu: %2</numerusform>
         </translation>
     </message>
 </context>

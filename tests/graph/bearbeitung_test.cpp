@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "graph/datei.h"
 #include "graph_test_support.h"
@@ -163,15 +164,13 @@ TEST(Bearbeitung, RefusesBeyondTheLimitsAndChangesNothing) {
     zehn.push_back(U"J");
     zehn.push_back(U"");  // empty lines do not count
     const Listenbearbeitung knoten = NeuerKnoten(zehn, {});
-    EXPECT_EQ(knoten.Ablehnung,
-              U"Mehr als 10 Knoten passen nicht in die Liste; entferne erst einen.");
+    EXPECT_EQ(knoten.Ablehnung, Ablehnungsgrund::KeinPlatzFuerKnoten);
     EXPECT_TRUE(knoten.Aenderungen.empty());
 
     Zeilen hundert(100, U"AB");
     hundert.insert(hundert.begin(), U"");
     const Listenbearbeitung kante = NeueKante(hundert, U'A', U'A');
-    EXPECT_EQ(kante.Ablehnung,
-              U"Mehr als 100 Kanten passen nicht in die Liste; entferne erst eine.");
+    EXPECT_EQ(kante.Ablehnung, Ablehnungsgrund::KeinPlatzFuerKanten);
     EXPECT_TRUE(kante.Aenderungen.empty());
 }
 
@@ -197,15 +196,13 @@ TEST(Bearbeitung, ALineFitsOnlyWithinTheListsCharacters) {
         const char* name;
         Zeilen knoten, kanten;
         std::function<Listenbearbeitung(const Zeilen&, const Zeilen&)> bearbeite;
-        std::u32string ablehnung;  // empty: taken
+        std::optional<Liste> ablehnung;  // the list refused for its characters; none: taken
     };
-    const std::u32string kanten =
-        U"Mehr als 65.536 Zeichen passen nicht in die Liste der Kanten; kürze sie erst.";
-    const std::u32string knoten =
-        U"Mehr als 65.536 Zeichen passen nicht in die Liste der Knoten; kürze sie erst.";
+    const std::optional<Liste> kanten = Liste::Kanten;
+    const std::optional<Liste> knoten = Liste::Knoten;
     const std::vector<Fall> faelle{
         // "AB" and its line break
-        {"EdgeFillsTheList", {}, Gefuellt(MaxListenzeichen - 3), Kante(U'A', U'B'), U""},
+        {"EdgeFillsTheList", {}, Gefuellt(MaxListenzeichen - 3), Kante(U'A', U'B'), std::nullopt},
         {"EdgePassesTheList", {}, Gefuellt(MaxListenzeichen - 2), Kante(U'A', U'B'), kanten},
         {"LoopPassesTheList", {}, Gefuellt(MaxListenzeichen - 2), Kante(U'A', U'A'), kanten},
         {"EdgePassesByALetterBeyondBmp",
@@ -215,16 +212,18 @@ TEST(Bearbeitung, ALineFitsOnlyWithinTheListsCharacters) {
          kanten},
         {"EdgeIntoAFullList", {}, Gefuellt(MaxListenzeichen), Kante(U'A', U'B'), kanten},
         // "A" and its line break, among empty lines (n of them hold n - 1 line breaks)
-        {"NodeFillsTheList", Zeilen(MaxListenzeichen - 1), {}, Knoten(), U""},
+        {"NodeFillsTheList", Zeilen(MaxListenzeichen - 1), {}, Knoten(), std::nullopt},
         {"NodePassesTheList", Zeilen(MaxListenzeichen), {}, Knoten(), knoten},
         // a full edge list holds no node back
-        {"NodeBesideAFullEdgeList", {}, Gefuellt(MaxListenzeichen), Knoten(), U""},
+        {"NodeBesideAFullEdgeList", {}, Gefuellt(MaxListenzeichen), Knoten(), std::nullopt},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const Listenbearbeitung b = fall.bearbeite(fall.knoten, fall.kanten);
-        EXPECT_EQ(b.Ablehnung, fall.ablehnung);
+        EXPECT_EQ(b.Ablehnung,
+                  fall.ablehnung ? Ablehnungsgrund::KeinPlatzFuerZeichen : Ablehnungsgrund::Keiner);
         if (b.Abgelehnt()) {
+            EXPECT_EQ(b.InListe, *fall.ablehnung);
             EXPECT_TRUE(b.Aenderungen.empty());
             EXPECT_EQ(b.NeuerBuchstabe, KeinBuchstabe);
             continue;

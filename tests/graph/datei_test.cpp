@@ -111,7 +111,7 @@ struct Schlechtfall {
     const char* name;
     std::string bytes;
     int zeile;
-    std::u32string text;
+    Dateifehlerart art;
 };
 
 void PrintTo(const Schlechtfall& fall, std::ostream* os) {
@@ -125,7 +125,7 @@ TEST_P(DateiSchlecht, IsRefusedAtItsLine) {
     const auto* fehler = std::get_if<Dateifehler>(&ergebnis);
     ASSERT_NE(fehler, nullptr);
     EXPECT_EQ(fehler->Zeile, GetParam().zeile);
-    EXPECT_EQ(fehler->Text, GetParam().text);
+    EXPECT_EQ(fehler->Art, GetParam().art);
 }
 
 std::string Mal(std::string_view text, std::size_t n) {
@@ -152,70 +152,59 @@ std::string HundertEinsKanten() {
     return d;
 }
 
-const std::u32string LageSatz =
-    U" muss ein Buchstabe und zwei Zahlen von 0 bis 1 sein, etwa „A 0.25 0.5“.";
-
 INSTANTIATE_TEST_SUITE_P(
     Dateien, DateiSchlecht,
     ::testing::Values(
         Schlechtfall{"TooLarge", "[Knoten]\n[Kanten]\n" + std::string(MaxDateigroesse, '#'), 0,
-                     U"Die Datei ist größer als 640 KiB."},
+                     Dateifehlerart::DateiZuGross},
         Schlechtfall{"LineLongerThanAListsLine",
                      "[Knoten]\nA\n[Kanten]\n# x\n" + std::string(MaxZeilenlaenge + 1, 'A') + "\n",
-                     5, U"Zeile 5 ist länger als 4096 Zeichen, die eine Zeile der Liste hält."},
+                     5, Dateifehlerart::ZeileZuLang},
         // A letter beyond U+FFFF takes two of the list's characters, as in the window.
         Schlechtfall{"LineOfWideLettersLongerThanAListsLine",
                      "[Knoten]\n" + Mal("😀", MaxZeilenlaenge / 2 + 1) + "\n[Kanten]\n", 2,
-                     U"Zeile 2 ist länger als 4096 Zeichen, die eine Zeile der Liste hält."},
+                     Dateifehlerart::ZeileZuLang},
         Schlechtfall{"ListLongerThanAList",
                      "[Knoten]\n[Kanten]\n" + Mal("ABC\n", MaxListenzeichen / 4 + 1), 0,
-                     U"Die Liste der Kanten ist länger als 65536 Zeichen, die eine Liste hält."},
+                     Dateifehlerart::ListeZuLang},
         Schlechtfall{"UnknownSectionQuotedShortAndSafe",
                      "[Knoten]\n[\u202E" + std::string(100, 'x') + "\n", 2,
-                     U"Zeile 2 nennt die unbekannte Abteilung „[" + std::u32string(39, U'x') +
-                         U"…“; bekannt sind [Knoten], [Kanten] und [Lage]."},
-        Schlechtfall{"NotUtf8", "[Knoten]\n\xC4pfel\n[Kanten]\n", 2,
-                     U"Zeile 2 ist nicht in UTF-8 geschrieben."},
+                     Dateifehlerart::UnbekannteAbteilung},
+        Schlechtfall{"NotUtf8", "[Knoten]\n\xC4pfel\n[Kanten]\n", 2, Dateifehlerart::NichtUtf8},
         Schlechtfall{"OverlongUtf8", "[Knoten]\n[Kanten]\n\xC0\x81\n", 3,
-                     U"Zeile 3 ist nicht in UTF-8 geschrieben."},
+                     Dateifehlerart::NichtUtf8},
         Schlechtfall{"Surrogate", "[Knoten]\n\xED\xA0\x80\n[Kanten]\n", 2,
-                     U"Zeile 2 ist nicht in UTF-8 geschrieben."},
-        Schlechtfall{"CutOffUtf8", "[Knoten]\n[Kanten]\nA\xE2\x82", 3,
-                     U"Zeile 3 ist nicht in UTF-8 geschrieben."},
+                     Dateifehlerart::NichtUtf8},
+        Schlechtfall{"CutOffUtf8", "[Knoten]\n[Kanten]\nA\xE2\x82", 3, Dateifehlerart::NichtUtf8},
         Schlechtfall{"NulByte", std::string("[Knoten]\nA\0B\n[Kanten]\n", 21), 2,
-                     U"Zeile 2 enthält ein Nullzeichen."},
-        Schlechtfall{"LoneCr", "[Knoten]\nA\rB\n[Kanten]\n", 2,
-                     U"Zeile 2 enthält einen Wagenrücklauf (CR), auf den kein Zeilenende folgt."},
+                     Dateifehlerart::Nullzeichen},
+        Schlechtfall{"LoneCr", "[Knoten]\nA\rB\n[Kanten]\n", 2, Dateifehlerart::EinzelnesCr},
         Schlechtfall{"TextBeforeAnySection", "\nA\n[Knoten]\n[Kanten]\n", 2,
-                     U"Zeile 2 steht vor der ersten Abteilung; die Datei beginnt mit [Knoten] "
-                     U"oder [Kanten]."},
+                     Dateifehlerart::OhneAbteilung},
         Schlechtfall{"UnknownSection", "[Knoten]\n[knoten]\n", 2,
-                     U"Zeile 2 nennt die unbekannte Abteilung „[knoten]“; bekannt sind [Knoten], "
-                     U"[Kanten] und [Lage]."},
+                     Dateifehlerart::UnbekannteAbteilung},
         Schlechtfall{"ListLineLikeAHeader", "[Knoten]\n[A]\n[Kanten]\n", 2,
-                     U"Zeile 2 nennt die unbekannte Abteilung „[A]“; bekannt sind [Knoten], "
-                     U"[Kanten] und [Lage]."},
+                     Dateifehlerart::UnbekannteAbteilung},
         Schlechtfall{"SectionTwice", "[Knoten]\n[Kanten]\n[Knoten]  \n", 3,
-                     U"Die Abteilung [Knoten] steht in Zeile 3 ein zweites Mal."},
-        Schlechtfall{"MissingEdges", "[Knoten]\nA\n[Lage]\n", 0,
-                     U"In der Datei fehlt die Abteilung [Kanten]."},
-        Schlechtfall{"Empty", "", 0, U"In der Datei fehlt die Abteilung [Knoten]."},
+                     Dateifehlerart::DoppelteAbteilung},
+        Schlechtfall{"MissingEdges", "[Knoten]\nA\n[Lage]\n", 0, Dateifehlerart::FehlendeAbteilung},
+        Schlechtfall{"Empty", "", 0, Dateifehlerart::FehlendeAbteilung},
         Schlechtfall{"PositionOutOfRange", "[Knoten]\n[Kanten]\n[Lage]\nA 0.5 1.5\n", 4,
-                     U"Die Lage in Zeile 4" + LageSatz},
+                     Dateifehlerart::FalscherOrt},
         Schlechtfall{"PositionWithComma", "[Knoten]\n[Kanten]\n[Lage]\nA 0,5 0,5\n", 4,
-                     U"Die Lage in Zeile 4" + LageSatz},
+                     Dateifehlerart::FalscherOrt},
         Schlechtfall{"PositionNotANumber", "[Knoten]\n[Kanten]\n[Lage]\nA nan 0\n", 4,
-                     U"Die Lage in Zeile 4" + LageSatz},
+                     Dateifehlerart::FalscherOrt},
         Schlechtfall{"PositionMissingY", "[Knoten]\n[Kanten]\n[Lage]\nA 0.5\n", 4,
-                     U"Die Lage in Zeile 4" + LageSatz},
+                     Dateifehlerart::FalscherOrt},
         Schlechtfall{"PositionWithMore", "[Knoten]\n[Kanten]\n[Lage]\nA 0 0 0\n", 4,
-                     U"Die Lage in Zeile 4" + LageSatz},
+                     Dateifehlerart::FalscherOrt},
         Schlechtfall{"PositionGluedToLetter", "[Knoten]\n[Kanten]\n[Lage]\nAB 0 0\n", 4,
-                     U"Die Lage in Zeile 4" + LageSatz},
+                     Dateifehlerart::FalscherOrt},
         Schlechtfall{"PositionOfAControlCharacter", "[Knoten]\n[Kanten]\n[Lage]\n\t 0 0\n", 4,
-                     U"Die Lage in Zeile 4" + LageSatz},
+                     Dateifehlerart::FalscherOrt},
         Schlechtfall{"PositionTwice", "[Knoten]\n[Kanten]\n[Lage]\nA 0 0\nB 1 1\nA 1 0\n", 6,
-                     U"Die Lage von „A“ steht in Zeile 6 ein zweites Mal."}),
+                     Dateifehlerart::DoppelterOrt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file holds the lists as typed: lists that do not read as a graph yet open, and the

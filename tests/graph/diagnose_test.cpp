@@ -24,7 +24,6 @@ struct Fall {
     std::vector<int> grade;      // in the same order
     std::vector<int> teile;      // the piece of each edge
     int groesstesTeil;
-    std::u32string befund;
 };
 
 class DiagnoseFall : public ::testing::TestWithParam<Fall> {};
@@ -49,7 +48,6 @@ TEST_P(DiagnoseFall, DegreesPiecesAndFinding) {
               fall.teile.empty() ? 0 : *std::max_element(fall.teile.begin(), fall.teile.end()) + 1);
     EXPECT_EQ(d.GroesstesTeil, fall.groesstesTeil);
     EXPECT_EQ(d.HatEulerkreis(), PruefeEulerkreis(g));
-    EXPECT_EQ(Befundtext(g), fall.befund);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,26 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
              U"",
              {4, 4, 4, 2, 4, 2},
              std::vector<int>(10, 0),
-             0,
-             U"Alle Grade sind gerade, und alle Kanten hängen zusammen."},
-        Fall{"NoEdges",
-             Z({U"A", U"B"}),
-             Z({}),
-             U"AB",
-             U"",
-             {0, 0},
-             {},
-             -1,
-             U"Ohne Kanten ist der Eulerkreis leer."},
-        Fall{"LoopCountsTwice",
-             Z({U"A"}),
-             Z({U"AA"}),
-             U"A",
-             U"",
-             {2},
-             {0},
-             0,
-             U"Alle Grade sind gerade, und alle Kanten hängen zusammen."},
+             0},
+        Fall{"NoEdges", Z({U"A", U"B"}), Z({}), U"AB", U"", {0, 0}, {}, -1},
+        Fall{"LoopCountsTwice", Z({U"A"}), Z({U"AA"}), U"A", U"", {2}, {0}, 0},
         Fall{"OpenPath",
              Z({U"A", U"B", U"C"}),
              Z({U"AB", U"BC"}),
@@ -89,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
              U"",
              {1, 2, 1},
              {0, 0},
-             0,
-             U"Ungerader Grad: A, C. Kein Eulerkreis, aber ein Eulerweg von A nach C: AB-BC-"},
+             0},
         Fall{"LoopsOnAnOddPair",
              Z({U"A", U"B"}),
              Z({U"AA", U"AB", U"BB"}),
@@ -98,9 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
              U"",
              {3, 3},
              {0, 0, 0},
-             0,
-             U"Ungerader Grad: A, B. Kein Eulerkreis, aber ein Eulerweg von A nach B: "
-             U"AA-AB-BB-"},
+             0},
         Fall{"TwoTriangles",
              Z({U"A", U"B", U"C", U"D", U"E", U"F"}),
              Z({U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"}),
@@ -108,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
              U"",
              {2, 2, 2, 2, 2, 2},
              {0, 0, 0, 1, 1, 1},
-             0,
-             U"Die Kanten zerfallen in 2 Teile."},
+             0},
         Fall{"OddAndApart",
              Z({U"A", U"B", U"C", U"D"}),
              Z({U"AB", U"CD"}),
@@ -117,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
              U"",
              {1, 1, 1, 1},
              {0, 1},
-             0,
-             U"Ungerader Grad: A, B, C, D. Die Kanten zerfallen in 2 Teile."},
+             0},
         Fall{"BiggestPieceComesLater",
              Z({U"A", U"B", U"C", U"D", U"E"}),
              Z({U"AB", U"CD", U"DE", U"EC", U"BA"}),
@@ -126,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
              U"",
              {2, 2, 2, 2, 2},
              {0, 1, 1, 1, 0},
-             1,
-             U"Die Kanten zerfallen in 2 Teile."},
+             1},
         Fall{"StarHasFourOddLetters",
              Z({U"A", U"B", U"C", U"D"}),
              Z({U"AB", U"AC", U"AD"}),
@@ -135,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
              U"",
              {3, 1, 1, 1},
              {0, 0, 0},
-             0,
-             U"Ungerader Grad: A, B, C, D."},
+             0},
         // Listed nodes keep the list order even when the edges name them the other way
         // round; unlisted letters follow in the order the edges first name them.
         Fall{"UnlistedLettersFollowInEdgeOrder",
@@ -146,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
              U"XY",
              {1, 2, 1, 2},
              {0, 0, 0},
-             0,
-             U"Ungerader Grad: B, X. Kein Eulerkreis, aber ein Eulerweg von B nach X: BY-YA-AX-"},
+             0},
         Fall{"DuplicateAndIsolatedNodes",
              Z({U"A", U"B", U"A", U"Z"}),
              Z({U"AB", U"BA"}),
@@ -155,26 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
              U"",
              {2, 2, 0},
              {0, 0},
-             0,
-             U"Alle Grade sind gerade, und alle Kanten hängen zusammen."},
-        Fall{"SpaceIsShownVisibly",
-             Z({U"A"}),
-             Z({U" A"}),
-             U"A ",
-             U" ",
-             {1, 1},
-             {0},
-             0,
-             U"Ungerader Grad: A, ␣. Kein Eulerkreis, aber ein Eulerweg von A nach ␣: A␣-"}));
-
-TEST(Kreistext, LengthAndStart) {
-    TWeg w;
-    EXPECT_EQ(Kreistext(w), U"Ohne Kanten ist der Eulerkreis leer.");
-    ASSERT_TRUE(SucheEulerkreis(Gelesen(Z({U"A"}), Z({U"AA"})), w));
-    EXPECT_EQ(Kreistext(w), U"Eulerkreis in 1 Schritt, Start und Ziel: A.");
-    ASSERT_TRUE(SucheEulerkreis(Gelesen(BeispielKnoten(), BeispielKanten()), w));
-    EXPECT_EQ(Kreistext(w), U"Eulerkreis in 10 Schritten, Start und Ziel: A.");
-}
+             0},
+        Fall{"SpaceIsShownVisibly", Z({U"A"}), Z({U" A"}), U"A ", U" ", {1, 1}, {0}, 0}));
 
 TEST(Sichtbar, InvisibleLettersGetASign) {
     EXPECT_EQ(Sichtbar(U'A'), U"A");

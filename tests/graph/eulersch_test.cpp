@@ -292,36 +292,5 @@ TEST(Eulersch, AGraphWithoutEdgesNeedsNothing) {
     }
 }
 
-// The two answers' sentences: one or more edges, none for the walk, edges in pieces.
-TEST(Eulersch, TheAnswersSentencesTable) {
-    struct Fall {
-        std::u32string_view beispiel;
-        std::u32string_view doppelt, ergaenzen;
-    };
-    const Fall faelle[] = {
-        {U"Die sieben Brücken von Königsberg",
-         U"Für einen Rundweg läufst du 2 Kanten zweimal ab (A–C, B–D), für einen Weg mit "
-         U"anderem Ende nur 1 (C–D).",
-         U"Mit 2 neuen Kanten (A–B, C–D) gibt es einen Eulerkreis, mit 1 neuen Kante (C–D) "
-         U"einen Eulerweg."},
-        {U"Das Haus vom Nikolaus",
-         U"Für einen Rundweg läufst du 1 Kante zweimal ab (A–B), für einen Weg mit anderem "
-         U"Ende keine.",
-         U"Mit 1 neuen Kante (A–B) gibt es einen Eulerkreis; einen Eulerweg gibt es schon."},
-        {U"Zwei getrennte Dreiecke",
-         U"Kein Weg läuft alle Kanten ab, denn sie bilden 2 Teile; „Ergänzen“ verbindet sie.",
-         U"Mit 2 neuen Kanten (A–D, D–A) gibt es einen Eulerkreis, mit 1 neuen Kante (A–D) "
-         U"einen Eulerweg."},
-    };
-    for (const Fall& f : faelle) {
-        const TGraph g = Beispiel(f.beispiel);
-        EXPECT_EQ(DoppeltGehenText(g, DoppeltGehen(g, Ziel::Eulerkreis),
-                                   DoppeltGehen(g, Ziel::Eulerweg), 2),
-                  f.doppelt);
-        EXPECT_EQ(ErgaenzenText(Ergaenzen(g, Ziel::Eulerkreis), Ergaenzen(g, Ziel::Eulerweg)),
-                  f.ergaenzen);
-    }
-}
-
 }  // namespace
 }  // namespace eulerkreis::testing

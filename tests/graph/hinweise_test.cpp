@@ -8,11 +8,18 @@
 #include "graph_test_support.h"
 
 namespace eulerkreis {
-// A failing case prints the warnings as the user would read them (non-ASCII as '?').
+// A failing case prints the warning's kind, list, lines and letters (non-ASCII as '?').
 static void PrintTo(const Hinweis& h, std::ostream* os) {
-    for (const char32_t c : Hinweistext(h)) {
+    *os << "{kind " << static_cast<int>(h.Art) << ", list " << static_cast<int>(h.InListe)
+        << ", lines";
+    for (const int z : h.Zeilen) {
+        *os << ' ' << z;
+    }
+    *os << ", letters ";
+    for (const char32_t c : h.Buchstaben) {
         *os << (c < 0x80 ? static_cast<char>(c) : '?');
     }
+    *os << '}';
 }
 }  // namespace eulerkreis
 
@@ -97,33 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {Umbruch, Liste::Kanten, {3}, {}},
                      {DoppelterKnoten, Liste::Knoten, {3}, {U'A'}}}}),
     NameDesFalls);
-
-TEST(Hinweistext, NamesTheListTheLinesAndTheLetters) {
-    struct Fall {
-        Hinweis hinweis;
-        std::u32string text;
-    };
-    const Fall faelle[] = {
-        {{Trennzeichen, Liste::Kanten, {1}, {}},
-         U"Warnung, Kante in Zeile 1: Das zweite Zeichen ist ein Leer- oder Trennzeichen und "
-         U"zählt als Knoten."},
-        {{Schreibweise, Liste::Kanten, {2, 7}, {U'a', U'b'}},
-         U"Warnung, Kanten in den Zeilen 2, 7: Nur in Groß- und Kleinschreibung anders als ein "
-         U"Knoten: a, b."},
-        {{NurInKanten, Liste::Kanten, {4}, {U'X', U' '}},
-         U"Warnung, Kante in Zeile 4: Nicht in der Liste der Knoten: X, ␣."},
-        {{Umbruch, Liste::Knoten, {3}, {}},
-         U"Warnung, Knoten in Zeile 3: Rest einer umbrochenen Zeile, zählt als eigener Knoten."},
-        {{Umbruch, Liste::Kanten, {5, 6}, {}},
-         U"Warnung, Kanten in den Zeilen 5, 6: Rest einer umbrochenen Zeile, zählt als eigene "
-         U"Kante."},
-        {{DoppelterKnoten, Liste::Knoten, {4}, {U'A'}},
-         U"Warnung, Knoten in Zeile 4: Schon weiter oben aufgeführt: A."},
-    };
-    for (const Fall& fall : faelle) {
-        EXPECT_EQ(Hinweistext(fall.hinweis), fall.text);
-    }
-}
 
 // Warnings never change the answer: a slip is read exactly as the reading rule says.
 TEST(FindeHinweise, TheSlipIsStillReadAsTyped) {

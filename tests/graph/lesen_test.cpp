@@ -77,7 +77,6 @@ struct Fehlerfall {
     Zeilen knoten;
     Zeilen kanten;
     LeseErgebnis erwartet;
-    std::u32string text;
 };
 
 class LiesGraphFehler : public ::testing::TestWithParam<Fehlerfall> {};
@@ -92,7 +91,6 @@ TEST_P(LiesGraphFehler, NamesTheLineAndLeavesTheGraphUntouched) {
     EXPECT_EQ(e.Fehler, fall.erwartet.Fehler);
     EXPECT_EQ(e.InListe, fall.erwartet.InListe);
     EXPECT_EQ(e.Zeile, fall.erwartet.Zeile);
-    EXPECT_EQ(Fehlertext(e), fall.text);
     EXPECT_EQ(Knotenbuchstaben(g), Knotenbuchstaben(vorher));
     EXPECT_EQ(Kantenpaare(g), Kantenpaare(vorher));
 }
@@ -104,51 +102,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Fehlerfall{"OneCharacterEdge",
                                  Z({U"A"}),
                                  Z({U"AB", U"", U"A"}),
-                                 {Lesefehler::NurEinKnoten, Liste::Kanten, 3},
-                                 U"Zeile 3: Kante mit nur einem Knoten."},
+                                 {Lesefehler::NurEinKnoten, Liste::Kanten, 3}},
                       Fehlerfall{"ElevenNodes",
                                  ElfKnoten,
                                  Z({U"AB"}),
-                                 {Lesefehler::ZuVieleKnoten, Liste::Knoten, 12},
-                                 U"Zeile 12: mehr als 10 Knoten."},
+                                 {Lesefehler::ZuVieleKnoten, Liste::Knoten, 12}},
                       Fehlerfall{"HundredAndOneEdges",
                                  Z({U"A"}),
                                  Zeilen(101, U"AB"),
-                                 {Lesefehler::ZuVieleKanten, Liste::Kanten, 101},
-                                 U"Zeile 101: mehr als 100 Kanten."},
+                                 {Lesefehler::ZuVieleKanten, Liste::Kanten, 101}},
                       Fehlerfall{"TabStartsNodeLine",
                                  Z({U"A", U"\tB"}),
                                  Z({}),
-                                 {Lesefehler::Steuerzeichen, Liste::Knoten, 2},
-                                 U"Zeile 2: unsichtbares Zeichen."},
+                                 {Lesefehler::Steuerzeichen, Liste::Knoten, 2}},
                       Fehlerfall{"NulAsSecondEndpoint",
                                  Z({U"A"}),
                                  Z({std::u32string_view(U"A\0", 2)}),
-                                 {Lesefehler::Steuerzeichen, Liste::Kanten, 1},
-                                 U"Zeile 1: unsichtbares Zeichen."},
+                                 {Lesefehler::Steuerzeichen, Liste::Kanten, 1}},
                       Fehlerfall{"LoneDeleteCharacter",
                                  Z({U"A"}),
                                  Z({U"AA", U"\x7f"}),
-                                 {Lesefehler::Steuerzeichen, Liste::Kanten, 2},
-                                 U"Zeile 2: unsichtbares Zeichen."},
+                                 {Lesefehler::Steuerzeichen, Liste::Kanten, 2}},
                       // A tab pushes the rest of its line onto the next line on screen, so a
                       // line with one is refused wherever the tab stands, in both lists.
                       Fehlerfall{"TabAfterNodeLetter",
                                  Z({U"A\t", U"B"}),
                                  Z({}),
-                                 {Lesefehler::Steuerzeichen, Liste::Knoten, 1},
-                                 U"Zeile 1: unsichtbares Zeichen."},
+                                 {Lesefehler::Steuerzeichen, Liste::Knoten, 1}},
                       Fehlerfall{"TabAfterEdgeLetters",
                                  Z({U"A"}),
                                  Z({U"AA", U"AB\t", U"CD"}),
-                                 {Lesefehler::Steuerzeichen, Liste::Kanten, 2},
-                                 U"Zeile 2: unsichtbares Zeichen."},
+                                 {Lesefehler::Steuerzeichen, Liste::Kanten, 2}},
                       // The node list is read first, so its error is the one reported.
                       Fehlerfall{"NodeErrorBeforeEdgeError",
                                  Z({U"\x85"}),
                                  Z({U"A"}),
-                                 {Lesefehler::Steuerzeichen, Liste::Knoten, 1},
-                                 U"Zeile 1: unsichtbares Zeichen."}),
+                                 {Lesefehler::Steuerzeichen, Liste::Knoten, 1}}),
     NameDesFalls);
 
 // Format characters show as nothing at all in a list, like control characters, so they are

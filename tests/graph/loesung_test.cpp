@@ -26,10 +26,6 @@ TGraph Beispiel(const std::u32string& titel) {
     return {};
 }
 
-bool BeginntMit(const std::u32string& text, const std::u32string& anfang) {
-    return text.starts_with(anfang);
-}
-
 // A walk in one stroke takes every edge once, each step from where the last one ended.
 void PruefeZug(const TGraph& g, const TWeg& w) {
     ASSERT_EQ(w.Anzahl, g.AnzKanten);
@@ -47,21 +43,20 @@ void PruefeZug(const TGraph& g, const TWeg& w) {
 TEST(Loesung, AnswersCountsAndWalksOfTheKnownFigures) {
     struct Fall {
         std::u32string titel;
-        std::u32string antwort;
+        Antwortart antwort;
         std::optional<Ganzzahl> anzahl;  // from the walk's start
     };
     // The house from a bottom corner: the 44 ways every child counts.
     for (const Fall& f :
-         {Fall{U"Das Haus vom Nikolaus", U"Ja, aber nur von A nach B", 44},
-          Fall{U"Ein Dreieck", U"Ja, und du kommst", 2},
-          Fall{U"Der Stern", U"Ja, und du kommst", 2},
-          Fall{U"Die sieben Brücken von Königsberg", U"Nein: 4 Knoten", {}},
-          Fall{U"Der geschlossene Briefumschlag", U"Nein: 4 Knoten", {}},
-          Fall{U"Zwei getrennte Dreiecke", U"Nein: Die Kanten zerfallen in 2", {}}}) {
+         {Fall{U"Das Haus vom Nikolaus", Antwortart::Weg, 44},
+          Fall{U"Ein Dreieck", Antwortart::Kreis, 2}, Fall{U"Der Stern", Antwortart::Kreis, 2},
+          Fall{U"Die sieben Brücken von Königsberg", Antwortart::Ungerade, {}},
+          Fall{U"Der geschlossene Briefumschlag", Antwortart::Ungerade, {}},
+          Fall{U"Zwei getrennte Dreiecke", Antwortart::Teile, {}}}) {
         SCOPED_TRACE(std::string(f.titel.begin(), f.titel.end()));
         const TGraph g = Beispiel(f.titel);
         const Loesung l = Loese(g);
-        EXPECT_TRUE(BeginntMit(l.Antwort, f.antwort));
+        EXPECT_EQ(l.Antwort, f.antwort);
         EXPECT_EQ(l.Anzahl, f.anzahl);
         if (f.anzahl) {
             PruefeZug(g, l.Weg);
@@ -69,7 +64,8 @@ TEST(Loesung, AnswersCountsAndWalksOfTheKnownFigures) {
             EXPECT_EQ(l.Weg.Anzahl, 0);
         }
     }
-    EXPECT_EQ(Loese(Beispiel(U"Das Haus vom Nikolaus")).Grade, U"Grade: A 3, B 3, C 4, D 4, E 2.");
+    const Loesung haus = Loese(Beispiel(U"Das Haus vom Nikolaus"));
+    EXPECT_EQ(haus.Befund.UngeradeBuchstaben(), (std::vector<Buchstabe>{U'A', U'B'}));
 }
 
 TEST(Loesung, ACountTooLongForTheSearchIsLeftOut) {

@@ -175,41 +175,5 @@ TEST(Wegzahl, ParallelEdgesAndLoopsCountedExactly) {
     }
 }
 
-TEST(Wegzahl, NumbersInSentencesTable) {
-    Ganzzahl hundertFakultaet;
-    mpz_fac_ui(hundertFakultaet.get_mpz_t(), 100);
-    const Zahlschrift englisch{U",", U"."};
-    struct Fall {
-        Ganzzahl zahl;
-        const Zahlschrift* schrift;
-        std::u32string_view text;
-    };
-    const Fall faelle[] = {
-        {4096, nullptr, U"4096"},
-        {9999, nullptr, U"9999"},
-        {10000, nullptr, U"10.000"},
-        {36288000, nullptr, U"36.288.000"},
-        {36288000, &englisch, U"36,288,000"},
-        {Ganzzahl("999999999999999"), nullptr, U"999.999.999.999.999"},
-        {Ganzzahl("1349999999999999"), nullptr, U"1.349.999.999.999.999 (etwa 1,3 · 10^15)"},
-        {Ganzzahl("9960000000000000"), &englisch, U"9,960,000,000,000,000 (etwa 1.0 · 10^16)"},
-    };
-    for (const Fall& f : faelle) {
-        EXPECT_EQ(f.schrift ? Zahlwort(f.zahl, *f.schrift) : Zahlwort(f.zahl), f.text);
-    }
-    const std::u32string fakultaet = Zahlwort(hundertFakultaet);
-    EXPECT_EQ(fakultaet.substr(0, 8), U"93.326.2");
-    EXPECT_EQ(fakultaet.size(), 158 + 52 + std::u32string_view(U" (etwa 9,3 · 10^157)").size());
-    EXPECT_TRUE(fakultaet.ends_with(U".000 (etwa 9,3 · 10^157)"));
-
-    const Wegzahl vieleWege{Ganzzahl("36288000"), true};
-    EXPECT_EQ(Wegzahltext(U'D', 0, vieleWege), U"36.288.000 Wege ab D");
-    EXPECT_EQ(Wegzahltext(U'D', 17, vieleWege, englisch), U"Weg 17 von 36,288,000 ab D");
-    EXPECT_EQ(Wegzahltext(U'A', 0, {1, true}), U"1 Weg ab A");
-    EXPECT_EQ(Wegzahltext(U'A', 0, {40000, false}), U"Mehr als 40.000 Wege ab A");
-    EXPECT_EQ(Wegfundtext(12345, vieleWege, 1, true),
-              U"Das war Weg 12.345 von 36.288.000. Das ist dein erster Weg.");
-}
-
 }  // namespace
 }  // namespace eulerkreis::testing

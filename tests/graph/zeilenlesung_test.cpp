@@ -49,7 +49,7 @@ void LiestWieDieTabelle(const Zeilenlesung& fall, const Zeilen& kanten) {
     TGraph g;
     const LeseErgebnis e =
         LiesGraph(ZeilenZumLesen(InZeilen(ZeilenKnoten)), ZeilenZumLesen(kanten), g);
-    EXPECT_EQ(e.Fehler, fall.fehler) << Utf8(Fehlertext(e));
+    EXPECT_EQ(e.Fehler, fall.fehler) << "line " << e.Zeile;
     if (!e.Ok()) {
         EXPECT_EQ(e.InListe, Liste::Kanten);
         EXPECT_EQ(e.Zeile, fall.zeile);

@@ -2,7 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The widened window's picture and view: the context menus and their keys, copying the
 // picture, zoom, the bar, a modal dialog over playback, print, worksheet and export.
+#include <QPrinter>
+#include <QProcess>
+
 #include "tests/ui/werkbankprobe.h"
+#include "zeichnung/malen/malen.h"
+#include "zeichnung/widgets/arbeitsblatt.h"
 
 class BildTest : public Werkbankprobe {
     Q_OBJECT
@@ -83,39 +88,84 @@ private Q_SLOTS:
         QVERIFY(QGuiApplication::clipboard()->image().isNull());
     }
 
-    // F11 shows the widened window full screen, and again as it was.
-    // Ctrl+Plus makes the drawing, its text line and its bar larger, the form keeps its
-    // 8 points; Ctrl+Minus and Ctrl+0 go back. Nothing of it acts at the designed size.
-    void ctrlPlusZoomsTheDrawingTextLineAndBarButNotTheForm() {
-        // A projector's window: room enough that the larger bar leaves the drawing its size.
-        form_->resize(1000, 700);
-        QTest::qWait(50);
+    // Ctrl+Plus grows the whole widened window for a projector: the form's lists, buttons
+    // and output, the drawing, its text line and its bar, so the drawing keeps its share of
+    // the window and the graph grows. Ctrl+Minus and Ctrl+0 go back. At the designed size
+    // (F9) the form is as designed; widened again, the zoom is back. Nothing of it acts at
+    // the designed size.
+    void ctrlPlusGrowsTheWholeWidenedWindowAndTheDrawingKeepsItsShare() {
+        // Small enough that the grown window fits any test screen (offscreen: 800 × 600).
+        form_->resize(480, 300);
+        QTRY_COMPARE(form_->width(), 480);
+        QVERIFY(z_->isVisible());
+        std::vector<std::pair<QWidget*, QRect>> entworfen;
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 form_->M_Knoten, form_->Label1, form_->Label2, form_->M_Kanten, form_->B_SucheWeg,
+                 form_->T_Ausgabe, form_->Button1}) {
+            entworfen.emplace_back(w, w->geometry());
+            QCOMPARE(w->font().pointSize(), 8);
+        }
         auto* leiste = form_->findChild<QWidget*>(QStringLiteral("Ablaufleiste"));
         auto* textzeile = z_->findChild<QLabel*>(QStringLiteral("Textzeile"));
         QVERIFY(leiste && textzeile);
+        const auto anteil = [this] {
+            return double(z_->width()) * z_->height() / (double(form_->width()) * form_->height());
+        };
+        const double anteilVorher = anteil();
+        const double hoeheVorher = double(z_->height()) / form_->height();
+        const double breiteVorher = double(z_->width()) / form_->width();
+        const QSize fenster = form_->size();
         const double radius = z_->Szene().Lage().Radius;
-        const double strich = z_->Szene().Lage().Strich;
         const qreal punkte = textzeile->font().pointSizeF();
-        const qreal leistenpunkte = leiste->font().pointSizeF();
         z_->setFocus();
-        Taste(z_, Qt::Key_Plus, Qt::ControlModifier);
-        Taste(form_->M_Knoten, Qt::Key_Plus, Qt::ControlModifier);  // window-wide
+        for (int i = 0; i < 2; ++i) {
+            Taste(i == 1 ? static_cast<QWidget*>(form_->M_Knoten) : z_, Qt::Key_Plus,
+                  Qt::ControlModifier);  // window-wide
+        }
         QCOMPARE(z_->Zoom(), 1.5);
-        QVERIFY(z_->Szene().Lage().Strich > 1.3 * strich);  // the text line took a little room
-        QVERIFY(z_->Szene().Lage().Radius >= radius);
+        QTRY_COMPARE(form_->width(), qRound(fenster.width() * 1.5));
+        QTRY_COMPARE(form_->height(), qRound(fenster.height() * 1.5));
+        QCOMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.5);
+        QCOMPARE(form_->Button1->font().pointSizeF(), 8 * 1.5);
+        QCOMPARE(form_->T_Ausgabe->font().pointSizeF(), 8 * 1.5);
+        QCOMPARE(form_->M_Kanten->width(), qRound(entworfen[3].second.width() * 1.5));
         QCOMPARE(textzeile->font().pointSizeF(), 1.5 * punkte);
-        QCOMPARE(leiste->font().pointSizeF(), 1.5 * leistenpunkte);
-        QCOMPARE(form_->Button1->font().pointSize(), 8);
-        QCOMPARE(form_->M_Knoten->font().pointSize(), 8);
+        QTRY_VERIFY2(std::abs(anteil() / anteilVorher - 1) < 0.03,
+                     qPrintable(QStringLiteral("%1 %2 %3x%4")
+                                    .arg(anteil())
+                                    .arg(anteilVorher)
+                                    .arg(z_->width())
+                                    .arg(z_->height())));
+        QVERIFY(std::abs(z_->width() / double(form_->width()) / breiteVorher - 1) < 0.01);
+        QVERIFY(std::abs(z_->height() / double(form_->height()) / hoeheVorher - 1) < 0.02);
+        QVERIFY(z_->Szene().Lage().Radius > 1.4 * radius);
         QVERIFY(leiste->geometry().bottom() < form_->height());
+        QVERIFY(form_->Button1->geometry().right() < z_->geometry().left());
+
+        // F9: the designed form, exactly; F9 again: the zoom is back.
+        form_->Ansichtsbefehle->AktionZeichnungZeigen->trigger();
+        QTRY_VERIFY(!z_->isVisible());
+        for (const auto& [w, rahmen] : entworfen) {
+            QCOMPARE(w->geometry(), rahmen);
+            QCOMPARE(w->font().pointSizeF(), 8.0);
+        }
+        QCOMPARE(z_->Zoom(), 1.5);
+        form_->Ansichtsbefehle->AktionZeichnungZeigen->trigger();
+        QTRY_VERIFY(z_->isVisible());
+        QTRY_COMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.5);
+
         Taste(z_, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(z_->Zoom(), 1.25);
+        QTRY_COMPARE(form_->M_Knoten->font().pointSizeF(), 8 * 1.25);
         Taste(z_, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(z_->Zoom(), 1.0);
-        QCOMPARE(z_->Szene().Lage().Radius, radius);
+        QTRY_COMPARE(form_->M_Knoten->font().pointSize(), 8);
+        for (const auto& [w, rahmen] : entworfen) {
+            QCOMPARE(w->geometry(), rahmen);  // widened at zoom 1: the form as designed
+        }
         QCOMPARE(textzeile->font().pointSizeF(), punkte);
         form_->resize(300, form_->height());  // narrower than the drawing needs
-        QVERIFY(!z_->isVisible());
+        QTRY_VERIFY(!z_->isVisible());
         Taste(form_->M_Knoten, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(z_->Zoom(), 1.0);
     }
@@ -245,6 +295,122 @@ private Q_SLOTS:
         QCOMPARE(vorgeschlagen(png), ordner_->filePath(QStringLiteral("haus.png")));
         QCOMPARE(vorgeschlagen(eulerkreis::ui::texte::SvgExport()),
                  ordner_->filePath(QStringLiteral("haus.svg")));
+    }
+
+    // The house keeps its proportions: the positions' width per height (0.6 / 0.8) on the
+    // wide canvas and in a PNG export alike; no bungalow.
+    void theHouseKeepsItsProportionsOnScreenAndInAnExport() {
+        form_->Dateibefehle->LadeBeispiel(1);  // das Haus vom Nikolaus
+        z_->Szene().FolgeSofort();
+        QTRY_COMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
+        QVERIFY(z_->width() > 1.3 * z_->height());  // a wide canvas
+        const auto format = [](const std::vector<QPointF>& p) {
+            double l = 1e9, r = -1e9, o = 1e9, u = -1e9;
+            for (const QPointF q : p) {
+                l = std::min(l, q.x());
+                r = std::max(r, q.x());
+                o = std::min(o, q.y());
+                u = std::max(u, q.y());
+            }
+            return (r - l) / (u - o);
+        };
+        std::vector<QPointF> amSchirm;
+        for (const auto& k : z_->Szene().Lage().Knoten) {
+            amSchirm.push_back(k.Mitte);
+        }
+        QVERIFY2(std::abs(format(amSchirm) - 0.75) < 0.01,
+                 qPrintable(QString::number(format(amSchirm))));
+        // In the export: the node discs' centres found by their fill colour.
+        const QImage bild = eulerkreis::zeichnung::AlsBild(*z_, 1);
+        const QColor fuellung = eulerkreis::zeichnung::Farben::Papier().Fuellung;
+        std::vector<QPointF> gefuellt;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (std::abs(c.red() - fuellung.red()) + std::abs(c.green() - fuellung.green()) +
+                        std::abs(c.blue() - fuellung.blue()) <
+                    12) {
+                    gefuellt.push_back(QPointF(x, y));
+                }
+            }
+        }
+        QVERIFY(gefuellt.size() > 100);
+        // The discs' outer box: the centres' box grown by one diameter each way.
+        const double durchmesser = 2 * z_->Szene().LageIn(QRectF(QPointF(), bild.size())).Radius;
+        const double b = format(gefuellt);
+        QVERIFY(b > 0);
+        double l = 1e9, r = -1e9, o = 1e9, u = -1e9;
+        for (const QPointF q : gefuellt) {
+            l = std::min(l, q.x());
+            r = std::max(r, q.x());
+            o = std::min(o, q.y());
+            u = std::max(u, q.y());
+        }
+        const double export_ = (r - l - durchmesser * 0.9) / (u - o - durchmesser * 0.9);
+        QVERIFY2(std::abs(export_ - 0.75) < 0.06, qPrintable(QString::number(export_)));
+    }
+
+    // Ctrl+P's page, printed to a PDF: the example's name as its title, the graph as large as
+    // the printable area allows (at least 80 % of its width or height), the answer below.
+    void thePrintedPageHasATitleAndAGraphThatFillsIt() {
+        form_->Dateibefehle->LadeBeispiel(1);
+        z_->Szene().FolgeSofort();
+        QTRY_COMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
+        form_->Button1->click();
+        const QString pdf = ordner_->filePath(QStringLiteral("druck.pdf"));
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        const eulerkreis::zeichnung::Druckseite plan = form_->Bildbefehle->DruckeAuf(drucker);
+        const QSizeF druckbar = drucker.pageLayout().paintRectPoints().size();
+        QVERIFY2(plan.Graph.width() >= 0.8 * druckbar.width() ||
+                     plan.Graph.height() >= 0.8 * druckbar.height(),
+                 qPrintable(QStringLiteral("%1x%2 of %3x%4")
+                                .arg(plan.Graph.width())
+                                .arg(plan.Graph.height())
+                                .arg(druckbar.width())
+                                .arg(druckbar.height())));
+        QVERIFY(plan.Titel.bottom() <= plan.Graph.top() && plan.Graph.bottom() <= plan.Text.top());
+        QVERIFY(plan.Text.bottom() <= druckbar.height() + 1);
+        // The graph in its own proportions: the house is higher than wide.
+        QVERIFY(plan.Graph.height() > plan.Graph.width());
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString gelesen = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(gelesen.startsWith(QStringLiteral("Das Haus vom Nikolaus")), qPrintable(gelesen));
+        QVERIFY(gelesen.contains(QStringLiteral("Eulerkreis")));
+
+        // What is drawn reaches across the plan's box: rendered, its ink spans the box.
+        const QString bildname = ordner_->filePath(QStringLiteral("seite"));
+        QProcess ppm;
+        ppm.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, bildname});
+        QVERIFY(ppm.waitForFinished(20000));
+        const QImage seite(bildname + QStringLiteral(".png"));
+        QVERIFY(!seite.isNull());
+        const QRectF rand = drucker.pageLayout().paintRectPoints();  // in points, 36 dpi: half
+        const QRect box =
+            QRectF(plan.Graph.translated(rand.topLeft()).topLeft() / 2, plan.Graph.size() / 2)
+                .toRect();
+        int links = box.right(), rechts = box.left(), oben = box.bottom(), unten = box.top();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (qGray(seite.pixel(x, y)) < 200) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+            }
+        }
+        QVERIFY2(unten - oben >= 0.9 * box.height(), qPrintable(QString::number(unten - oben)));
+        QVERIFY2(unten - oben >= 0.8 * druckbar.height() / 2 ||
+                     rechts - links >= 0.8 * druckbar.width() / 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(rechts - links).arg(unten - oben)));
     }
 
     // Every picture is for paper: the graph on white, no strip, no frame, 16 cm wide, lines

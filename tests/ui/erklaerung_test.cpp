@@ -23,8 +23,9 @@
 #include <QtTest>
 
 #include "dokument/zeilen.h"
+#include "sprache/befund.h"
+#include "sprache/sprache.h"
 #include "tests/ui/fensterprobe.h"
-#include "ui/uebersetzung.h"
 
 using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;
@@ -143,7 +144,8 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        uebersetzt_ = eulerkreis::ui::LadeDeutscheUebersetzung(*QCoreApplication::instance());
+        // German with Qt's own German catalogue, as every application here starts.
+        uebersetzt_ = eulerkreis::sprache::Installiere(eulerkreis::sprache::Sprache::Deutsch);
         QAccessible::installUpdateHandler(MerkeMeldung);
         QAccessible::setActive(true);
     }
@@ -488,9 +490,10 @@ private Q_SLOTS:
         QCOMPARE(liste->toPlainText(), vorher);
         QCOMPARE(liste->document()->availableUndoSteps(), rueckgaengig);
         QCOMPARE(Ausgabe(), QStringLiteral("Nicht eingefügt: zu groß für die Liste."));
+        // From five digits on the number is grouped as German writes it.
         QCOMPARE(Tooltip(), Ausgabe() + u'\n' +
-                                QStringLiteral("Eine Liste nimmt höchstens 65536 Zeichen auf, eine "
-                                               "Zeile höchstens 4096."));
+                                QStringLiteral("Eine Liste nimmt höchstens 65.536 Zeichen auf, "
+                                               "eine Zeile höchstens 4096."));
         QVERIFY(QFontMetrics(form_->T_Ausgabe->font()).horizontalAdvance(Ausgabe()) <=
                 PlatzImFeld());
     }
@@ -521,8 +524,7 @@ private Q_SLOTS:
         for (Lesefehler fehler : {Lesefehler::Steuerzeichen, Lesefehler::NurEinKnoten,
                                   Lesefehler::ZuVieleKnoten, Lesefehler::ZuVieleKanten}) {
             for (Liste liste : {Liste::Knoten, Liste::Kanten}) {
-                const QString satz =
-                    QString::fromStdU32String(eulerkreis::Fehlertext({fehler, liste, 101}));
+                const QString satz = eulerkreis::sprache::Fehlertext({fehler, liste, 101});
                 const int breite = QFontMetrics(form_->T_Ausgabe->font()).horizontalAdvance(satz);
                 QVERIFY2(breite <= PlatzImFeld(),
                          qPrintable(satz + u' ' + QString::number(breite)));

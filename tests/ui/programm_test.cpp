@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// The window as a desktop program: the command line, the standard commands at the designed
-// size (close, quit, help, about, showing the drawing), the form's own context menu, where
-// the file dialogs start, and the file type of a graph with the drops it lets in.
+// The window as a desktop program: the command line (in the desktop's language), the
+// standard commands at the designed size (close, quit, help, about, showing the drawing),
+// the form's own context menu, where the file dialogs start, and the file type of a graph
+// with the drops it lets in.
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,6 +39,23 @@ namespace {
 
 const QByteArray kHaus = "[Knoten]\nA\nB\nC\nD\nE\n[Kanten]\nAB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\n";
 const QString kHausKanten = QStringLiteral("AB\nBC\nCD\nDA\nAC\nBD\nCE\nDE\n");
+
+// What --help has always said in German, letter for letter.
+const QString kAufruf = QStringLiteral(
+    "Aufruf: eulerkreis [DATEI]\n"
+    "Prüft, ob ein kleiner Graph einen Eulerkreis hat, und findet ihn.\n"
+    "\n"
+    "Mit einer DATEI (ein Graph im Format .euler) öffnet sich das Fenster mit dieser\n"
+    "Datei und zeigt die Zeichnung. Ohne DATEI zeigt es den Beispielgraphen.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help     zeigt diese Hilfe und endet\n"
+    "  -v, --version  zeigt die Version und endet\n"
+    "\n"
+    "Dazu nimmt das Programm Qts eigene Optionen, etwa -platform offscreen.\n");
+const QString kUsage = QStringLiteral(
+    "Usage: eulerkreis [FILE]\n"
+    "Checks whether a small graph has an Euler circuit, and finds it.\n");
 
 // Runs `tun` and answers the modal dialog it opens with `antwort`; false when none opened.
 template <typename Dialog>
@@ -186,6 +205,71 @@ private Q_SLOTS:
             QVERIFY(gelesen.Meldung.startsWith(QStringLiteral("eulerkreis: ")));
             QCOMPARE(gelesen.Meldung.count(u'\n'), 1);
             QVERIFY(gelesen.Meldung.endsWith(u'\n'));
+        }
+    }
+
+    // The program itself, started as from a desktop's terminal without a display: --help
+    // and a refusal speak the language the desktop's variables ask for first.
+    void theCommandLineSpeaksTheDesktopsLanguage_data() {
+        QTest::addColumn<QStringList>("umgebung");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("gesagt");  // the start of stdout, or of stderr on a refusal
+        const QString hilfe = QStringLiteral("--help"), falsch = QStringLiteral("--gibts");
+        const QString englisch = QStringLiteral("LANG=en_US.UTF-8");
+        const QString deutsch = QStringLiteral("LANG=de_DE.UTF-8");
+        QTest::newRow("English desktop")
+            << QStringList{englisch, QStringLiteral("LANGUAGE=")} << hilfe << 0 << kUsage;
+        QTest::newRow("English desktop, refused")
+            << QStringList{englisch} << falsch << 2
+            << QStringLiteral("eulerkreis: There is no option “--gibts”.");
+        QTest::newRow("German desktop") << QStringList{deutsch} << hilfe << 0 << kAufruf;
+        QTest::newRow("German desktop, refused")
+            << QStringList{deutsch} << falsch << 2
+            << QStringLiteral("eulerkreis: Die Option „--gibts“ gibt es nicht.");
+        QTest::newRow("Austrian desktop")
+            << QStringList{QStringLiteral("LANG=de_AT.UTF-8")} << hilfe << 0 << kAufruf;
+        QTest::newRow("another language is English")
+            << QStringList{QStringLiteral("LANG=fr_FR.UTF-8")} << hilfe << 0 << kUsage;
+        QTest::newRow("C locale is English")
+            << QStringList{QStringLiteral("LANG=C")} << hilfe << 0 << kUsage;
+        QTest::newRow("LANGUAGE first, its first with a catalogue")
+            << QStringList{englisch, QStringLiteral("LANGUAGE=fr:de:en")} << hilfe << 0 << kAufruf;
+        QTest::newRow("LC_ALL before LANG")
+            << QStringList{englisch, QStringLiteral("LC_ALL=de_DE.UTF-8")} << hilfe << 0 << kAufruf;
+        QTest::newRow("LC_MESSAGES before LANG")
+            << QStringList{deutsch, QStringLiteral("LC_MESSAGES=en_US.UTF-8")} << hilfe << 0
+            << kUsage;
+    }
+    void theCommandLineSpeaksTheDesktopsLanguage() {
+        QFETCH(QStringList, umgebung);
+        QFETCH(QString, argument);
+        QFETCH(int, code);
+        QFETCH(QString, gesagt);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        // A platform that does not exist: a window would abort the program.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine"));
+        for (const QString& variable : umgebung) {
+            env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        }
+        QProcess programm;
+        programm.setProcessEnvironment(env);
+        programm.start(QStringLiteral(EULERKREIS_PROGRAMM), {argument});
+        QVERIFY(programm.waitForFinished(10000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), code);
+        const QString aus = QString::fromUtf8(programm.readAllStandardOutput());
+        const QString fehler = QString::fromUtf8(programm.readAllStandardError());
+        if (code == 0) {
+            QVERIFY2(aus.startsWith(gesagt), qPrintable(aus));
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        } else {
+            QVERIFY2(fehler.startsWith(gesagt), qPrintable(fehler));
+            QVERIFY(aus.isEmpty());
         }
     }
 

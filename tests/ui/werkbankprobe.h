@@ -88,9 +88,9 @@ protected:
         return i < 0 ? QPoint() : z_->Szene().Lage().Knoten[i].Mitte.toPoint();
     }
     QPoint AufKante(int k) const { return z_->Szene().Lage().Kanten[k].PunktBei(0.5).toPoint(); }
-    // A point of the room that no node, edge or label covers.
+    // A point of the places' square that no node, edge or label covers.
     QPoint Frei() const {
-        const QRectF raum = z_->Szene().Lage().Raum;
+        const QRectF raum = z_->Szene().Lage().Feld;
         return QPointF(raum.left() + 4, raum.bottom() - 4).toPoint();
     }
 

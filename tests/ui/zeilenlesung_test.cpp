@@ -17,6 +17,7 @@
 #include "dokument/zeilen.h"
 #include "graph/texte.h"
 #include "graph/zeilentext.h"
+#include "sprache/befund.h"
 #include "tests/ui/fensterprobe.h"
 #include "tests/zeilenlesungen.h"
 
@@ -105,7 +106,7 @@ private:
         z_->Szene().FolgeSofort();
         if (fall.fehler != eulerkreis::Lesefehler::Keiner) {
             const eulerkreis::LeseErgebnis e{fall.fehler, eulerkreis::Liste::Kanten, fall.zeile};
-            QCOMPARE(ausgabe, eulerkreis::dokument::AlsZeichenkette(eulerkreis::Fehlertext(e)));
+            QCOMPARE(ausgabe, eulerkreis::sprache::Fehlertext(e));
             return;
         }
         QVERIFY2(!ausgabe.startsWith(QStringLiteral("Zeile ")), qPrintable(ausgabe));

@@ -171,3 +171,37 @@ TEST(Arbeitsblatt, TheSolutionShowsTheDegreesAndTheWalk) {
 
 }  // namespace
 }  // namespace eulerkreis::testing
+
+namespace eulerkreis::testing {
+namespace {
+
+// The printed page's plan: the graph as large as the room between title and text allows,
+// in its own proportions, centred across; title above, text right below; no title and no
+// text leave the graph the whole page.
+TEST(Druckseite, TheGraphTakesWhatTheTitleAndTheTextLeave) {
+    struct Fall {
+        double titel, text, format;
+        bool volleBreite;
+    };
+    const QSizeF seite(480, 700);
+    for (const Fall f : {Fall{30, 80, 0.75, false}, Fall{30, 80, 2.0, true},
+                         Fall{0, 0, 480.0 / 700, true}, Fall{30, 0, 1.0, true}}) {
+        const zeichnung::Druckseite plan =
+            zeichnung::PlaneDruckseite(seite, f.titel, f.text, f.format);
+        EXPECT_NEAR(plan.Graph.width() / plan.Graph.height(), f.format, 1e-9);
+        EXPECT_NEAR(plan.Graph.center().x(), seite.width() / 2, 1e-9);
+        EXPECT_GE(plan.Graph.top(), plan.Titel.bottom());
+        EXPECT_GE(plan.Text.top(), plan.Graph.bottom());
+        EXPECT_LE(plan.Text.bottom(), seite.height() + 1e-9);
+        EXPECT_NEAR(plan.Text.height(), f.text, 1e-9);
+        if (f.volleBreite) {
+            EXPECT_NEAR(plan.Graph.width(), seite.width(), 1e-9) << f.format;
+        } else {
+            // Taller than the room's shape: it fills the room's height exactly.
+            EXPECT_NEAR(plan.Text.bottom(), seite.height(), 1e-9) << f.format;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace eulerkreis::testing

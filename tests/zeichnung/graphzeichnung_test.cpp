@@ -14,6 +14,7 @@
 #include <QVariantAnimation>
 
 #include "paletten.h"
+#include "sprache/befund.h"
 #include "zeichnung/geometrie/leinwand.h"
 #include "zeichnung/geometrie/treffer.h"
 #include "zeichnung/malen/kontrast.h"
@@ -86,7 +87,7 @@ class Unlesbar : public Zeichnung, public ::testing::WithParamInterface<Lesefall
 TEST_P(Unlesbar, ListsThatCannotBeReadShowTheReadingError) {
     const Lesefall& fall = GetParam();
     TGraph g;
-    const QString fehler = AlsText(Fehlertext(LiesGraph(fall.knoten, fall.kanten, g)));
+    const QString fehler = sprache::Fehlertext(LiesGraph(fall.knoten, fall.kanten, g));
     ASSERT_FALSE(fehler.isEmpty());
     Zeige(BeispielKnoten(), BeispielKanten());
     Zeige(fall.knoten, fall.kanten);

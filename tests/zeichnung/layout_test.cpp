@@ -131,6 +131,32 @@ TEST(Layout, AFixedLetterKeepsItsPlaceAndItsEdgesFollow) {
     }
 }
 
+// Places keep their proportions on a canvas of any shape: one scale across and down, the
+// square of places centred in the room. The house (0.6 wide, 0.8 high) is no bungalow on a
+// wide canvas and no tower on a tall one.
+TEST(Layout, PlacesKeepTheirProportionsOnEveryCanvas) {
+    const auto eingabe = Eingabe({U"A", U"B", U"C", U"D", U"E"},
+                                 {U"AB", U"BC", U"CD", U"DA", U"AC", U"BD", U"CE", U"DE"});
+    const zeichnung::FesteOrte haus = {QPointF(0.2, 0.9), QPointF(0.8, 0.9), QPointF(0.8, 0.45),
+                                       QPointF(0.2, 0.45), QPointF(0.5, 0.1)};
+    for (const QRectF leinwand :
+         {QRectF(0, 0, 600, 245), QRectF(0, 0, 245, 600), QRectF(10, 20, 400, 400)}) {
+        const Zeichnungslage z =
+            zeichnung::LegeZeichnung(eingabe.Knoten, eingabe.Kanten, leinwand, haus);
+        QRectF box(z.Knoten[0].Mitte, z.Knoten[0].Mitte);
+        for (const auto& k : z.Knoten) {
+            box.setLeft(std::min(box.left(), k.Mitte.x()));
+            box.setRight(std::max(box.right(), k.Mitte.x()));
+            box.setTop(std::min(box.top(), k.Mitte.y()));
+            box.setBottom(std::max(box.bottom(), k.Mitte.y()));
+        }
+        EXPECT_NEAR(box.width() / box.height(), 0.6 / 0.8, 1e-9) << leinwand.width();
+        EXPECT_NEAR(box.center().x(), z.Raum.center().x(), 1e-9);
+        EXPECT_NEAR(z.Feld.width(), std::min(z.Raum.width(), z.Raum.height()), 1e-9);
+        EXPECT_NEAR(Abstand(z.ImRaum(z.Knoten[4].Mitte), QPointF(0.5, 0.1)), 0, 1e-9);
+    }
+}
+
 TEST(Layout, ParallelEdgesGetDistinctArcs) {
     const auto eingabe = Eingabe(Z({U"A", U"B"}), Z({U"AB", U"BA", U"AB", U"BA"}));
     const Zeichnungslage z = Gelegt(eingabe, QRectF(0, 0, 400, 300));

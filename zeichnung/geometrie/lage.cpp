@@ -236,6 +236,11 @@ Zeichnungslage LegeZeichnung(std::span<const KnotenEingabe> knoten,
     z.Schrift = 0.95 * z.Radius;
     z.Kleinschrift = zoom * std::max(0.58 * ungezoomt, std::min(0.9 * ungezoomt, 8.0));
     z.Strich = zoom * std::clamp(0.085 * ungezoomt, 0.75, 2.4);
+    // The places' square: one scale across and down. Zoomed, it draws in by what the nodes
+    // grew (their rings and marks too), so that nodes placed near the edge stay in the room.
+    const double einzug = std::min(1.5 * std::max(0.0, z.Radius - ungezoomt), seite / 4);
+    z.Feld = QRectF(z.Raum.center() - QPointF(seite, seite) / 2, QSizeF(seite, seite))
+                 .adjusted(einzug, einzug, -einzug, -einzug);
     const Kreisbahn kreis{z.Raum.center(), n > 1 ? seite / 2 - Aussenrand * z.Radius : 0};
     z.Knoten = LegeKnoten(knoten, kreis, z, festeLagen);
     LegeKanten(kanten, kreis, z);

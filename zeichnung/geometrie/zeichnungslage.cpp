@@ -5,13 +5,14 @@
 namespace eulerkreis::zeichnung {
 
 QPointF Zeichnungslage::AufLeinwand(QPointF imRaum) const {
-    return Raum.topLeft() + QPointF(imRaum.x() * Raum.width(), imRaum.y() * Raum.height());
+    const QRectF& f = Feld.isEmpty() ? Raum : Feld;
+    return f.topLeft() + QPointF(imRaum.x() * f.width(), imRaum.y() * f.height());
 }
 
 QPointF Zeichnungslage::ImRaum(QPointF aufLeinwand) const {
-    const QPointF p = aufLeinwand - Raum.topLeft();
-    return {Raum.width() > 0 ? p.x() / Raum.width() : 0.5,
-            Raum.height() > 0 ? p.y() / Raum.height() : 0.5};
+    const QRectF& f = Feld.isEmpty() ? Raum : Feld;
+    const QPointF p = aufLeinwand - f.topLeft();
+    return {f.width() > 0 ? p.x() / f.width() : 0.5, f.height() > 0 ? p.y() / f.height() : 0.5};
 }
 
 }  // namespace eulerkreis::zeichnung

@@ -68,7 +68,11 @@ struct Kantenlage {
 };
 
 struct Zeichnungslage {
-    QRectF Raum;            // the part of the canvas that nodes, loops and marks stay inside
+    QRectF Raum;  // the part of the canvas that nodes, loops and marks stay inside
+    // The square in the middle of the room that positions in units of the room span: one
+    // scale across and down, so a figure keeps its proportions on a canvas of any shape.
+    // Empty: the whole room.
+    QRectF Feld;
     double Radius{};        // of every node circle
     double Schrift{};       // pixel size of the node letters
     double Kleinschrift{};  // pixel size of step numbers and degrees
@@ -76,8 +80,8 @@ struct Zeichnungslage {
     std::vector<Knotenlage> Knoten;
     std::vector<Kantenlage> Kanten;  // in the order of the input edges
 
-    // A point given in units of the room (0..1 across each side) on the canvas, and back;
-    // positions kept this way survive resizing.
+    // A point given in units of the room (0..1 across each side of Feld) on the canvas, and
+    // back; positions kept this way survive resizing and keep their proportions.
     [[nodiscard]] QPointF AufLeinwand(QPointF imRaum) const;
     [[nodiscard]] QPointF ImRaum(QPointF aufLeinwand) const;
 };

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "zeichnung/szene/antworten.h"
 
-#include "graph/texte.h"
+#include "sprache/befund.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -29,23 +29,24 @@ std::optional<QString> Antworten::Zeige(Art art, const Lesung& lesung, Anzeige& 
     anzeige.Zweimal.clear();
     anzeige.Neu.clear();
     vorgeschlagen_.clear();
-    std::u32string satz;
+    QString satz;
     if (art == Art::DoppeltGehen) {
         const Doppelkanten& kreis = lesung.DoppeltGegangen(Ziel::Eulerkreis);
-        satz = DoppeltGehenText(g, kreis, lesung.DoppeltGegangen(Ziel::Eulerweg), d.AnzTeile);
+        satz =
+            sprache::DoppeltGehenText(g, kreis, lesung.DoppeltGegangen(Ziel::Eulerweg), d.AnzTeile);
         for (const int k : kreis.Kanten) {
             anzeige.Zweimal.push_back(k);
             vorgeschlagen_.emplace_back(g.Kanten[k].Anfang, g.Kanten[k].Ende);
         }
     } else if (art == Art::Ergaenzen) {
         const std::vector<TKante>& kreis = lesung.Ergaenzt(Ziel::Eulerkreis);
-        satz = ErgaenzenText(kreis, lesung.Ergaenzt(Ziel::Eulerweg));
+        satz = sprache::ErgaenzenText(kreis, lesung.Ergaenzt(Ziel::Eulerweg));
         for (const TKante& k : kreis) {
             anzeige.Neu.emplace_back(d.IndexVon(k.Anfang), d.IndexVon(k.Ende));
             vorgeschlagen_.emplace_back(k.Anfang, k.Ende);
         }
     }
-    return satz.empty() ? befundtext_ : befundtext_ + u' ' + QString::fromStdU32String(satz);
+    return satz.isEmpty() ? befundtext_ : befundtext_ + u' ' + satz;
 }
 
 }  // namespace eulerkreis::zeichnung

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "graph/diagnose.h"
-#include "graph/texte.h"
+#include "sprache/befund.h"
 #include "zeichnung/geometrie/freiraum.h"
 #include "zeichnung/geometrie/tastatur.h"
 #include "zeichnung/szene/texte.h"
@@ -19,10 +19,6 @@ namespace eulerkreis::zeichnung {
 namespace {
 
 constexpr int Bedenkzeit = 150;  // ms after the last edit before unreadable lists are shown
-
-QString AlsText(const std::u32string& text) {
-    return QString::fromStdU32String(text);
-}
 
 }  // namespace
 
@@ -113,10 +109,10 @@ void Szene::MarkierePruefung() {
     VerlasseUebung();
     wiedergabe_.Leeren();
     anzeige_.Weg = {};
-    const std::u32string befund = Befundtext(stand_.Graph(), stand_.Befund());
+    const QString befund = sprache::Befundtext(stand_.Graph(), stand_.Befund());
     // With exactly two odd letters the Euler path is ready to be played.
     if (const auto& weg = stand_.Gelesen()->Eulerweg(); stand_.Lesbar() && weg) {
-        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), *weg, AlsText(befund));
+        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), *weg, befund);
         anzeige_.Weg = wiedergabe_.Weg();
     }
     VergissFragen();
@@ -142,8 +138,8 @@ void Szene::MarkiereKreis(const TWeg& weg) {
     if (stand_.Lesbar()) {
         VerlasseUebung();
         VergissFragen();
-        const std::u32string text = Kreistext(weg);
-        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, AlsText(text));
+        const QString text = sprache::Kreistext(weg);
+        wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, text);
         anzeige_.Weg = wiedergabe_.Weg();
         Markiere(Markierung::Kreis, text);
         Abspielen();
@@ -164,7 +160,7 @@ void Szene::ZeigeSuche() {
         zuege = stand_.Gelesen()->Suchzuege();
     }
     if (zuege.empty()) {
-        Markiere(Markierung::Pruefung, Befundtext(stand_.Graph(), stand_.Befund()));
+        Markiere(Markierung::Pruefung, sprache::Befundtext(stand_.Graph(), stand_.Befund()));
     } else {
         wiedergabe_.ZeigeSuche(stand_.Graph(), stand_.Befund(), std::move(zuege));
         Markiere(Markierung::Kreis, {});
@@ -173,17 +169,17 @@ void Szene::ZeigeSuche() {
     Q_EMIT AblaufGeaendert();
 }
 
-void Szene::Markiere(Markierung markierung, const std::u32string& text) {
+void Szene::Markiere(Markierung markierung, const QString& text) {
     animation_->stop();
     if (!stand_.Lesbar()) {
         anzeige_.Art = Markierung::Keine;
-        ZeigeText(AlsText(Fehlertext(stand_.Ergebnis())));
+        ZeigeText(sprache::Fehlertext(stand_.Ergebnis()));
     } else {
         anzeige_.Art = markierung;
         const bool uebersicht = markierung == Markierung::Keine;
-        ZeigeText(MitWarnungen(
-            uebersicht ? Uebersicht(stand_.Befund(), stand_.Graph().AnzKanten) : AlsText(text),
-            stand_.Gelesen()->Hinweise(), uebersicht));
+        ZeigeText(
+            MitWarnungen(uebersicht ? Uebersicht(stand_.Befund(), stand_.Graph().AnzKanten) : text,
+                         stand_.Gelesen()->Hinweise(), uebersicht));
     }
 }
 

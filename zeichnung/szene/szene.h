@@ -202,7 +202,7 @@ private:
     // The places the layout keeps, by the index of the reading's letters.
     [[nodiscard]] FesteOrte Festgelegt() const;
     void Lege();
-    void Markiere(Markierung markierung, const std::u32string& text);
+    void Markiere(Markierung markierung, const QString& text);
     // Plays the walk from its start.
     void Abspielen();
     // Plays from the current frame to the last one.

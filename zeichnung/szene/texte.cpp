@@ -197,13 +197,6 @@ QString WaehleStartOhneHilfe() {
                                        "Wähle einen Startknoten. Hilfe bekommst du mit „Tipp“.");
 }
 
-QString Unterwegs(const QString& hier, int uebrig) {
-    //: %1: the node where the pupil's walk stands; %n: the edges not walked yet.
-    return QCoreApplication::translate("Textzeile", "Du bist bei %1. Noch %n Kanten.", nullptr,
-                                       uebrig)
-        .arg(hier);
-}
-
 QString GradeTipp() {
     return QCoreApplication::translate(
         "Textzeile",

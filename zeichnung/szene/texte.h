@@ -59,8 +59,6 @@ QString NummernHinweis();
 QString NochEinmalWaehlen();
 // "Selbst versuchen" before any help: no word of where to start.
 QString WaehleStartOhneHilfe();
-// Where the walk stands, without the warning that it can no longer take all edges.
-QString Unterwegs(const QString& hier, int uebrig);
 // The first tip of "Selbst versuchen": the degrees are shown now.
 QString GradeTipp();
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "graph/texte.h"
+#include "sprache/befund.h"
 #include "zeichnung/szene/texte.h"
 
 namespace eulerkreis::zeichnung {
@@ -38,7 +39,7 @@ QString MitWarnungen(QString text, const std::vector<Hinweis>& hinweise, bool ue
     for (const Hinweis& hinweis : hinweise) {
         if (hinweis.Art != Hinweisart::Umbruch &&
             !(uebersicht && hinweis.Art == Hinweisart::NurInKanten)) {
-            text += u' ' + AlsText(Hinweistext(hinweis));
+            text += u' ' + sprache::Hinweistext(hinweis);
         }
     }
     return text;

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "graph/texte.h"
+#include "sprache/uebungssaetze.h"
 #include "zeichnung/szene/texte.h"
-#include "zeichnung/szene/zahlschrift.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -32,17 +31,17 @@ QString Uebungsleitung::Standsatz() const {
     if (stand == eulerkreis::Stand::OhneStart) {
         // Where to start, or that a walk through all edges cannot be: the answer itself.
         const bool ohneKanten = Startwahl(uebung_.Graph()).Art == Startart::OhneKanten;
-        return hilfe_ >= Hilfe::Start || ohneKanten ? AlsText(Standtext(uebung_))
+        return hilfe_ >= Hilfe::Start || ohneKanten ? sprache::Standtext(uebung_)
                                                     : texte::WaehleStartOhneHilfe();
     }
     if (stand == eulerkreis::Stand::Unterwegs && !uebung_.WegMoeglich()) {
         // That this start, or this walk, can no longer take all edges: a warning.
         const Hilfe noetig = uebung_.Kanten().empty() ? Hilfe::Start : Hilfe::Kanten;
         if (hilfe_ < noetig) {
-            return texte::Unterwegs(AlsText(Sichtbar(uebung_.Hier())), uebung_.AnzUebrig());
+            return sprache::Unterwegstext(uebung_);
         }
     }
-    return AlsText(Standtext(uebung_));
+    return sprache::Standtext(uebung_);
 }
 
 QString Uebungsleitung::Waehle(Auswahl auswahl) {
@@ -58,7 +57,7 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
         }
         const Buchstabe b = befund_.Knoten[static_cast<std::size_t>(auswahl.Index)].Name;
         gewarnt_ = -1;
-        return uebung_.Beginne(b) ? Standsatz() : AlsText(KeinStarttext(b));
+        return uebung_.Beginne(b) ? Standsatz() : sprache::KeinStarttext(b);
     }
     if (auswahl.Was != Auswahl::Art::Kante) {
         return Standsatz();
@@ -67,12 +66,12 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
     const Urteil urteil = uebung_.Pruefe(kante);
     if (urteil == Urteil::Warnung && gewarnt_ != kante && hilfe_ >= Hilfe::Kanten) {
         gewarnt_ = kante;
-        return AlsText(Urteilstext(uebung_, urteil)) + u' ' + texte::NochEinmalWaehlen();
+        return sprache::Urteilstext(uebung_, urteil) + u' ' + texte::NochEinmalWaehlen();
     }
     gewarnt_ = -1;
     if (const Urteil getan = uebung_.Gehe(kante);
         getan != Urteil::Erlaubt && getan != Urteil::Warnung) {
-        return AlsText(Urteilstext(uebung_, getan));
+        return sprache::Urteilstext(uebung_, getan);
     }
     return Standsatz() + Fundtext();
 }
@@ -91,8 +90,7 @@ QString Uebungsleitung::Fundtext() {
         return {};
     }
     const bool neu = gefunden_.emplace(uebung_.Start(), nummer).second;
-    return u' ' + AlsText(Wegfundtext(nummer, zahl, static_cast<int>(gefunden_.size()), neu,
-                                      ZahlschriftDesFensters()));
+    return u' ' + sprache::Wegfundtext(nummer, zahl, static_cast<int>(gefunden_.size()), neu);
 }
 
 Auswahl Uebungsleitung::NaechstesZiel(Auswahl jetzt, bool vor) const {
@@ -129,14 +127,14 @@ QString Uebungsleitung::Tipp(int& kante) {
             case Hilfe::Grade:
                 return texte::GradeTipp();
             case Hilfe::Start:
-                return AlsText(Starttext(Startwahl(uebung_.Graph())));
+                return sprache::Starttext(Startwahl(uebung_.Graph()));
             case Hilfe::Keine:
             case Hilfe::Kanten:
                 break;
         }
     }
     kante = uebung_.Tipp();
-    return AlsText(Tipptext(uebung_));
+    return sprache::Tipptext(uebung_);
 }
 
 QString Uebungsleitung::Zurueck() {

@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "zeichnung/szene/wegzaehlung.h"
 
-#include "graph/texte.h"
-#include "zeichnung/szene/zahlschrift.h"
+#include "sprache/uebungssaetze.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -20,9 +19,7 @@ void Wegzaehlung::Vergiss() {
 }
 
 QString Wegzaehlung::Text() const {
-    return zaehler_ ? QString::fromStdU32String(
-                          Wegzahltext(start_, nummer_, zahl_, ZahlschriftDesFensters()))
-                    : QString();
+    return zaehler_ ? sprache::Wegzahltext(start_, nummer_, zahl_) : QString();
 }
 
 bool Wegzaehlung::HatNachbarweg(bool vor) const {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "graph/texte.h"
+#include "sprache/wiedergabe.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -52,11 +52,9 @@ int Wiedergabe::Gegangen() const {
 QString Wiedergabe::Text() const {
     switch (art_) {
         case Art::Weg:
-            return ablauf_.AmAnfang()
-                       ? ueberblick_
-                       : QString::fromStdU32String(Schritttext(weg_, ablauf_.Aktuell()));
+            return ablauf_.AmAnfang() ? ueberblick_ : sprache::Schritttext(weg_, ablauf_.Aktuell());
         case Art::Suche:
-            return QString::fromStdU32String(Suchtext(zuege_, ablauf_.Aktuell()));
+            return sprache::Suchtext(zuege_, ablauf_.Aktuell());
         case Art::Keine:
             break;
     }

@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "graph/loesung.h"
+#include "sprache/blatt.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/papier.h"
 #include "zeichnung/szene/anzeige.h"
-#include "zeichnung/szene/zahlschrift.h"
 #include "zeichnung/widgets/export.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -102,13 +102,12 @@ struct Figur {
     }
 
     QString Loesungstext() const {
-        QString text = Text(loesung.Grade) + u'\n' + Text(loesung.Antwort);
+        QString text = sprache::Grade(loesung.Befund) + u'\n' + sprache::Antwort(loesung);
         if (loesung.Weg.Anzahl > 0) {
-            text += u'\n' + Text(texte::EinWeg(loesung.Weg));
+            text += u'\n' + sprache::EinWeg(loesung.Weg);
         }
         if (loesung.Anzahl) {
-            text += u'\n' + Text(texte::Anzahl(loesung.Weg.Schritte[0].Von, *loesung.Anzahl,
-                                               ZahlschriftDesFensters()));
+            text += u'\n' + sprache::Anzahl(loesung.Weg.Schritte[0].Von, *loesung.Anzahl);
         }
         return text;
     }
@@ -118,8 +117,8 @@ void Aufgabenblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
                    const Figur& figur) {
     double y = block.top();
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
-                Text(texte::Aufgabennummer(nummer, aufgabe.Titel)), Schrift(Kopfgroesse, true));
-    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), Text(texte::Aufgabe()),
+                sprache::Aufgabennummer(nummer, Text(aufgabe.Titel)), Schrift(Kopfgroesse, true));
+    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), sprache::Aufgabe(),
                 Schrift(Textgroesse, false));
     // The figure on the left, room to work on the right.
     const double hoehe = block.bottom() - y - 2 * Zeilenabstand;
@@ -135,7 +134,7 @@ void Loesungsblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
                    const Figur& figur) {
     double y = block.top();
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
-                Text(texte::Aufgabennummer(nummer, aufgabe.Titel)), Schrift(Kopfgroesse, true));
+                sprache::Aufgabennummer(nummer, Text(aufgabe.Titel)), Schrift(Kopfgroesse, true));
     const double hoehe = block.bottom() - y - Zeilenabstand;
     const double breite = std::min(block.width() * 0.45, hoehe * 1.3);
     figur.Male(maler, QRectF(block.left(), y, breite, hoehe), true);
@@ -164,7 +163,7 @@ void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
                 y += Absatz(maler, QRectF(0, 0, seite.width(), 0), titel,
                             Schrift(Titelgroesse, true));
                 if (erste) {
-                    y += Absatz(maler, QRectF(0, y, seite.width(), 0), Text(texte::NameUndDatum()),
+                    y += Absatz(maler, QRectF(0, y, seite.width(), 0), sprache::NameUndDatum(),
                                 Schrift(Textgroesse, false));
                 }
                 y += Zeilenabstand;
@@ -176,14 +175,14 @@ void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
             }
         }
     };
-    seiten(AufgabenJeSeite, Text(texte::Arbeitsblatt()), Aufgabenblock, true);
-    seiten(LoesungenJeSeite, Text(texte::Loesungen()), Loesungsblock, false);
+    seiten(AufgabenJeSeite, sprache::Arbeitsblatt(), Aufgabenblock, true);
+    seiten(LoesungenJeSeite, sprache::Loesungen(), Loesungsblock, false);
 }
 
 bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad,
                           const QPageSize& papier) {
     QPdfWriter pdf(pfad);
-    pdf.setTitle(QString::fromStdU32String(texte::Arbeitsblatt()));
+    pdf.setTitle(sprache::Arbeitsblatt());
     pdf.setCreator(QStringLiteral("Eulerkreis"));
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(papier, QPageLayout::Portrait, QMarginsF(18, 15, 18, 15),
@@ -196,23 +195,95 @@ bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& p
     return maler.end();
 }
 
-void MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZeichnung& zeichnung) {
+Druckseite PlaneDruckseite(const QSizeF& seite, double titelhoehe, double texthoehe,
+                           double format) {
+    Druckseite plan;
+    plan.Titel = QRectF(0, 0, seite.width(), titelhoehe);
+    const double oben = titelhoehe > 0 ? titelhoehe + 2 * Zeilenabstand : 0;
+    const double unten = texthoehe > 0 ? texthoehe + 2 * Zeilenabstand : 0;
+    const QSizeF frei(seite.width(), std::max(0.0, seite.height() - oben - unten));
+    const double f = format > 0 ? format : 1;
+    const QSizeF graph = frei.width() / f <= frei.height()
+                             ? QSizeF(frei.width(), frei.width() / f)
+                             : QSizeF(frei.height() * f, frei.height());
+    plan.Graph = QRectF(QPointF((seite.width() - graph.width()) / 2, oben), graph);
+    plan.Text = QRectF(0, plan.Graph.bottom() + (texthoehe > 0 ? 2 * Zeilenabstand : 0),
+                       seite.width(), texthoehe);
+    return plan;
+}
+
+QRectF Inhaltsrahmen(const Zeichnungslage& lage) {
+    QRectF rahmen;
+    const auto dazu = [&rahmen](const QRectF& r) {
+        rahmen = rahmen.isNull() ? r : rahmen.united(r);
+    };
+    for (const Knotenlage& k : lage.Knoten) {
+        dazu(QRectF(k.Mitte - QPointF(lage.Radius, lage.Radius), QSizeF(2, 2) * lage.Radius));
+        const double marke = lage.Kleinschrift;
+        dazu(QRectF(k.Gradmarke - QPointF(marke, marke), QSizeF(2, 2) * marke));
+    }
+    for (const Kantenlage& k : lage.Kanten) {
+        dazu(
+            k.Pfad().boundingRect().adjusted(-lage.Strich, -lage.Strich, lage.Strich, lage.Strich));
+    }
+    return rahmen;
+}
+
+Druckseite MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZeichnung& zeichnung,
+                        const QString& titel) {
     const QSizeF seite = InPunkten(maler, geraet);
-    const Bildwahl wahl{true};
-    const QSizeF bild = Bildgroesse(zeichnung, wahl);
-    const double skala =
-        std::min(1.0, std::min(seite.width() / bild.width(), seite.height() * 0.7 / bild.height()));
-    maler.save();
-    maler.translate((seite.width() - bild.width() * skala) / 2, 0);
-    maler.scale(skala, skala);
-    MaleFuerPapier(zeichnung, maler, wahl);
-    maler.restore();
+    const QFont titelschrift = Schrift(Titelgroesse * 1.4, true);
+    const QFont textschrift = Schrift(Textgroesse, false);
     Dateiinhalt inhalt;
     inhalt.Knoten = zeichnung.Szene().Stand().Knotenzeilen();
     inhalt.Kanten = zeichnung.Szene().Stand().Kantenzeilen();
-    const double y = bild.height() * skala + 2 * Zeilenabstand;
-    Absatz(maler, QRectF(0, y, seite.width(), 0), Figur(inhalt).Loesungstext(),
-           Schrift(Textgroesse, false));
+    QString text = zeichnung.Szene().Textzeile();
+    const QString loesung = Figur(inhalt).Loesungstext();
+    if (!loesung.isEmpty()) {
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + loesung;
+    }
+    constexpr int Art = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const auto hoehe = [&](const QString& t, const QFont& f) {
+        return t.isEmpty() ? 0.0
+                           : QFontMetricsF(f)
+                                 .boundingRect(QRectF(0, 0, seite.width(), 1e6), Art, t)
+                                 .height();
+    };
+    // The graph's own shape, from a layout of the drawing on a square; then laid out once
+    // more at the size the page gives it (nodes and marks do not grow in step with the room),
+    // and shifted so that what it covers sits in the plan's box.
+    constexpr double Probe = 400;
+    Zeichnungslage lage = zeichnung.Szene().LageIn(QRectF(0, 0, Probe, Probe));
+    FuerPapier(lage);
+    QRectF rahmen = Inhaltsrahmen(lage);
+    const double format =
+        rahmen.width() > 0 && rahmen.height() > 0 ? rahmen.width() / rahmen.height() : 1;
+    Druckseite plan =
+        PlaneDruckseite(seite, hoehe(titel, titelschrift), hoehe(text, textschrift), format);
+    double seitenlaenge = Probe;
+    for (int durchgang = 0; durchgang < 2 && rahmen.width() > 0 && rahmen.height() > 0;
+         ++durchgang) {
+        seitenlaenge *=
+            std::min(plan.Graph.width() / rahmen.width(), plan.Graph.height() / rahmen.height());
+        lage = zeichnung.Szene().LageIn(QRectF(0, 0, seitenlaenge, seitenlaenge));
+        FuerPapier(lage);
+        rahmen = Inhaltsrahmen(lage);
+    }
+    const QPointF verschiebung = plan.Graph.center() - rahmen.center();
+    maler.save();
+    maler.translate(verschiebung);
+    MalePapier(maler, QRectF(0, 0, seitenlaenge, seitenlaenge), lage, zeichnung.Szene().Inhalt(),
+               zeichnung.font());
+    maler.restore();
+    plan.Graph = rahmen.translated(verschiebung);
+    // After the graph: its white room may reach under them.
+    maler.fillRect(QRectF(0, 0, seite.width(), plan.Graph.top()), Qt::white);
+    Absatz(maler, plan.Titel, titel, titelschrift);
+    plan.Text.moveTop(plan.Graph.bottom() + (text.isEmpty() ? 0 : 2 * Zeilenabstand));
+    maler.fillRect(QRectF(0, plan.Text.top(), seite.width(), seite.height() - plan.Text.top()),
+                   Qt::white);
+    Absatz(maler, plan.Text, text, textschrift);
+    return plan;
 }
 
 }  // namespace eulerkreis::zeichnung

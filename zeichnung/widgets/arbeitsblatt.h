@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QPageSize>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QPainter;
 namespace eulerkreis::zeichnung {
 
 class GraphZeichnung;
+struct Zeichnungslage;
 
 struct Aufgabe {
     std::u32string Titel;
@@ -31,8 +33,25 @@ void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
 bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad,
                           const QPageSize& papier);
 
-// One page: the drawing as it is now, marks included, 16 cm wide, and the graph's
-// solution below it.
-void MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZeichnung& zeichnung);
+// Where the printed page puts things, in points from the printable area's top left corner:
+// the title at the top, the graph below it as large as the rest allows in its own
+// proportions (`format`, width per height) and centred across, and the text right below the
+// graph.
+struct Druckseite {
+    QRectF Titel;
+    QRectF Graph;
+    QRectF Text;
+};
+[[nodiscard]] Druckseite PlaneDruckseite(const QSizeF& seite, double titelhoehe, double texthoehe,
+                                         double format);
+
+// The box that the nodes, edges, loops and degree marks of `lage` cover.
+[[nodiscard]] QRectF Inhaltsrahmen(const Zeichnungslage& lage);
+
+// One page: `titel`, the drawing as it is now, marks included, as large as the page allows
+// in its own proportions, and below it the text line and the graph's solution. Returns the
+// page's plan, its Graph the box the graph was drawn in.
+Druckseite MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZeichnung& zeichnung,
+                        const QString& titel);
 
 }  // namespace eulerkreis::zeichnung

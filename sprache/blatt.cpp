@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Eulerkreis contributors
+#include "sprache/blatt.h"
+
+#include <QCoreApplication>
+
+#include "sprache/zahlwort.h"
+
+namespace eulerkreis::sprache {
+
+QString Aufgabe() {
+    return QCoreApplication::translate(
+        "Blatt", "Kann man die Figur in einem Zug zeichnen? Wenn ja: Wo musst du anfangen?");
+}
+
+QString Grade(const Diagnose& d) {
+    QString grade;
+    for (const Knotenbefund& k : d.Knoten) {
+        if (!grade.isEmpty()) {
+            grade += QStringLiteral(", ");
+        }
+        grade += Zeichen(k.Name) + u' ' + Zahl(k.Grad);
+    }
+    return grade.isEmpty() ? grade : QCoreApplication::translate("Blatt", "Grade: %1.").arg(grade);
+}
+
+QString Antwort(const Loesung& l) {
+    const std::vector<Buchstabe> ungerade = l.Befund.UngeradeBuchstaben();
+    const int anzahl = static_cast<int>(ungerade.size());  // lupdate reads no cast in a call
+    switch (l.Antwort) {
+        case Antwortart::Leer:
+            return QCoreApplication::translate(
+                "Blatt", "Die Figur hat keine Kanten: Es gibt nichts zu zeichnen.");
+        case Antwortart::Teile:
+            return QCoreApplication::translate(
+                "Blatt", "Nein: Die Kanten zerfallen in %n Teile, die nicht zusammenhängen.",
+                nullptr, l.Befund.AnzTeile);
+        case Antwortart::Ungerade:
+            return QCoreApplication::translate("Blatt",
+                                               "Nein: %n Knoten haben einen ungeraden Grad (%1), "
+                                               "für einen Zug dürfen es höchstens zwei sein.",
+                                               nullptr, anzahl)
+                .arg(Aufzaehlung(ungerade));
+        case Antwortart::Kreis:
+            return QCoreApplication::translate("Blatt",
+                                               "Ja, und du kommst dort an, wo du angefangen hast: "
+                                               "Alle Grade sind gerade, also kannst du bei jedem "
+                                               "Knoten anfangen.");
+        case Antwortart::Weg:
+            return QCoreApplication::translate("Blatt",
+                                               "Ja, aber nur von %1 nach %2 oder umgekehrt: Genau "
+                                               "diese beiden Knoten haben einen ungeraden Grad.")
+                .arg(Zeichen(ungerade.at(0)), Zeichen(ungerade.at(1)));
+    }
+    return {};
+}
+
+QString EinWeg(const TWeg& weg) {
+    QString kette;
+    for (int i = 0; i < SchritteImWeg(weg); ++i) {
+        if (i == 0) {
+            kette += Zeichen(weg.Schritte[i].Von);
+        }
+        kette += u'–' + Zeichen(weg.Schritte[i].Nach);
+    }
+    return QCoreApplication::translate("Blatt", "Ein Weg: %1.").arg(kette);
+}
+
+QString Anzahl(Buchstabe start, const Ganzzahl& anzahl) {
+    // The German singular reads "Von A aus gibt es genau einen Weg.".
+    return QCoreApplication::translate("Blatt", "Von %1 aus gibt es %2 Wege.", nullptr,
+                                       Zaehlform(anzahl))
+        .arg(Zeichen(start), Zahlwort(anzahl));
+}
+
+QString Arbeitsblatt() {
+    return QCoreApplication::translate("Blatt", "Arbeitsblatt: In einem Zug gezeichnet");
+}
+
+QString NameUndDatum() {
+    return QCoreApplication::translate("Blatt",
+                                       "Name: ______________________   Datum: ____________");
+}
+
+QString Aufgabennummer(int nummer, const QString& titel) {
+    return QCoreApplication::translate("Blatt", "Aufgabe %1: %2").arg(Zahl(nummer), titel);
+}
+
+QString Loesungen() {
+    return QCoreApplication::translate("Blatt", "Lösungen");
+}
+
+}  // namespace eulerkreis::sprache
