@@ -12,13 +12,16 @@ set -euo pipefail
 BAUEN=(
     debhelper cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    # the translation catalogues: Qt Linguist's CMake package, lupdate and lrelease
+    qt6-tools-dev qt6-l10n-tools
     # the core: letters read composed (NFC); counts of any size (GMP's C++ interface)
     libicu-dev libgmp-dev
 )
 # What every Debian build has without naming it: compiler, make, dpkg-dev.
 GRUNDLAGE=(build-essential)
-# The program at run time: debian/control's Depends and Recommends. Qt's own texts in
-# German (context menus, file dialogs, key names); the window on Wayland.
+# The program at run time: debian/control's Depends and Recommends. Qt's own texts in the
+# language the window speaks, German on a German desktop (context menus, file dialogs, key
+# names); the window on Wayland.
 LAUFEN=(fonts-liberation qt6-translations-l10n qt6-wayland)
 # Tests, benchmarks, fuzzing and the checks of the desktop files and the package only.
 PRUEFEN=(
@@ -38,6 +41,9 @@ PRUEFEN=(
     # the Debian package's lint; its autopkgtest, run on an install tree, reads the
     # window's title with xwininfo
     lintian x11-utils
+    # the translation catalogues' checks and the pseudo-translation of the window tests,
+    # and Orca's check below
+    python3
     # what screen readers hear: a private accessibility bus (at-spi2-core, dbus), the screen
     # reader Orca in German (locales, above) through speech-dispatcher and espeak-ng, driven
     # by keyboard (xdotool)

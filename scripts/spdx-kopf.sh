@@ -19,7 +19,7 @@ pruefen=false
 kommentar() {
     case "$1" in
         *.cpp | *.h | *.h.in) echo '// %s' ;;
-        CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.supp | .ci/run | .gitignore | \
+        CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | .ci/run | .gitignore | \
             .clang-format | *.desktop | *.desktop.in | debian/*.lintian-overrides | debian/rules | debian/tests/control) echo '# %s' ;;
         *.ui | *.svg | *.xml | *.xml.in | *.qrc | *.html) echo '<!-- %s -->' ;;
         *.1 | *.1.in) echo '.\\" %s' ;;

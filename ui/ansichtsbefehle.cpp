@@ -74,7 +74,7 @@ QWidget* Ansichtsbefehle::ZeigeHilfe() {
         auto* browser = new Hilfeseite(texte::HilfeSeite(), &fenster_);
         browser->setWindowFlag(Qt::Window);
         browser->setWindowTitle(texte::HilfeTitel());
-        browser->resize(560, 640);
+        browser->resize(browser->sizeHint());  // the pictures at their own size
         // Its own keys: Escape and Ctrl+W close it.
         auto* zu = new QAction(browser);
         zu->setShortcuts(QKeySequence::keyBindings(QKeySequence::Close)

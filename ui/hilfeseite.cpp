@@ -5,8 +5,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -195,12 +200,19 @@ Hilfeseite::Hilfeseite(const QString& quelle, QWidget* parent) : QTextBrowser(pa
     }();
     (void)installiert;
     setObjectName(QStringLiteral("Hilfe"));
+    // A page to read at length: the desktop's font, not the form's 8 points, and at least 10.
+    QFont schrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    schrift.setPointSizeF(std::max(schrift.pointSizeF(), 10.0));
+    setFont(schrift);
     setOpenExternalLinks(true);
     // A caret that the arrows move line by line, so that a screen reader reads each.
     setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // The document keeps no alt text: each picture's is read from the page itself.
-    QFile seite(QUrl(quelle).scheme() == QLatin1String("qrc") ? u':' + QUrl(quelle).path()
-                                                              : QUrl(quelle).toLocalFile());
+    const QUrl ort(quelle);
+    const auto datei = [](const QUrl& url) {
+        return url.scheme() == QLatin1String("qrc") ? u':' + url.path() : url.toLocalFile();
+    };
+    QFile seite(datei(ort));
     if (seite.open(QIODevice::ReadOnly)) {
         static const QRegularExpression bild(
             QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\"[^>]*alt=\"([^\"]*)\""));
@@ -208,9 +220,26 @@ Hilfeseite::Hilfeseite(const QString& quelle, QWidget* parent) : QTextBrowser(pa
         for (auto treffer = bild.globalMatch(html); treffer.hasNext();) {
             const auto t = treffer.next();
             bildtexte_.insert(t.captured(1), t.captured(2));
+            // Read for its size only: the page shows each picture as large as it is.
+            const QImageReader leser(datei(ort.resolved(QUrl(t.captured(1)))));
+            breitestesBild_ = std::max(breitestesBild_, leser.size().width());
         }
     }
-    setSource(QUrl(quelle));
+    setSource(ort);
+    // Room around the text, as a printed page has it.
+    document()->setDocumentMargin(Seitenrand);
+}
+
+// As wide as the widest picture with the margins and a scroll bar, as high as a page;
+// never larger than the screen.
+QSize Hilfeseite::sizeHint() const {
+    const int rahmen = 2 * frameWidth();
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize groesse(std::max(breitestesBild_ + 2 * Seitenrand, 560) + rahmen + leiste, 720);
+    if (const QScreen* schirm = screen()) {
+        groesse = groesse.boundedTo(schirm->availableSize() * 0.9);
+    }
+    return groesse;
 }
 
 QString Hilfeseite::FuersOhr(int von, int bis) const {

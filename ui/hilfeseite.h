@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSize>
 #include <QString>
 #include <QTextBrowser>
 
@@ -22,8 +23,15 @@ public:
     // The text of the document positions [von, bis) as speech should say it.
     [[nodiscard]] QString FuersOhr(int von, int bis) const;
 
+    // Wide enough for the page's pictures at their own size, within the screen.
+    [[nodiscard]] QSize sizeHint() const override;
+
+    // The room around the page's text, in pixels.
+    static constexpr int Seitenrand = 18;
+
 private:
     QHash<QString, QString> bildtexte_;  // a picture's source -> its alt text
+    int breitestesBild_ = 0;             // in pixels
 };
 
 }  // namespace eulerkreis::ui

@@ -277,9 +277,10 @@ private Q_SLOTS:
             stelle = ende;
         }
         QCOMPARE(zeilen.front(), QStringLiteral("Eulerkreis"));
-        QVERIFY2(zeilen.contains(QStringLiteral("Bild: Das Fenster.")),
+        QVERIFY2(zeilen.contains(QStringLiteral(
+                     "Bild: Das Fenster mit den zwei Listen, den zwei Knöpfen und der Ausgabe.")),
                  qPrintable(zeilen.join(u'|')));
-        QCOMPARE(zeilen.filter(QStringLiteral("Bild: ")).size(), 5);
+        QCOMPARE(zeilen.filter(QStringLiteral("Bild: ")).size(), 9);
         const QString alles = text->text(0, anzahl);
         QVERIFY(!alles.contains(QChar::ObjectReplacementCharacter));
         QVERIFY(!alles.contains(QChar(0x201E)));

@@ -288,9 +288,10 @@ def main():
     pruefe("where am I", gehoert, ["1 von 16"], False)
     pruefe("a pick", gehoert, ["Benachrichtigung Du bist bei A. Noch 10 Kanten."])
     pruefe("F1", gehoert, ["Hilfe – Eulerkreis", "Eulerkreis."], False)
-    for zeile, text in enumerate(["Ein Eulerkreis ist ein geschlossener Weg, der jede Kante",
-                                  "Graph einen hat, und findet ihn.", "Bild: Das Fenster.",
-                                  "Die zwei Listen"], start=1):
+    for zeile, text in enumerate(["Ein Eulerkreis ist ein Weg, der jede Kante",
+                                  "Graph einen hat, und findet ihn.",
+                                  "Bild: Das Fenster mit den zwei Listen",
+                                  "Das Fenster, wie es startet."], start=1):
         pruefe(f"help line {zeile}", gehoert, [text], nicht=["[OBJ]", "Objektersetzungszeichen"])
     if FEHLER:
         print("\n".join(["NOT HEARD AS EXPECTED:"] + FEHLER))
