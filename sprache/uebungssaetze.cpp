@@ -158,8 +158,7 @@ QString Standtext(const Uebung& u) {
                 }
                 return Saetze(bei, Auswegtext(u.Rest(), u.Hier()));
             }
-            return Saetze(bei, QCoreApplication::translate("Uebung", "Noch %n Kanten.", nullptr,
-                                                           u.AnzUebrig()));
+            return Unterwegstext(u);
         }
         case Stand::Festgefahren:
             return QCoreApplication::translate("Uebung",
@@ -179,6 +178,11 @@ QString Standtext(const Uebung& u) {
                 .arg(Zeichen(u.Start()), hier);
     }
     return {};
+}
+
+QString Unterwegstext(const Uebung& u) {
+    return Saetze(QCoreApplication::translate("Uebung", "Du bist bei %1.").arg(Zeichen(u.Hier())),
+                  QCoreApplication::translate("Uebung", "Noch %n Kanten.", nullptr, u.AnzUebrig()));
 }
 
 QString Tipptext(const Uebung& u) {

@@ -593,7 +593,7 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     </message>
     <message>
         <source>Tipp</source>
-        <extracomment>Button while the pupil walks by hand: shows a good next edge.</extracomment>
+        <extracomment>Button while the pupil walks by hand: one hint at a time (the degrees, the start, the next good edge).</extracomment>
         <translation>Hint</translation>
     </message>
     <message>
@@ -662,6 +662,28 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Nächster Weg</source>
         <translation>Next way</translation>
+    </message>
+    <message>
+        <source>Mit Hilfe versuchen</source>
+        <extracomment>Button in the bar: the pupil walks the graph by hand and sees every help at once.</extracomment>
+        <translation>Try with help</translation>
+    </message>
+    <message>
+        <source>Geh den Weg mit Hilfe: Du siehst die Grade und wo du starten kannst. Vor einer falschen Kante wirst du gewarnt.</source>
+        <translation>Walk it with help: you see the degrees and where you can start. You are warned before a wrong edge.</translation>
+    </message>
+    <message>
+        <source>Hilft dir weiter: erst mit den Graden, dann mit dem Start, dann mit der nächsten Kante.</source>
+        <translation>Helps you on: first with the degrees, then with the start, then with the next edge.</translation>
+    </message>
+    <message>
+        <source>Noch einmal</source>
+        <extracomment>Button after the pupil&apos;s walk ended (done or stuck): starts walking again.</extracomment>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Fängt den Weg auf demselben Graphen neu an.</source>
+        <translation>Starts your walk again on the same graph.</translation>
     </message>
 </context>
 <context>
@@ -824,6 +846,15 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Wähle sie noch einmal, wenn du sie trotzdem benutzen willst.</source>
         <extracomment>Follows a warning about the edge just picked (&quot;sie&quot; is that edge).</extracomment>
         <translation>Pick it again if you want to use it anyway.</translation>
+    </message>
+    <message>
+        <source>Wähle einen Startknoten. Hilfe bekommst du mit „Tipp“.</source>
+        <extracomment>„Tipp“ is the caption of the bar&apos;s button of that name.</extracomment>
+        <translation>Choose a start node. For help, use “Hint”.</translation>
+    </message>
+    <message>
+        <source>Tipp: An jedem Knoten steht jetzt sein Grad. Er zählt die Kanten, die an ihm hängen.</source>
+        <translation>Tip: Each node now shows its degree. It counts the edges at that node.</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1191,11 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>nach</source>
         <extracomment>Read aloud for the arrow of a step: &quot;D → A&quot; is spoken &quot;D nach A&quot;.</extracomment>
         <translation>to</translation>
+    </message>
+    <message>
+        <source>Knoten %1</source>
+        <extracomment>A node of the drawing for screen readers while its degree is not to be told.</extracomment>
+        <translation>Node %1</translation>
     </message>
 </context>
 </TS>

@@ -35,9 +35,15 @@ QStringList Ansagen;
 
 int Schritte = 0;  // caret moves told
 
+QList<int> Umbenannt;  // the drawing's items whose names were told to have changed
+
 void MerkeAnsage(QAccessibleEvent* ereignis) {
     if (ereignis->type() == QAccessible::TextCaretMoved) {
         ++Schritte;
+    }
+    if (ereignis->type() == QAccessible::NameChanged &&
+        qobject_cast<GraphZeichnung*>(ereignis->object())) {
+        Umbenannt.append(ereignis->child());
     }
     if (ereignis->type() != QAccessible::ObjectShow) {
         return;
@@ -161,6 +167,23 @@ private Q_SLOTS:
         QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(zeichnung);
         QCOMPARE(liste->child(6)->text(QAccessible::Name),
                  QStringLiteral("Kante 1 zwischen A und B"));
+    }
+
+    // Trying it oneself, the nodes' names say no degree; the first tip gives the degrees,
+    // and screen readers are told each node's new name.
+    void theFirstTipTellsTheNodesNamesWithTheirDegrees() {
+        GraphZeichnung* zeichnung = Breit();
+        QVERIFY(zeichnung);
+        QTest::mouseClick(Knopf("SelbstVersuchen"), Qt::LeftButton);
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(zeichnung);
+        QCOMPARE(liste->child(0)->text(QAccessible::Name), QStringLiteral("Knoten A"));
+        Umbenannt.clear();
+        QTest::mouseClick(Knopf("Tipp"), Qt::LeftButton);
+        QCOMPARE(Umbenannt, (QList<int>{0, 1, 2, 3, 4, 5}));
+        QCOMPARE(liste->child(0)->text(QAccessible::Name), QStringLiteral("Knoten A, Grad 4"));
+        Umbenannt.clear();
+        QTest::mouseClick(Knopf("Tipp"), Qt::LeftButton);  // where to start: no name changes
+        QCOMPARE(Umbenannt, QList<int>{});
     }
 
     // The bar's answers are said when their button is pressed, with the edges for the ear.
