@@ -83,7 +83,8 @@ QString KetteKopieren() {
 
 QString KetteKopierenTipp() {
     //: "AB-BC-" is a chain as the program prints one: keep it as it is.
-    return QCoreApplication::translate("Leiste", "Kopiert deinen Weg als Kette, etwa AB-BC-.");
+    return QCoreApplication::translate(
+        "Leiste", "Kopiert deinen Weg als Kette wie AB-BC- in die Zwischenablage.");
 }
 
 QString UebungBeenden() {
@@ -98,7 +99,7 @@ QString DoppeltGehen() {
 
 QString DoppeltGehenTipp() {
     return QCoreApplication::translate(
-        "Leiste", "Zeigt, welche Kanten ein Rundweg ein zweites Mal ablaufen muss.");
+        "Leiste", "Zeigt, welche Kanten du für einen Rundweg zweimal ablaufen musst.");
 }
 
 QString Ergaenzen() {
