@@ -4,20 +4,20 @@
 <context>
     <name>Bearbeitung</name>
     <message>
-        <source>Mehr als %1 Knoten passen nicht in die Liste; entferne erst einen.</source>
-        <translation>No more than %1 nodes fit in the list; remove one first.</translation>
+        <source>Mehr als %1 Knoten passen nicht in die Liste. Entferne erst einen.</source>
+        <translation>No more than %1 nodes fit in the list. Remove one first.</translation>
     </message>
     <message>
-        <source>Mehr als %1 Kanten passen nicht in die Liste; entferne erst eine.</source>
-        <translation>No more than %1 edges fit in the list; remove one first.</translation>
+        <source>Mehr als %1 Kanten passen nicht in die Liste. Entferne erst eine.</source>
+        <translation>No more than %1 edges fit in the list. Remove one first.</translation>
     </message>
     <message>
-        <source>Mehr als %1 Zeichen passen nicht in die Liste der Knoten; kürze sie erst.</source>
-        <translation>No more than %1 characters fit in the list of nodes; shorten it first.</translation>
+        <source>Mehr als %1 Zeichen passen nicht in die Liste der Knoten. Kürze sie erst.</source>
+        <translation>No more than %1 characters fit in the list of nodes. Shorten it first.</translation>
     </message>
     <message>
-        <source>Mehr als %1 Zeichen passen nicht in die Liste der Kanten; kürze sie erst.</source>
-        <translation>No more than %1 characters fit in the list of edges; shorten it first.</translation>
+        <source>Mehr als %1 Zeichen passen nicht in die Liste der Kanten. Kürze sie erst.</source>
+        <translation>No more than %1 characters fit in the list of edges. Shorten it first.</translation>
     </message>
 </context>
 <context>
@@ -425,14 +425,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Line %1 holds a carriage return (CR) with no line end after it.</translation>
     </message>
     <message>
-        <source>Zeile %1 steht vor der ersten Abteilung; die Datei beginnt mit [Knoten] oder [Kanten].</source>
-        <translation>Line %1 comes before the first section; the file starts with [Knoten] or [Kanten].</translation>
-    </message>
-    <message>
-        <source>Zeile %1 nennt die unbekannte Abteilung „%2“; bekannt sind [Knoten], [Kanten] und [Lage].</source>
-        <translation>Line %1 names the unknown section “%2”; the known ones are [Knoten], [Kanten] and [Lage].</translation>
-    </message>
-    <message>
         <source>Die Abteilung %1 steht in Zeile %2 ein zweites Mal.</source>
         <translation>The section %1 comes a second time in line %2.</translation>
     </message>
@@ -483,6 +475,14 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Die Datei gibt mehr als %1 Lagen an.</source>
         <translation>The file gives more than %1 places.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 steht vor der ersten Abteilung. Die Datei beginnt mit [Knoten] oder [Kanten].</source>
+        <translation>Line %1 comes before the first section. The file starts with [Knoten] or [Kanten].</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt die unbekannte Abteilung „%2“. Bekannt sind [Knoten], [Kanten] und [Lage].</source>
+        <translation>Line %1 names the unknown section “%2”. The known ones are [Knoten], [Kanten] and [Lage].</translation>
     </message>
 </context>
 <context>

@@ -179,9 +179,9 @@ const Fall Faelle[] = {
                                           .Zeile = 2,
                                           .Kopf = U"[\u202E" + std::u32string(100, U'x')});
      },
-     U"Zeile 2 nennt die unbekannte Abteilung „[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…“; "
-     U"bekannt sind [Knoten], [Kanten] und [Lage].",
-     U"Line 2 names the unknown section “[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…”; the known "
+     U"Zeile 2 nennt die unbekannte Abteilung „[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…“. "
+     U"Bekannt sind [Knoten], [Kanten] und [Lage].",
+     U"Line 2 names the unknown section “[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…”. The known "
      U"ones are [Knoten], [Kanten] and [Lage]."},
     {"ListTooLong",
      [] {
@@ -199,15 +199,15 @@ const Fall Faelle[] = {
      U"The place of “A” comes a second time in line 6."},
     {"NoRoomForNodes",
      [] { return sprache::Ablehnungstext({.Ablehnung = Ablehnungsgrund::KeinPlatzFuerKnoten}); },
-     U"Mehr als 10 Knoten passen nicht in die Liste; entferne erst einen.",
-     U"No more than 10 nodes fit in the list; remove one first."},
+     U"Mehr als 10 Knoten passen nicht in die Liste. Entferne erst einen.",
+     U"No more than 10 nodes fit in the list. Remove one first."},
     {"NoRoomForCharacters",
      [] {
          return sprache::Ablehnungstext(
              {.Ablehnung = Ablehnungsgrund::KeinPlatzFuerZeichen, .InListe = Liste::Kanten});
      },
-     U"Mehr als 65.536 Zeichen passen nicht in die Liste der Kanten; kürze sie erst.",
-     U"No more than 65,536 characters fit in the list of edges; shorten it first."},
+     U"Mehr als 65.536 Zeichen passen nicht in die Liste der Kanten. Kürze sie erst.",
+     U"No more than 65,536 characters fit in the list of edges. Shorten it first."},
     // The practice.
     {"StartAtOneOfTwo", [] { return sprache::Starttext(Startwahl(Haus)); },
      U"Nur A und B haben einen ungeraden Grad. Starte bei einem von beiden, dann endest du beim "

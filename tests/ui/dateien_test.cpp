@@ -422,7 +422,7 @@ private Q_SLOTS:
         QVERIFY(fehler);
         QVERIFY2(fehler->size() < 200, qPrintable(*fehler));
         QVERIFY(!fehler->contains(QChar(0x202E)));
-        QVERIFY(fehler->contains(QStringLiteral("x…“; bekannt sind")));
+        QVERIFY(fehler->contains(QStringLiteral("x…“. Bekannt sind")));
     }
 
     // A file's name is shown as it is: its "[*]" kept, a control character as a sign.
