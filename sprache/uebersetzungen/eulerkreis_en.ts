@@ -720,10 +720,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Count ways</translation>
     </message>
     <message>
-        <source>Zählt die verschiedenen Wege durch alle Kanten ab diesem Start.</source>
-        <translation>Counts the different ways through all edges from this start.</translation>
-    </message>
-    <message>
         <source>Voriger Weg</source>
         <translation>Previous way</translation>
     </message>
@@ -739,6 +735,10 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Zeigt, welche Kanten du für einen Rundweg zweimal ablaufen musst.</source>
         <translation>Shows which edges you must walk twice for a round trip.</translation>
+    </message>
+    <message>
+        <source>Zählt, auf wie vielen Wegen du ab diesem Start alle Kanten ablaufen kannst.</source>
+        <translation>Counts in how many ways you can walk all edges from this start.</translation>
     </message>
 </context>
 <context>

@@ -130,7 +130,7 @@ QString WieVieleWege() {
 
 QString WieVieleWegeTipp() {
     return QCoreApplication::translate(
-        "Leiste", "Zählt die verschiedenen Wege durch alle Kanten ab diesem Start.");
+        "Leiste", "Zählt, auf wie vielen Wegen du ab diesem Start alle Kanten ablaufen kannst.");
 }
 
 QString VorigerWeg() {
