@@ -91,7 +91,7 @@ QWidget* Ansichtsbefehle::ZeigeHilfe() {
 
 void Ansichtsbefehle::ZeigeUeber() {
     QMessageBox::about(
-        &fenster_, texte::UeberEulerkreis(),
+        &fenster_, texte::UeberTitel(),
         texte::UeberText(QStringLiteral(EULERKREIS_VERSION), QStringLiteral(EULERKREIS_HOMEPAGE)));
 }
 

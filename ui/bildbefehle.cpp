@@ -23,6 +23,7 @@
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
 #include "graph/beispiele.h"
+#include "sprache/beispielname.h"
 #include "ui/aktion.h"
 #include "ui/dateibefehle.h"
 #include "ui/papier.h"
@@ -98,7 +99,7 @@ QString Bildbefehle::Drucktitel() const {
     const Dateiinhalt inhalt = dokument_.Inhalt();
     for (const Beispielgraph& b : Beispiele()) {
         if (b.Inhalt.Knoten == inhalt.Knoten && b.Inhalt.Kanten == inhalt.Kanten) {
-            return QString::fromStdU32String(b.Titel);
+            return sprache::Beispielname(b);
         }
     }
     return QFileInfo(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))).completeBaseName();
@@ -112,7 +113,7 @@ void Bildbefehle::Arbeitsblatt(const QString& pfad) {
              : QFileInfo(dokument_.Pfad()).completeBaseName().toStdU32String(),
          dokument_.Inhalt()}};
     for (const Beispielgraph& b : Beispiele()) {
-        figuren.push_back({b.Titel, b.Inhalt});
+        figuren.push_back({sprache::Beispielname(b).toStdU32String(), b.Inhalt});
     }
     QDialog dialog(&fenster_);
     dialog.setObjectName(QStringLiteral("ArbeitsblattDialog"));

@@ -64,6 +64,7 @@ QString Beenden();
 QString ZeichnungZeigen();
 QString Hilfe();
 QString UeberEulerkreis();
+QString UeberTitel();  // the dialog's title, without the menu's "…"
 
 // The help window and the about box.
 QString HilfeTitel();
@@ -93,7 +94,7 @@ QString Erstellen();
 QString GraphOeffnen();
 QString GraphSpeichern();
 QString NichtSchreibbar(const QString& name);
-QString UngespeichertFrage();
+QString UngespeichertFrage(const QString& datei);
 QString Verwerfen();
 QString Abbrechen();
 QString Ueberschreiben();

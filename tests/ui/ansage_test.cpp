@@ -199,8 +199,8 @@ private Q_SLOTS:
         const QStringList gesagt = Gesagt();
         QCOMPARE(gesagt.size(), 1);
         QVERIFY2(gesagt.front().endsWith(QStringLiteral(
-                     "Für einen Rundweg läufst du 2 Kanten zweimal ab (A und C, B und D), für "
-                     "einen Weg mit anderem Ende nur 1 (C und D).")),
+                     "Für einen Rundweg läufst du 2 Kanten zweimal ab (A und C, B und D). Für "
+                     "einen Weg mit anderem Ende reicht 1 (C und D).")),
                  qPrintable(gesagt.front()));
         form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\n"));
         form_->M_Kanten->setPlainText(QStringLiteral("AB\nBC\nCA\n"));

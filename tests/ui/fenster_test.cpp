@@ -470,7 +470,7 @@ private Q_SLOTS:
         QCOMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("Du bist bei C. Noch 7 Kanten."));
         waehle(Auswahl::Kante(3));
         QVERIFY2(zeichnung->Szene().Textzeile().startsWith(QStringLiteral(
-                     "Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten.")),
+                     "Vorsicht: Nach dieser Kante kannst du nicht mehr alle Kanten ablaufen.")),
                  qPrintable(zeichnung->Szene().Textzeile()));
         QCOMPARE(zeichnung->Szene().UebungsKette(), QString());
         waehle(Auswahl::Kante(2), Qt::Key_Up);

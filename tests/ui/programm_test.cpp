@@ -507,7 +507,7 @@ private Q_SLOTS:
         const QStringList eintraege = Formmenue(frei);
         for (const char* wort :
              {"Neu", "Öffnen …", "Speichern", "Speichern unter …", "Zeichnung zeigen", "Hilfe",
-              "Über Eulerkreis", "Schließen", "Beenden"}) {
+              "Über Eulerkreis …", "Schließen", "Beenden"}) {
             QVERIFY2(eintraege.contains(QString::fromUtf8(wort)), qPrintable(eintraege.join(u',')));
         }
         // The keys show beside them.

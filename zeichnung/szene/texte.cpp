@@ -102,7 +102,8 @@ QString KetteKopieren() {
 
 QString KetteKopierenTipp() {
     //: "AB-BC-" is a chain as the program prints one: keep it as it is.
-    return QCoreApplication::translate("Leiste", "Kopiert deinen Weg als Kette, etwa AB-BC-.");
+    return QCoreApplication::translate(
+        "Leiste", "Kopiert deinen Weg als Kette wie AB-BC- in die Zwischenablage.");
 }
 
 QString UebungBeenden() {
@@ -126,7 +127,7 @@ QString DoppeltGehen() {
 
 QString DoppeltGehenTipp() {
     return QCoreApplication::translate(
-        "Leiste", "Zeigt, welche Kanten ein Rundweg ein zweites Mal ablaufen muss.");
+        "Leiste", "Zeigt, welche Kanten du für einen Rundweg zweimal ablaufen musst.");
 }
 
 QString Ergaenzen() {
@@ -157,7 +158,7 @@ QString WieVieleWege() {
 
 QString WieVieleWegeTipp() {
     return QCoreApplication::translate(
-        "Leiste", "Zählt die verschiedenen Wege durch alle Kanten ab diesem Start.");
+        "Leiste", "Zählt, auf wie vielen Wegen du ab diesem Start alle Kanten ablaufen kannst.");
 }
 
 QString VorigerWeg() {
