@@ -7,3 +7,10 @@ if(TARGET Eulerkreis::zeichnung)
     target_link_libraries(zeichnung_bench PRIVATE Eulerkreis::zeichnung benchmark::benchmark)
     benchmark_kurz(zeichnung_bench)
 endif()
+
+# Installing a language's catalogues, beside translating one sentence.
+if(TARGET Eulerkreis::sprache)
+    add_executable(sprache_bench ${CMAKE_CURRENT_LIST_DIR}/sprache_bench.cpp)
+    target_link_libraries(sprache_bench PRIVATE Eulerkreis::sprache benchmark::benchmark)
+    benchmark_kurz(sprache_bench)
+endif()

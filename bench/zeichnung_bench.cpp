@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "graph/beispiele.h"
+#include "sprache/beispielname.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/malen.h"
 #include "zeichnung/szene/eingabe.h"
@@ -416,7 +417,8 @@ void BM_Arbeitsblatt8(benchmark::State& state) {
     for (std::size_t i = 0; i < 8; ++i) {
         const auto& b = beispiele[i % beispiele.size()];
         const auto& arten = eulerkreis::sprache::Aufgabenarten;
-        aufgaben.push_back({b.Titel, b.Inhalt, arten[i % std::size(arten)]});
+        aufgaben.push_back({eulerkreis::sprache::Beispielname(b).toStdU32String(), b.Inhalt,
+                            arten[i % std::size(arten)]});
     }
     const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
     double sekunden = 0;

@@ -7,7 +7,7 @@ namespace eulerkreis {
 
 const std::vector<Beispielgraph>& Beispiele() {
     static const std::vector<Beispielgraph> beispiele{
-        {U"Beispielgraph des Fensters",
+        {Beispiel::Start,
          {{U"A", U"B", U"C", U"D", U"E", U"F"},
           {U"AB", U"AC", U"AD", U"AE", U"BC", U"BC", U"BE", U"CE", U"DF", U"EF"},
           {{U'A', 0.2, 0.5},
@@ -17,7 +17,7 @@ const std::vector<Beispielgraph>& Beispiele() {
            {U'E', 0.8, 0.5},
            {U'F', 0.8, 0.9}}}},
         // A square with both diagonals and a roof, drawn in one stroke from a bottom corner.
-        {U"Das Haus vom Nikolaus",
+        {Beispiel::HausVomNikolaus,
          {{U"A", U"B", U"C", U"D", U"E"},
           {U"AB", U"BC", U"CD", U"DA", U"AC", U"BD", U"CE", U"DE"},
           {{U'A', 0.2, 0.9},
@@ -26,15 +26,15 @@ const std::vector<Beispielgraph>& Beispiele() {
            {U'D', 0.2, 0.45},
            {U'E', 0.5, 0.1}}}},
         // A the north bank, B the south bank, C the island Kneiphof, D the Lomse to the east.
-        {U"Die sieben Brücken von Königsberg",
+        {Beispiel::Koenigsberg,
          {{U"A", U"B", U"C", U"D"},
           {U"AC", U"AC", U"BC", U"BC", U"AD", U"BD", U"CD"},
           {{U'A', 0.45, 0.1}, {U'B', 0.45, 0.9}, {U'C', 0.25, 0.5}, {U'D', 0.85, 0.5}}}},
-        {U"Ein Dreieck",
+        {Beispiel::Dreieck,
          {{U"A", U"B", U"C"},
           {U"AB", U"BC", U"CA"},
           {{U'A', 0.5, 0.15}, {U'B', 0.15, 0.85}, {U'C', 0.85, 0.85}}}},
-        {U"Zwei getrennte Dreiecke",
+        {Beispiel::ZweiDreiecke,
          {{U"A", U"B", U"C", U"D", U"E", U"F"},
           {U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"},
           {{U'A', 0.25, 0.25},
@@ -43,12 +43,12 @@ const std::vector<Beispielgraph>& Beispiele() {
            {U'D', 0.75, 0.25},
            {U'E', 0.58, 0.75},
            {U'F', 0.92, 0.75}}}},
-        {U"Schleife und parallele Kanten",
+        {Beispiel::SchleifeUndParallele,
          {{U"A", U"B", U"C"},
           {U"AA", U"AB", U"AB", U"BC", U"BC"},
           {{U'A', 0.2, 0.4}, {U'B', 0.55, 0.6}, {U'C', 0.85, 0.3}}}},
         // A pentagon with its pentagram: every node meets every other.
-        {U"Vollständiger Graph mit 5 Knoten",
+        {Beispiel::Vollstaendig5,
          {{U"A", U"B", U"C", U"D", U"E"},
           {U"AB", U"AC", U"AD", U"AE", U"BC", U"BD", U"BE", U"CD", U"CE", U"DE"},
           {{U'A', 0.5, 0.1},
@@ -58,7 +58,7 @@ const std::vector<Beispielgraph>& Beispiele() {
            {U'E', 0.12, 0.376}}}},
         // Three triangles in a row, listed so that the search's rule runs into a dead end
         // twice and rotates its trail each time.
-        {U"Sackgasse und Drehung",
+        {Beispiel::SackgasseUndDrehung,
          {{U"A", U"B", U"C", U"D", U"E", U"F", U"G"},
           {U"AB", U"CA", U"CD", U"EC", U"BC", U"EF", U"FG", U"GE", U"DE"},
           {{U'A', 0.08, 0.2},
@@ -70,7 +70,7 @@ const std::vector<Beispielgraph>& Beispiele() {
            {U'G', 0.92, 0.8}}}},
         // The classic one-stroke figures, each as it is usually drawn.
         // The flap opened upwards, the back's four folds meeting in the middle F.
-        {U"Der offene Briefumschlag",
+        {Beispiel::OffenerBriefumschlag,
          {{U"A", U"B", U"C", U"D", U"E", U"F"},
           {U"AB", U"BC", U"CD", U"DA", U"AF", U"BF", U"CF", U"DF", U"DE", U"EC"},
           {{U'A', 0.15, 0.9},
@@ -79,8 +79,17 @@ const std::vector<Beispielgraph>& Beispiele() {
            {U'D', 0.15, 0.42},
            {U'E', 0.5, 0.08},
            {U'F', 0.5, 0.7}}}},
+        // Looks easier than the house, yet its four corners are odd.
+        {Beispiel::GeschlossenerBriefumschlag,
+         {{U"A", U"B", U"C", U"D", U"E"},
+          {U"AB", U"BC", U"CD", U"DA", U"AE", U"BE", U"CE", U"DE"},
+          {{U'A', 0.1, 0.85},
+           {U'B', 0.9, 0.85},
+           {U'C', 0.9, 0.15},
+           {U'D', 0.1, 0.15},
+           {U'E', 0.5, 0.5}}}},
         // The pentagram, its points clockwise from the top.
-        {U"Der Stern",
+        {Beispiel::Stern,
          {{U"A", U"B", U"C", U"D", U"E"},
           {U"AC", U"CE", U"EB", U"BD", U"DA"},
           {{U'A', 0.5, 0.08},
@@ -89,7 +98,7 @@ const std::vector<Beispielgraph>& Beispiele() {
            {U'D', 0.25, 0.9},
            {U'E', 0.1, 0.38}}}},
         // Two houses under two roofs, each with its cross, no wall between them.
-        {U"Das Doppelhaus",
+        {Beispiel::Doppelhaus,
          {{U"A", U"B", U"C", U"D", U"E", U"F", U"G", U"H"},
           {U"AB", U"BC", U"AD", U"CF", U"DE", U"EF", U"AE", U"BD", U"BF", U"CE", U"DG", U"GE",
            U"EH", U"HF"},
@@ -102,7 +111,7 @@ const std::vector<Beispielgraph>& Beispiele() {
            {U'G', 0.29, 0.12},
            {U'H', 0.71, 0.12}}}},
         // Two triangles meeting at their tips.
-        {U"Die Sanduhr",
+        {Beispiel::Sanduhr,
          {{U"A", U"B", U"C", U"D", U"E"},
           {U"AB", U"AE", U"BE", U"CD", U"CE", U"DE"},
           {{U'A', 0.2, 0.1},
@@ -110,17 +119,17 @@ const std::vector<Beispielgraph>& Beispiele() {
            {U'C', 0.2, 0.9},
            {U'D', 0.8, 0.9},
            {U'E', 0.5, 0.5}}}},
-        // Looks easier than the house, yet its four corners are odd.
-        {U"Der geschlossene Briefumschlag",
-         {{U"A", U"B", U"C", U"D", U"E"},
-          {U"AB", U"BC", U"CD", U"DA", U"AE", U"BE", U"CE", U"DE"},
-          {{U'A', 0.1, 0.85},
-           {U'B', 0.9, 0.85},
-           {U'C', 0.9, 0.15},
-           {U'D', 0.1, 0.15},
-           {U'E', 0.5, 0.5}}}},
     };
     return beispiele;
+}
+
+const Beispielgraph& BeispielNamens(Beispiel name) {
+    for (const Beispielgraph& b : Beispiele()) {
+        if (b.Name == name) {
+            return b;
+        }
+    }
+    return Beispiele().front();  // unreachable: every name has its graph
 }
 
 }  // namespace eulerkreis

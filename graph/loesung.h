@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// The solution of the worksheet's task "Kann man die Figur in einem Zug zeichnen? Wenn ja:
+// The solution of the worksheet's task "Kannst du die Figur in einem Zug zeichnen? Wenn ja:
 // Wo musst du anfangen?" for one graph: the degrees, the answer with its reason, one walk,
 // and how many walks there are from its start where counting them is quick enough.
 #pragma once

@@ -87,14 +87,18 @@ QString Befundtext(const TGraph& g, const Diagnose& d) {
     if (!ungerade.empty()) {
         Satz(text, QCoreApplication::translate("Befund", "Ungerader Grad: %1.")
                        .arg(Aufzaehlung(ungerade)));
+        Satz(text, QCoreApplication::translate(
+                       "Befund", "Für einen Eulerkreis müssen alle Grade gerade sein."));
     }
     if (d.AnzTeile > 1) {
-        Satz(text, QCoreApplication::translate("Befund", "Die Kanten zerfallen in %n Teile.",
-                                               nullptr, d.AnzTeile));
+        Satz(text, QCoreApplication::translate("Befund", "Die Kanten bilden %n Teile.", nullptr,
+                                               d.AnzTeile));
     }
     if (TWeg weg; SucheEulerweg(g, d, weg)) {
-        Satz(text, QCoreApplication::translate(
-                       "Befund", "Kein Eulerkreis, aber ein Eulerweg von %1 nach %2: %3")
+        // The chain inside the sentence: a full stop after its last "-" would read as a typo.
+        //: %3 is a chain as the output field prints one ("AB-BC-"): keep it as it is.
+        Satz(text, QCoreApplication::translate("Befund",
+                                               "Aber der Weg %3 ist ein Eulerweg von %1 nach %2.")
                        .arg(Zeichen(ungerade[0]), Zeichen(ungerade[1]),
                             QString::fromStdU32String(WegAlsText(weg, Schreibweise::Sichtbar))));
     }
@@ -158,34 +162,41 @@ QString Hinweistext(const Hinweis& h) {
 QString DoppeltGehenText(const TGraph& g, const Doppelkanten& kreis, const Doppelkanten& weg,
                          int anzTeile) {
     if (!kreis.Moeglich) {
-        return QCoreApplication::translate(
-            "Befund",
-            "Kein Weg läuft alle Kanten ab, denn sie bilden %n Teile; „Ergänzen“ verbindet sie.",
-            nullptr, anzTeile);
+        //: „Ergänzen“ is the caption of the bar's button of that name.
+        return QCoreApplication::translate("Befund",
+                                           "Die Kanten bilden %n Teile. Auch mit Umwegen kannst du "
+                                           "nicht alle Kanten ablaufen. „Ergänzen“ verbindet die "
+                                           "Teile.",
+                                           nullptr, anzTeile);
     }
     const QString zweimal = Kanten(kreis.Kanten.size());
     const QString kreiskanten = Kantenliste(KantenAus(g, kreis.Kanten));
+    // A walk that takes an edge twice is no Euler path: these sentences never call it one.
     if (weg.Kanten.empty()) {
         return QCoreApplication::translate("Befund",
-                                           "Für einen Rundweg läufst du %1 zweimal ab (%2), für "
-                                           "einen Weg mit anderem Ende keine.")
+                                           "Für einen Rundweg läufst du %1 zweimal ab (%2). Für "
+                                           "einen Weg mit anderem Ende musst du keine zweimal "
+                                           "ablaufen.")
             .arg(zweimal, kreiskanten);
     }
+    const int wegkanten = static_cast<int>(weg.Kanten.size());  // lupdate reads no cast in a call
+    //: %n: how many edges a walk with another end walks twice; %3 those edges.
     return QCoreApplication::translate("Befund",
-                                       "Für einen Rundweg läufst du %1 zweimal ab (%2), für einen "
-                                       "Weg mit anderem Ende nur %3 (%4).")
-        .arg(zweimal, kreiskanten, Zahl(static_cast<long long>(weg.Kanten.size())),
-             Kantenliste(KantenAus(g, weg.Kanten)));
+                                       "Für einen Rundweg läufst du %1 zweimal ab (%2). Für einen "
+                                       "Weg mit anderem Ende reichen %n (%3).",
+                                       nullptr, wegkanten)
+        .arg(zweimal, kreiskanten, Kantenliste(KantenAus(g, weg.Kanten)));
 }
 
 QString ErgaenzenText(const std::vector<TKante>& kreis, const std::vector<TKante>& weg) {
     if (weg.empty()) {
         return QCoreApplication::translate(
-                   "Befund", "Mit %1 (%2) gibt es einen Eulerkreis; einen Eulerweg gibt es schon.")
+                   "Befund", "Mit %1 (%2) gibt es einen Eulerkreis. Einen Eulerweg gibt es schon.")
             .arg(NeueKanten(kreis.size()), Kantenliste(kreis));
     }
     return QCoreApplication::translate(
-               "Befund", "Mit %1 (%2) gibt es einen Eulerkreis, mit %3 (%4) einen Eulerweg.")
+               "Befund",
+               "Mit %1 (%2) gibt es einen Eulerkreis. Mit %3 (%4) gibt es einen Eulerweg.")
         .arg(NeueKanten(kreis.size()), Kantenliste(kreis), NeueKanten(weg.size()),
              Kantenliste(weg));
 }

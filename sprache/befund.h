@@ -21,9 +21,9 @@ namespace eulerkreis::sprache {
 // One sentence that tells the user which line is wrong and why ("Zeile 3: …").
 [[nodiscard]] QString Fehlertext(const LeseErgebnis& ergebnis);
 
-// The finding as one line: why there is no Euler circuit ("Ungerader Grad: A, C." and/or
-// "Die Kanten zerfallen in 2 Teile."), plus the Euler path when one exists, or a short
-// confirmation when there is a circuit.
+// The finding as one line: why there is no Euler circuit ("Ungerader Grad: A, C. Für einen
+// Eulerkreis müssen alle Grade gerade sein." and/or "Die Kanten bilden 2 Teile."), plus the
+// Euler path when one exists, or a short confirmation when there is a circuit.
 [[nodiscard]] QString Befundtext(const TGraph& g);
 // The same, for a graph whose diagnosis `d` is already at hand.
 [[nodiscard]] QString Befundtext(const TGraph& g, const Diagnose& d);
@@ -35,8 +35,8 @@ namespace eulerkreis::sprache {
 // ("Warnung, Kante in Zeile 3: ...").
 [[nodiscard]] QString Hinweistext(const Hinweis& hinweis);
 
-// One sentence for each answer, the closed walk and the walk at once: "Für einen Rundweg
-// läufst du 2 Kanten zweimal ab (A–B, C–D), für einen Weg mit anderem Ende nur 1 (A–B)."
+// What each answer says, the closed walk and the walk at once: "Für einen Rundweg läufst
+// du 2 Kanten zweimal ab (A–B, C–D). Für einen Weg mit anderem Ende reicht 1 (A–B)."
 // For edges in pieces, that no walk covers them and "Ergänzen" joins them.
 [[nodiscard]] QString DoppeltGehenText(const TGraph& g, const Doppelkanten& kreis,
                                        const Doppelkanten& weg, int anzTeile);

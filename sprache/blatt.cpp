@@ -19,7 +19,7 @@ QString SchonInEinemZug() {
 
 QString Aufgabe() {
     return QCoreApplication::translate(
-        "Blatt", "Kann man die Figur in einem Zug zeichnen? Wenn ja: Wo musst du anfangen?");
+        "Blatt", "Kannst du die Figur in einem Zug zeichnen? Wenn ja: Wo musst du anfangen?");
 }
 
 QString Grade(const Diagnose& d) {
@@ -42,22 +42,22 @@ QString Antwort(const Loesung& l) {
                 "Blatt", "Die Figur hat keine Kanten: Es gibt nichts zu zeichnen.");
         case Antwortart::Teile:
             return QCoreApplication::translate(
-                "Blatt", "Nein: Die Kanten zerfallen in %n Teile, die nicht zusammenhängen.",
-                nullptr, l.Befund.AnzTeile);
+                "Blatt", "Nein: Die Kanten bilden %n Teile, die nicht zusammenhängen.", nullptr,
+                l.Befund.AnzTeile);
         case Antwortart::Ungerade:
             return QCoreApplication::translate("Blatt",
-                                               "Nein: %n Knoten haben einen ungeraden Grad (%1), "
-                                               "für einen Zug dürfen es höchstens zwei sein.",
+                                               "Nein: %n Knoten haben einen ungeraden Grad (%1). "
+                                               "Für einen Zug dürfen es höchstens zwei sein.",
                                                nullptr, anzahl)
                 .arg(Aufzaehlung(ungerade));
         case Antwortart::Kreis:
             return QCoreApplication::translate("Blatt",
-                                               "Ja, und du kommst dort an, wo du angefangen hast: "
+                                               "Ja, und du kommst dort an, wo du angefangen hast. "
                                                "Alle Grade sind gerade, also kannst du bei jedem "
                                                "Knoten anfangen.");
         case Antwortart::Weg:
             return QCoreApplication::translate("Blatt",
-                                               "Ja, aber nur von %1 nach %2 oder umgekehrt: Genau "
+                                               "Ja, aber nur von %1 nach %2 oder umgekehrt. Genau "
                                                "diese beiden Knoten haben einen ungeraden Grad.")
                 .arg(Zeichen(ungerade.at(0)), Zeichen(ungerade.at(1)));
     }

@@ -16,7 +16,7 @@
 
 namespace eulerkreis::sprache {
 
-// "Kann man die Figur in einem Zug zeichnen? Wenn ja: Wo musst du anfangen?"
+// "Kannst du die Figur in einem Zug zeichnen? Wenn ja: Wo musst du anfangen?"
 [[nodiscard]] QString Aufgabe();
 // "Grade: A 2, B 3, C 3."; empty for a graph without nodes.
 [[nodiscard]] QString Grade(const Diagnose& d);

@@ -31,13 +31,13 @@ QString Dateifehlertext(const Dateifehler& f) {
                 .arg(zeile);
         case Dateifehlerart::OhneAbteilung:
             return QCoreApplication::translate("Dateifehler",
-                                               "Zeile %1 steht vor der ersten Abteilung; die Datei "
+                                               "Zeile %1 steht vor der ersten Abteilung. Die Datei "
                                                "beginnt mit [Knoten] oder [Kanten].")
                 .arg(zeile);
         case Dateifehlerart::UnbekannteAbteilung:
             return QCoreApplication::translate("Dateifehler",
-                                               "Zeile %1 nennt die unbekannte Abteilung „%2“; "
-                                               "bekannt sind [Knoten], [Kanten] und [Lage].")
+                                               "Zeile %1 nennt die unbekannte Abteilung „%2“. "
+                                               "Bekannt sind [Knoten], [Kanten] und [Lage].")
                 .arg(zeile, QString::fromStdU32String(texte::Zitat(f.Kopf)));
         case Dateifehlerart::DoppelteAbteilung:
             return QCoreApplication::translate(
@@ -104,21 +104,21 @@ QString Ablehnungstext(const Listenbearbeitung& b) {
         case Ablehnungsgrund::KeinPlatzFuerKnoten:
             return QCoreApplication::translate(
                        "Bearbeitung",
-                       "Mehr als %1 Knoten passen nicht in die Liste; entferne erst einen.")
+                       "Mehr als %1 Knoten passen nicht in die Liste. Entferne erst einen.")
                 .arg(Zahl(MaxKnoten));
         case Ablehnungsgrund::KeinPlatzFuerKanten:
             return QCoreApplication::translate(
                        "Bearbeitung",
-                       "Mehr als %1 Kanten passen nicht in die Liste; entferne erst eine.")
+                       "Mehr als %1 Kanten passen nicht in die Liste. Entferne erst eine.")
                 .arg(Zahl(MaxKanten));
         case Ablehnungsgrund::KeinPlatzFuerZeichen:
             return (b.InListe == Liste::Knoten
                         ? QCoreApplication::translate("Bearbeitung",
                                                       "Mehr als %1 Zeichen passen nicht in die "
-                                                      "Liste der Knoten; kürze sie erst.")
+                                                      "Liste der Knoten. Kürze sie erst.")
                         : QCoreApplication::translate("Bearbeitung",
                                                       "Mehr als %1 Zeichen passen nicht in die "
-                                                      "Liste der Kanten; kürze sie erst."))
+                                                      "Liste der Kanten. Kürze sie erst."))
                 .arg(Zahl(static_cast<long long>(MaxListenzeichen)));
     }
     return {};

@@ -56,6 +56,9 @@ Sprache SpracheDesDesktops() {
 
 bool Installiere(Sprache sprache) {
     Kataloge& k = Installierte();
+    if (sprache == k.Welche && k.Eigener != nullptr) {
+        return true;  // the program's start after the application's: loaded once
+    }
     for (auto* alt : {k.Eigener.get(), k.VonQt.get()}) {
         if (alt != nullptr) {
             QCoreApplication::removeTranslator(alt);

@@ -79,7 +79,8 @@ QString Starttext(const Startmoeglichkeiten& w) {
         case Startart::ZuVieleUngerade:
         case Startart::InTeilen:
             return Saetze(
-                QCoreApplication::translate("Uebung", "Kein Weg kommt durch alle Kanten."),
+                QCoreApplication::translate(
+                    "Uebung", "Du kannst nicht alle Kanten ablaufen, egal wo du startest."),
                 KeinWegWeil(w, false));
     }
     return {};
@@ -87,21 +88,22 @@ QString Starttext(const Startmoeglichkeiten& w) {
 
 QString FalscherStarttext(const Startmoeglichkeiten& w, Buchstabe start) {
     if (w.Art == Startart::ZweiUngerade) {
-        return QCoreApplication::translate("Uebung",
-                                           "Von %1 aus kommst du nicht durch alle Kanten. Nur %2 "
-                                           "haben einen ungeraden Grad. Starte lieber bei %3, "
-                                           "oder probier es trotzdem von hier.")
+        return QCoreApplication::translate(
+                   "Uebung",
+                   "Von %1 aus kannst du nicht alle Kanten ablaufen. Nur %2 "
+                   "haben einen ungeraden Grad. Starte lieber bei %3, "
+                   "oder probier es trotzdem von hier.")
             .arg(Zeichen(start), Reihe(w.Ungerade), Reihe(w.Ungerade, true));
     }
     if (w.Art == Startart::Ueberall) {
         return QCoreApplication::translate("Uebung",
-                                           "Von %1 aus kommst du nicht durch alle Kanten. Starte "
-                                           "bei einem Knoten mit Kanten.")
+                                           "Von %1 aus kannst du nicht alle Kanten ablaufen. "
+                                           "Starte bei einem Knoten mit Kanten.")
             .arg(Zeichen(start));
     }
     return QCoreApplication::translate("Uebung",
-                                       "Kein Weg kommt durch alle Kanten, egal wo du startest. %1 "
-                                       "Probier trotzdem, wie weit du kommst.")
+                                       "Du kannst nicht alle Kanten ablaufen, egal wo du "
+                                       "startest. %1 Probier trotzdem, wie weit du kommst.")
         .arg(KeinWegWeil(w, false));
 }
 
@@ -114,7 +116,7 @@ QString Auswegtext(const Startmoeglichkeiten& rest, Buchstabe hier) {
                   .arg(Reihe(rest.Ungerade), Zeichen(hier))
             : KeinWegWeil(rest, true);
     return Saetze(Saetze(QCoreApplication::translate(
-                             "Uebung", "Von hier aus kommst du nicht mehr durch alle Kanten."),
+                             "Uebung", "Von hier aus kannst du nicht mehr alle Kanten ablaufen."),
                          warum),
                   MitZurueck());
 }
@@ -125,7 +127,7 @@ QString Urteilstext(const Uebung& u, Urteil urteil) {
             return {};
         case Urteil::Warnung:
             return QCoreApplication::translate(
-                "Uebung", "Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten.");
+                "Uebung", "Vorsicht: Nach dieser Kante kannst du nicht mehr alle Kanten ablaufen.");
         case Urteil::NichtHier:
             return QCoreApplication::translate("Uebung", "Diese Kante hängt nicht an %1.")
                 .arg(Zeichen(u.Hier()));
@@ -158,13 +160,12 @@ QString Standtext(const Uebung& u) {
                 }
                 return Saetze(bei, Auswegtext(u.Rest(), u.Hier()));
             }
-            return Saetze(bei, QCoreApplication::translate("Uebung", "Noch %n Kanten.", nullptr,
-                                                           u.AnzUebrig()));
+            return Unterwegstext(u);
         }
         case Stand::Festgefahren:
             return QCoreApplication::translate("Uebung",
                                                "Du steckst bei %1 fest: Dort ist keine Kante mehr "
-                                               "frei, aber %n Kanten sind noch übrig.",
+                                               "frei. Noch %n Kanten sind übrig.",
                                                nullptr, u.AnzUebrig())
                 .arg(hier);
         case Stand::Eulerkreis:
@@ -179,6 +180,11 @@ QString Standtext(const Uebung& u) {
                 .arg(Zeichen(u.Start()), hier);
     }
     return {};
+}
+
+QString Unterwegstext(const Uebung& u) {
+    return Saetze(QCoreApplication::translate("Uebung", "Du bist bei %1.").arg(Zeichen(u.Hier())),
+                  QCoreApplication::translate("Uebung", "Noch %n Kanten.", nullptr, u.AnzUebrig()));
 }
 
 QString Tipptext(const Uebung& u) {

@@ -31,6 +31,9 @@ namespace eulerkreis::sprache {
 // goes through all edges why and where instead, what to do next, that from here no walk is
 // possible any more and why, being stuck, or the congratulation.
 [[nodiscard]] QString Standtext(const Uebung& u);
+// Where the walk stands and how many edges are left ("Du bist bei C. Noch 7 Kanten."), and
+// nothing of whether all of them can still be walked: "Selbst versuchen" keeps that back.
+[[nodiscard]] QString Unterwegstext(const Uebung& u);
 // The tip as a sentence ("Tipp: Nimm die Kante von C nach D."), before the start where to
 // start, or when Tipp() finds no edge why not.
 [[nodiscard]] QString Tipptext(const Uebung& u);

@@ -57,12 +57,16 @@ QString Suchtext(const std::vector<Suchzug>& zuege, int bild) {
                 .arg(Zeichen(zug.Bei));
         case Zugart::Drehung:
             // The trail is closed when the search is stuck, so after the rotation it starts
-            // and ends at Bei, and its steps are numbered from there. The German singular
-            // names no count: "… dass er bei A weitergeht. Die Schritte …".
+            // and ends at Bei, and its steps are numbered from there. A rotation by n moves
+            // the first n steps to the end. The chain stands inside the last sentence: a
+            // full stop after its last "-" would read as a typo.
+            //: %n: how many steps move from the walk's start to its end; %2 the walk as a
+            //: chain ("AB-BC-"), kept as it is.
             return QCoreApplication::translate(
                        "Wiedergabe",
-                       "Bei %1 sind noch Kanten frei, also wird der Weg so gedreht, dass er bei %1 "
-                       "weitergeht (%n Drehungen). Die Schritte zählen jetzt ab %1 neu: %2",
+                       "Bei %1 sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei %1 "
+                       "beginnt. Dafür wandern %n Schritte vom Anfang ans Ende. Jetzt ist %2 der "
+                       "Weg.",
                        nullptr, zug.Drehungen)
                 .arg(Zeichen(zug.Bei), QString::fromStdU32String(WegAlsText(zug.Weg)));
     }

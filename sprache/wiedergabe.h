@@ -18,9 +18,9 @@ namespace eulerkreis::sprache {
 [[nodiscard]] QString Schritttext(const TWeg& w, int bild);
 
 // The text line for frame `bild`: "Start bei A.", "Schritt 2 von 6: C → B.", "Sackgasse bei
-// A: Dort ist keine Kante mehr frei.", and for a rotation (or a run of them, "(48
-// Drehungen)") where the walk goes on and that the steps are counted anew from there, with
-// the trail as the output field prints it.
+// A: Dort ist keine Kante mehr frei.", and for a rotation (or a run of them) where the walk
+// goes on, how many steps move from its start to its end ("Dafür wandern 48 Schritte vom
+// Anfang ans Ende."), and the trail as the output field prints it.
 [[nodiscard]] QString Suchtext(const std::vector<Suchzug>& zuege, int bild);
 
 }  // namespace eulerkreis::sprache

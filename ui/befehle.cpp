@@ -13,6 +13,7 @@
 #include "graph/bearbeitung.h"
 #include "graph/beispiele.h"
 #include "graph/diagnose.h"
+#include "sprache/beispielname.h"
 #include "sprache/dateifehler.h"
 #include "ui/aktion.h"
 #include "ui/ansichtsbefehle.h"
@@ -176,7 +177,7 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
 void Befehle::FuegeBeispieleHinzu(QMenu& menue) {
     QMenu* beispiele = menue.addMenu(texte::BeispielLaden());
     for (int nummer = 0; nummer < static_cast<int>(Beispiele().size()); ++nummer) {
-        auto* a = beispiele->addAction(QString::fromStdU32String(Beispiele()[nummer].Titel));
+        auto* a = beispiele->addAction(sprache::Beispielname(Beispiele()[nummer]));
         connect(a, &QAction::triggered, this, [this, nummer] { datei_.LadeBeispiel(nummer); });
     }
 }

@@ -31,6 +31,7 @@
 #include "dokument/dokument.h"
 #include "graph/beispiele.h"
 #include "sprache/befund.h"
+#include "sprache/beispielname.h"
 #include "sprache/blatt.h"
 #include "ui/aktion.h"
 #include "ui/dateibefehle.h"
@@ -192,7 +193,7 @@ QString Bildbefehle::Drucktitel() const {
     const Dateiinhalt inhalt = dokument_.Inhalt();
     for (const Beispielgraph& b : Beispiele()) {
         if (GleicherGraph(b.Inhalt, inhalt)) {
-            return QString::fromStdU32String(b.Titel);
+            return sprache::Beispielname(b);
         }
     }
     return QFileInfo(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))).completeBaseName();
@@ -226,7 +227,8 @@ void Bildbefehle::Arbeitsblatt(const QString& pfad) {
         figuren.Dazu({Drucktitel().toStdU32String(), fenster}, true);
     }
     for (const Beispielgraph& b : Beispiele()) {
-        figuren.Dazu({b.Titel, b.Inhalt}, GleicherGraph(b.Inhalt, fenster));
+        figuren.Dazu({sprache::Beispielname(b).toStdU32String(), b.Inhalt},
+                     GleicherGraph(b.Inhalt, fenster));
     }
     auto* dateien = new QPushButton(texte::DateienHinzufuegen(), &dialog);
     dateien->setObjectName(QStringLiteral("DateienHinzufuegen"));

@@ -93,7 +93,7 @@ Dateibefehle::Dateibefehle(QWidget& fenster, dokument::Dokument& dokument)
                            Standard(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)))),
       fenster_(fenster),
       dokument_(dokument) {
-    Frage = [this] { return FrageUngespeichert(fenster_); };
+    Frage = [this] { return FrageUngespeichert(); };
     FrageUeberschreiben = [this](const QString& name) {
         QMessageBox frage(QMessageBox::Question, dokument::texte::Programm(),
                           dokument::texte::UeberschreibenFrage(name),
@@ -128,9 +128,15 @@ void Dateibefehle::NimmAbgelegteDateien() {
     }
 }
 
-QMessageBox::StandardButton Dateibefehle::FrageUngespeichert(QWidget& fenster) {
+QMessageBox::StandardButton Dateibefehle::FrageUngespeichert() {
+    return FrageUngespeichert(
+        fenster_, dokument_.Pfad().isEmpty() ? QString() : QFileInfo(dokument_.Pfad()).fileName());
+}
+
+QMessageBox::StandardButton Dateibefehle::FrageUngespeichert(QWidget& fenster,
+                                                             const QString& datei) {
     QMessageBox frage(QMessageBox::Question, dokument::texte::Programm(),
-                      texte::UngespeichertFrage(),
+                      texte::UngespeichertFrage(datei),
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &fenster);
     // German whatever Qt's own texts are.
     frage.button(QMessageBox::Save)->setText(texte::SpeichernKnopf());

@@ -46,8 +46,12 @@ public:
     // Asked before changes not saved would be lost; returns Save, Discard or Cancel.
     // Replaceable for tests.
     std::function<QMessageBox::StandardButton()> Frage;
-    // The question as the window asks it: Speichern, Verwerfen, Abbrechen.
-    static QMessageBox::StandardButton FrageUngespeichert(QWidget& fenster);
+    // The question as the window asks it: Speichern, Verwerfen, Abbrechen; about the file
+    // named `datei` ("haus.euler"), or about the graph when it has no file yet.
+    static QMessageBox::StandardButton FrageUngespeichert(QWidget& fenster,
+                                                          const QString& datei = {});
+    // The question about this window's document.
+    QMessageBox::StandardButton FrageUngespeichert();
     // Asked before Ctrl+S overwrites a file another program changed since it was opened or
     // saved (the file's name is given); true to overwrite. Replaceable for tests.
     std::function<bool(const QString&)> FrageUeberschreiben;

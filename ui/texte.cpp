@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "dokument/texte.h"
 #include "sprache/sprache.h"
 
 namespace eulerkreis::ui::texte {
@@ -204,7 +205,12 @@ QString Hilfe() {
 }
 
 QString UeberEulerkreis() {
-    return QCoreApplication::translate("Menue", "Über Eulerkreis");
+    return QCoreApplication::translate("Menue", "Über Eulerkreis …");
+}
+
+QString UeberTitel() {
+    //: The title of the dialog the menu's „Über Eulerkreis …“ opens.
+    return QCoreApplication::translate("Hilfe", "Über Eulerkreis");
 }
 
 QString HilfeTitel() {
@@ -366,10 +372,6 @@ QString DruckenTitel() {
     return QCoreApplication::translate("Dialog", "Drucken");
 }
 
-QString UeberTitel() {
-    return QCoreApplication::translate("Dialog", "Über Eulerkreis");
-}
-
 QString GraphOeffnen() {
     return QCoreApplication::translate("Dialog", "Graph öffnen");
 }
@@ -382,10 +384,18 @@ QString NichtSchreibbar(const QString& name) {
     return QCoreApplication::translate("Dialog", "„%1“ lässt sich nicht speichern.").arg(name);
 }
 
-QString UngespeichertFrage() {
+QString UngespeichertFrage(const QString& datei) {
+    // The file's name first, as in every message about a file; a graph without a file yet
+    // is "Der Graph".
+    if (datei.isEmpty()) {
+        return QCoreApplication::translate(
+            "Dialog",
+            "Der Graph hat Änderungen, die nicht gespeichert sind. Willst du sie speichern?");
+    }
     return QCoreApplication::translate(
-        "Dialog",
-        "Der Graph hat Änderungen, die nicht gespeichert sind. Willst du sie vorher speichern?");
+               "Dialog",
+               "„%1“ hat Änderungen, die nicht gespeichert sind. Willst du sie speichern?")
+        .arg(dokument::texte::Zitat(datei));
 }
 
 QString SpeichernKnopf() {

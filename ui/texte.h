@@ -66,6 +66,7 @@ QString Beenden();
 QString ZeichnungZeigen();
 QString Hilfe();
 QString UeberEulerkreis();
+QString UeberTitel();  // the dialog's title, without the menu's "…"
 
 // The help window and the about box.
 QString HilfeTitel();
@@ -106,11 +107,10 @@ QString LoesungenEigenesBlatt();
 QString Erstellen();
 // Dialogs' titles: the menu's entry without its "…".
 QString DruckenTitel();
-QString UeberTitel();
 QString GraphOeffnen();
 QString GraphSpeichern();
 QString NichtSchreibbar(const QString& name);
-QString UngespeichertFrage();
+QString UngespeichertFrage(const QString& datei);
 // The questions' buttons, each with its mnemonic.
 QString SpeichernKnopf();
 QString Verwerfen();

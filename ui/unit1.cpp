@@ -342,16 +342,19 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
     T_Ausgabe->setCursorPosition(0);
 
     QStringList zeilen{text};
+    QStringList ohneBefund{text};
     if (!erklaerung.isEmpty()) {
         zeilen.append(erklaerung);
     }
     for (const Hinweis& hinweis : Hinweise) {
         zeilen.append(sprache::Hinweistext(hinweis));
+        ohneBefund.append(zeilen.back());
     }
     Erklaerung = zeilen.join(u'\n');
+    ErklaerungOhneBefund = ohneBefund.join(u'\n');
     Veraltet = false;
     T_Ausgabe->setPalette(QPalette());  // back to the colours the field inherits
-    ZeigeErklaerung(Erklaerung);
+    ZeigeErklaerungJetzt();
 
     zeichnung::Sage(*this, text);
 }
@@ -372,10 +375,19 @@ void TForm1::ZeigeErklaerung(const QString& erklaerung) {
 void TForm1::LeereAusgabe() {
     Hinweise.clear();
     Erklaerung.clear();
+    ErklaerungOhneBefund.clear();
     Veraltet = false;
     T_Ausgabe->clear();
     T_Ausgabe->setPalette(QPalette());
     ZeigeErklaerung({});
+}
+
+void TForm1::ZeigeErklaerungJetzt() {
+    QString erklaerung = BefundVerborgen ? ErklaerungOhneBefund : Erklaerung;
+    if (Veraltet) {
+        erklaerung += u'\n' + texte::SeitDemKlickGeaendert();
+    }
+    ZeigeErklaerung(erklaerung);
 }
 
 void TForm1::ListenGeaendert() {
@@ -385,7 +397,7 @@ void TForm1::ListenGeaendert() {
     // The answer stays as the click wrote it, but dimmed: it belongs to other lists.
     Veraltet = true;
     ZeigeBlass();
-    ZeigeErklaerung(Erklaerung + u'\n' + texte::SeitDemKlickGeaendert());
+    ZeigeErklaerungJetzt();
     zeichnung::Sage(*this, texte::SeitDemKlickGeaendert());  // once, at the first edit
 }
 
@@ -437,6 +449,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
                 &TForm1::PlatziereZeichnung);
         connect(Zeichnung, &zeichnung::GraphZeichnung::ZoomGeaendert, this,
                 &TForm1::ZeigeLeisteInGroesse);
+        connect(Zeichnung, &zeichnung::GraphZeichnung::AblaufGeaendert, this, [this] {
+            const bool verborgen = !Zeichnung->Szene().GradeSichtbar();
+            if (verborgen != BefundVerborgen) {
+                BefundVerborgen = verborgen;
+                ZeigeErklaerungJetzt();
+            }
+        });
         VerbindeSzene();
         Werkbank->Verbinde(Zeichnung);
         Befehle->Verbinde(Zeichnung);

@@ -111,6 +111,10 @@ private:
     void ZeigeErklaerung(const QString& erklaerung);
     // A new document: the answer of the old one goes, with its tooltip.
     void LeereAusgabe();
+    // That description as things stand: without the click's explanation (the degrees, the
+    // circuit's start) while the pupil walks the graph without help, with the note after an
+    // edit.
+    void ZeigeErklaerungJetzt();
 
     std::unique_ptr<Ui::TForm1> ui_;
     QSize Entworfen;  // the size the form was designed for
@@ -132,8 +136,10 @@ private:
     // The reading of the last click, with the slips among its lines.
     std::shared_ptr<const Lesung> Gelesen;
     std::vector<Hinweis> Hinweise;
-    QString Erklaerung;     // the output field's tooltip as the last click wrote it
-    bool Veraltet = false;  // a list has changed since the output was written
+    QString Erklaerung;            // the output field's tooltip as the last click wrote it
+    QString ErklaerungOhneBefund;  // the same without the click's explanation
+    bool BefundVerborgen = false;  // "Selbst versuchen" keeps the degrees back
+    bool Veraltet = false;         // a list has changed since the output was written
     bool SpielteVorDemDialog = false;
 };
 

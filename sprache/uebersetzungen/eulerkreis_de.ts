@@ -18,13 +18,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Die Kanten zerfallen in %n Teile.</source>
-        <translation>
-            <numerusform>Die Kanten zerfallen in %n Teil.</numerusform>
-            <numerusform>Die Kanten zerfallen in %n Teile.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Eulerkreis in %n Schritten, Start und Ziel: %1.</source>
         <translation>
             <numerusform>Eulerkreis in %n Schritt, Start und Ziel: %1.</numerusform>
@@ -46,34 +39,50 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Kein Weg läuft alle Kanten ab, denn sie bilden %n Teile; „Ergänzen“ verbindet sie.</source>
+        <source>Die Kanten bilden %n Teile.</source>
         <translation>
-            <numerusform>Kein Weg läuft alle Kanten ab, denn sie bilden %n Teil; „Ergänzen“ verbindet sie.</numerusform>
-            <numerusform>Kein Weg läuft alle Kanten ab, denn sie bilden %n Teile; „Ergänzen“ verbindet sie.</numerusform>
+            <numerusform>Die Kanten bilden %n Teil.</numerusform>
+            <numerusform>Die Kanten bilden %n Teile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Kanten bilden %n Teile. Auch mit Umwegen kannst du nicht alle Kanten ablaufen. „Ergänzen“ verbindet die Teile.</source>
+        <extracomment>„Ergänzen“ is the caption of the bar&apos;s button of that name.</extracomment>
+        <translation>
+            <numerusform>Die Kanten bilden %n Teil. Auch mit Umwegen kannst du nicht alle Kanten ablaufen. „Ergänzen“ verbindet die Teile.</numerusform>
+            <numerusform>Die Kanten bilden %n Teile. Auch mit Umwegen kannst du nicht alle Kanten ablaufen. „Ergänzen“ verbindet die Teile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Für einen Rundweg läufst du %1 zweimal ab (%2). Für einen Weg mit anderem Ende reichen %n (%3).</source>
+        <extracomment>%n: how many edges a walk with another end walks twice; %3 those edges.</extracomment>
+        <translation>
+            <numerusform>Für einen Rundweg läufst du %1 zweimal ab (%2). Für einen Weg mit anderem Ende reicht %n (%3).</numerusform>
+            <numerusform>Für einen Rundweg läufst du %1 zweimal ab (%2). Für einen Weg mit anderem Ende reichen %n (%3).</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>Blatt</name>
     <message numerus="yes">
-        <source>Nein: Die Kanten zerfallen in %n Teile, die nicht zusammenhängen.</source>
-        <translation>
-            <numerusform>Nein: Die Kanten bilden %n Teil.</numerusform>
-            <numerusform>Nein: Die Kanten zerfallen in %n Teile, die nicht zusammenhängen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Nein: %n Knoten haben einen ungeraden Grad (%1), für einen Zug dürfen es höchstens zwei sein.</source>
-        <translation>
-            <numerusform>Nein: %n Knoten hat einen ungeraden Grad (%1), für einen Zug dürfen es höchstens zwei sein.</numerusform>
-            <numerusform>Nein: %n Knoten haben einen ungeraden Grad (%1), für einen Zug dürfen es höchstens zwei sein.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Von %1 aus gibt es %2 Wege.</source>
         <translation>
             <numerusform>Von %1 aus gibt es genau einen Weg.</numerusform>
             <numerusform>Von %1 aus gibt es %2 Wege.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nein: Die Kanten bilden %n Teile, die nicht zusammenhängen.</source>
+        <translation>
+            <numerusform>Nein: Die Kanten bilden %n Teil.</numerusform>
+            <numerusform>Nein: Die Kanten bilden %n Teile, die nicht zusammenhängen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nein: %n Knoten haben einen ungeraden Grad (%1). Für einen Zug dürfen es höchstens zwei sein.</source>
+        <translation>
+            <numerusform>Nein: %n Knoten hat einen ungeraden Grad (%1). Für einen Zug dürfen es höchstens zwei sein.</numerusform>
+            <numerusform>Nein: %n Knoten haben einen ungeraden Grad (%1). Für einen Zug dürfen es höchstens zwei sein.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -140,13 +149,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Du steckst bei %1 fest: Dort ist keine Kante mehr frei, aber %n Kanten sind noch übrig.</source>
-        <translation>
-            <numerusform>Du steckst bei %1 fest: Dort ist keine Kante mehr frei, aber %n Kante ist noch übrig.</numerusform>
-            <numerusform>Du steckst bei %1 fest: Dort ist keine Kante mehr frei, aber %n Kanten sind noch übrig.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Du hast jetzt %n verschiedene Wege gefunden.</source>
         <translation>
             <numerusform>Das ist dein erster Weg.</numerusform>
@@ -158,6 +160,13 @@
         <translation>
             <numerusform>%1 Weg ab %2</numerusform>
             <numerusform>%1 Wege ab %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Du steckst bei %1 fest: Dort ist keine Kante mehr frei. Noch %n Kanten sind übrig.</source>
+        <translation>
+            <numerusform>Du steckst bei %1 fest: Dort ist keine Kante mehr frei. Noch %n Kante ist übrig.</numerusform>
+            <numerusform>Du steckst bei %1 fest: Dort ist keine Kante mehr frei. Noch %n Kanten sind übrig.</numerusform>
         </translation>
     </message>
 </context>
@@ -174,10 +183,11 @@
 <context>
     <name>Wiedergabe</name>
     <message numerus="yes">
-        <source>Bei %1 sind noch Kanten frei, also wird der Weg so gedreht, dass er bei %1 weitergeht (%n Drehungen). Die Schritte zählen jetzt ab %1 neu: %2</source>
+        <source>Bei %1 sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei %1 beginnt. Dafür wandern %n Schritte vom Anfang ans Ende. Jetzt ist %2 der Weg.</source>
+        <extracomment>%n: how many steps move from the walk&apos;s start to its end; %2 the walk as a chain (&quot;AB-BC-&quot;), kept as it is.</extracomment>
         <translation>
-            <numerusform>Bei %1 sind noch Kanten frei, also wird der Weg so gedreht, dass er bei %1 weitergeht. Die Schritte zählen jetzt ab %1 neu: %2</numerusform>
-            <numerusform>Bei %1 sind noch Kanten frei, also wird der Weg so gedreht, dass er bei %1 weitergeht (%n Drehungen). Die Schritte zählen jetzt ab %1 neu: %2</numerusform>
+            <numerusform>Bei %1 sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei %1 beginnt. Dafür wandert %n Schritt vom Anfang ans Ende. Jetzt ist %2 der Weg.</numerusform>
+            <numerusform>Bei %1 sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei %1 beginnt. Dafür wandern %n Schritte vom Anfang ans Ende. Jetzt ist %2 der Weg.</numerusform>
         </translation>
     </message>
 </context>

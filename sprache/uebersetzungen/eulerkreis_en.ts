@@ -4,20 +4,20 @@
 <context>
     <name>Bearbeitung</name>
     <message>
-        <source>Mehr als %1 Knoten passen nicht in die Liste; entferne erst einen.</source>
-        <translation>No more than %1 nodes fit in the list; remove one first.</translation>
+        <source>Mehr als %1 Knoten passen nicht in die Liste. Entferne erst einen.</source>
+        <translation>No more than %1 nodes fit in the list. Remove one first.</translation>
     </message>
     <message>
-        <source>Mehr als %1 Kanten passen nicht in die Liste; entferne erst eine.</source>
-        <translation>No more than %1 edges fit in the list; remove one first.</translation>
+        <source>Mehr als %1 Kanten passen nicht in die Liste. Entferne erst eine.</source>
+        <translation>No more than %1 edges fit in the list. Remove one first.</translation>
     </message>
     <message>
-        <source>Mehr als %1 Zeichen passen nicht in die Liste der Knoten; kürze sie erst.</source>
-        <translation>No more than %1 characters fit in the list of nodes; shorten it first.</translation>
+        <source>Mehr als %1 Zeichen passen nicht in die Liste der Knoten. Kürze sie erst.</source>
+        <translation>No more than %1 characters fit in the list of nodes. Shorten it first.</translation>
     </message>
     <message>
-        <source>Mehr als %1 Zeichen passen nicht in die Liste der Kanten; kürze sie erst.</source>
-        <translation>No more than %1 characters fit in the list of edges; shorten it first.</translation>
+        <source>Mehr als %1 Zeichen passen nicht in die Liste der Kanten. Kürze sie erst.</source>
+        <translation>No more than %1 characters fit in the list of edges. Shorten it first.</translation>
     </message>
 </context>
 <context>
@@ -115,17 +115,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Odd degree: %1.</translation>
     </message>
     <message numerus="yes">
-        <source>Die Kanten zerfallen in %n Teile.</source>
-        <translation>
-            <numerusform>The edges form %n piece.</numerusform>
-            <numerusform>The edges fall into %n pieces.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Kein Eulerkreis, aber ein Eulerweg von %1 nach %2: %3</source>
-        <translation>No Euler circuit, but an Euler path from %1 to %2: %3</translation>
-    </message>
-    <message numerus="yes">
         <source>Eulerkreis in %n Schritten, Start und Ziel: %1.</source>
         <translation>
             <numerusform>Euler circuit in %n step, start and end: %1.</numerusform>
@@ -170,36 +159,111 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
             <numerusform>Warning, edges in lines %1: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Für einen Eulerkreis müssen alle Grade gerade sein.</source>
+        <translation>For an Euler circuit, every degree must be even.</translation>
+    </message>
     <message numerus="yes">
-        <source>Kein Weg läuft alle Kanten ab, denn sie bilden %n Teile; „Ergänzen“ verbindet sie.</source>
+        <source>Die Kanten bilden %n Teile.</source>
         <translation>
-            <numerusform>No path walks all edges, because they form %n piece; “Complete” joins them.</numerusform>
-            <numerusform>No path walks all edges, because they form %n pieces; “Complete” joins them.</numerusform>
+            <numerusform>The edges form %n piece.</numerusform>
+            <numerusform>The edges form %n pieces.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Für einen Rundweg läufst du %1 zweimal ab (%2), für einen Weg mit anderem Ende keine.</source>
-        <translation>For a round trip you walk %1 twice (%2), for a path with another end none.</translation>
+        <source>Aber der Weg %3 ist ein Eulerweg von %1 nach %2.</source>
+        <extracomment>%3 is a chain as the output field prints one (&quot;AB-BC-&quot;): keep it as it is.</extracomment>
+        <translation>But the path %3 is an Euler path from %1 to %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Kanten bilden %n Teile. Auch mit Umwegen kannst du nicht alle Kanten ablaufen. „Ergänzen“ verbindet die Teile.</source>
+        <extracomment>„Ergänzen“ is the caption of the bar&apos;s button of that name.</extracomment>
+        <translation>
+            <numerusform>The edges form %n piece. Even with detours you cannot walk all edges. “Add edges” joins the pieces.</numerusform>
+            <numerusform>The edges form %n pieces. Even with detours you cannot walk all edges. “Add edges” joins the pieces.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Für einen Rundweg läufst du %1 zweimal ab (%2), für einen Weg mit anderem Ende nur %3 (%4).</source>
-        <translation>For a round trip you walk %1 twice (%2), for a path with another end only %3 (%4).</translation>
+        <source>Für einen Rundweg läufst du %1 zweimal ab (%2). Für einen Weg mit anderem Ende musst du keine zweimal ablaufen.</source>
+        <translation>For a round trip you walk %1 twice (%2). For a path with another end, you walk none twice.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Für einen Rundweg läufst du %1 zweimal ab (%2). Für einen Weg mit anderem Ende reichen %n (%3).</source>
+        <extracomment>%n: how many edges a walk with another end walks twice; %3 those edges.</extracomment>
+        <translation>
+            <numerusform>For a round trip you walk %1 twice (%2). For a path with another end, %n is enough (%3).</numerusform>
+            <numerusform>For a round trip you walk %1 twice (%2). For a path with another end, %n are enough (%3).</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Mit %1 (%2) gibt es einen Eulerkreis; einen Eulerweg gibt es schon.</source>
-        <translation>With %1 (%2) there is an Euler circuit; there is an Euler path already.</translation>
+        <source>Mit %1 (%2) gibt es einen Eulerkreis. Einen Eulerweg gibt es schon.</source>
+        <translation>With %1 (%2) there is an Euler circuit. There is an Euler path already.</translation>
     </message>
     <message>
-        <source>Mit %1 (%2) gibt es einen Eulerkreis, mit %3 (%4) einen Eulerweg.</source>
-        <translation>With %1 (%2) there is an Euler circuit, with %3 (%4) an Euler path.</translation>
+        <source>Mit %1 (%2) gibt es einen Eulerkreis. Mit %3 (%4) gibt es einen Eulerweg.</source>
+        <translation>With %1 (%2) there is an Euler circuit. With %3 (%4) there is an Euler path.</translation>
+    </message>
+</context>
+<context>
+    <name>Beispiel</name>
+    <message>
+        <source>Das Startbeispiel</source>
+        <extracomment>The example the window starts with.</extracomment>
+        <translation>The starting example</translation>
+    </message>
+    <message>
+        <source>Das Haus vom Nikolaus</source>
+        <extracomment>The German children&apos;s puzzle: draw the house in one stroke.</extracomment>
+        <translation>The house of Santa Claus</translation>
+    </message>
+    <message>
+        <source>Die sieben Brücken von Königsberg</source>
+        <translation>The seven bridges of Königsberg</translation>
+    </message>
+    <message>
+        <source>Das Dreieck</source>
+        <translation>The triangle</translation>
+    </message>
+    <message>
+        <source>Die zwei getrennten Dreiecke</source>
+        <translation>The two separate triangles</translation>
+    </message>
+    <message>
+        <source>Die Schleife und die parallelen Kanten</source>
+        <translation>The loop and the parallel edges</translation>
+    </message>
+    <message>
+        <source>Der vollständige Graph mit 5 Knoten</source>
+        <translation>The complete graph with 5 nodes</translation>
+    </message>
+    <message>
+        <source>Die Sackgasse und die Drehung</source>
+        <extracomment>Three triangles in a row, on which the search runs into dead ends and turns its walk.</extracomment>
+        <translation>The dead end and the turn</translation>
+    </message>
+    <message>
+        <source>Der offene Briefumschlag</source>
+        <translation>The open envelope</translation>
+    </message>
+    <message>
+        <source>Der geschlossene Briefumschlag</source>
+        <translation>The closed envelope</translation>
+    </message>
+    <message>
+        <source>Der Stern</source>
+        <translation>The star</translation>
+    </message>
+    <message>
+        <source>Das Doppelhaus</source>
+        <translation>The double house</translation>
+    </message>
+    <message>
+        <source>Die Sanduhr</source>
+        <translation>The hourglass</translation>
     </message>
 </context>
 <context>
     <name>Blatt</name>
-    <message>
-        <source>Kann man die Figur in einem Zug zeichnen? Wenn ja: Wo musst du anfangen?</source>
-        <translation>Can you draw the figure in one stroke? If so: where must you start?</translation>
-    </message>
     <message>
         <source>Grade: %1.</source>
         <translation>Degrees: %1.</translation>
@@ -207,28 +271,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Die Figur hat keine Kanten: Es gibt nichts zu zeichnen.</source>
         <translation>The figure has no edges: there is nothing to draw.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nein: Die Kanten zerfallen in %n Teile, die nicht zusammenhängen.</source>
-        <translation>
-            <numerusform>No: The edges form %n piece.</numerusform>
-            <numerusform>No: The edges fall into %n pieces that are not connected.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Nein: %n Knoten haben einen ungeraden Grad (%1), für einen Zug dürfen es höchstens zwei sein.</source>
-        <translation>
-            <numerusform>No: %n node has an odd degree (%1), but one stroke allows two at most.</numerusform>
-            <numerusform>No: %n nodes have an odd degree (%1), but one stroke allows two at most.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Ja, und du kommst dort an, wo du angefangen hast: Alle Grade sind gerade, also kannst du bei jedem Knoten anfangen.</source>
-        <translation>Yes, and you end where you started: all degrees are even, so you can start at any node.</translation>
-    </message>
-    <message>
-        <source>Ja, aber nur von %1 nach %2 oder umgekehrt: Genau diese beiden Knoten haben einen ungeraden Grad.</source>
-        <translation>Yes, but only from %1 to %2 or the other way round: exactly these two nodes have an odd degree.</translation>
     </message>
     <message>
         <source>Ein Weg: %1.</source>
@@ -256,6 +298,32 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Lösungen</source>
         <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Kannst du die Figur in einem Zug zeichnen? Wenn ja: Wo musst du anfangen?</source>
+        <translation>Can you draw the figure in one stroke? If so: Where must you start?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nein: Die Kanten bilden %n Teile, die nicht zusammenhängen.</source>
+        <translation>
+            <numerusform>No: The edges form %n piece.</numerusform>
+            <numerusform>No: The edges form %n pieces that are not connected.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nein: %n Knoten haben einen ungeraden Grad (%1). Für einen Zug dürfen es höchstens zwei sein.</source>
+        <translation>
+            <numerusform>No: %n node has an odd degree (%1). One stroke allows two at most.</numerusform>
+            <numerusform>No: %n nodes have an odd degree (%1). One stroke allows two at most.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ja, und du kommst dort an, wo du angefangen hast. Alle Grade sind gerade, also kannst du bei jedem Knoten anfangen.</source>
+        <translation>Yes, and you end where you started. All degrees are even, so you can start at any node.</translation>
+    </message>
+    <message>
+        <source>Ja, aber nur von %1 nach %2 oder umgekehrt. Genau diese beiden Knoten haben einen ungeraden Grad.</source>
+        <translation>Yes, but only from %1 to %2 or the other way round. Exactly these two nodes have an odd degree.</translation>
     </message>
     <message>
         <source>Keine: Du kannst die Figur schon in einem Zug zeichnen.</source>
@@ -398,14 +466,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Line %1 holds a carriage return (CR) with no line end after it.</translation>
     </message>
     <message>
-        <source>Zeile %1 steht vor der ersten Abteilung; die Datei beginnt mit [Knoten] oder [Kanten].</source>
-        <translation>Line %1 comes before the first section; the file starts with [Knoten] or [Kanten].</translation>
-    </message>
-    <message>
-        <source>Zeile %1 nennt die unbekannte Abteilung „%2“; bekannt sind [Knoten], [Kanten] und [Lage].</source>
-        <translation>Line %1 names the unknown section “%2”; the known ones are [Knoten], [Kanten] and [Lage].</translation>
-    </message>
-    <message>
         <source>Die Abteilung %1 steht in Zeile %2 ein zweites Mal.</source>
         <translation>The section %1 comes a second time in line %2.</translation>
     </message>
@@ -457,6 +517,14 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Die Datei gibt mehr als %1 Lagen an.</source>
         <translation>The file gives more than %1 places.</translation>
     </message>
+    <message>
+        <source>Zeile %1 steht vor der ersten Abteilung. Die Datei beginnt mit [Knoten] oder [Kanten].</source>
+        <translation>Line %1 comes before the first section. The file starts with [Knoten] or [Kanten].</translation>
+    </message>
+    <message>
+        <source>Zeile %1 nennt die unbekannte Abteilung „%2“. Bekannt sind [Knoten], [Kanten] und [Lage].</source>
+        <translation>Line %1 names the unknown section “%2”. The known ones are [Knoten], [Kanten] and [Lage].</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -494,8 +562,12 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>“%1” cannot be saved.</translation>
     </message>
     <message>
-        <source>Der Graph hat Änderungen, die nicht gespeichert sind. Willst du sie vorher speichern?</source>
-        <translation>The graph has changes that are not saved. Do you want to save them first?</translation>
+        <source>Der Graph hat Änderungen, die nicht gespeichert sind. Willst du sie speichern?</source>
+        <translation>The graph has changes that are not saved. Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>„%1“ hat Änderungen, die nicht gespeichert sind. Willst du sie speichern?</source>
+        <translation>“%1” has changes that are not saved. Do you want to save them?</translation>
     </message>
     <message>
         <source>Wähle die Figuren für das Arbeitsblatt und zu jeder die Art der Aufgabe.</source>
@@ -563,10 +635,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Drucken</source>
         <translation>Print</translation>
-    </message>
-    <message>
-        <source>Über Eulerkreis</source>
-        <translation>About Eulerkreis</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
@@ -639,6 +707,11 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</source>
         <translation>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Über Eulerkreis</source>
+        <extracomment>The title of the dialog the menu&apos;s „Über Eulerkreis …“ opens.</extracomment>
+        <translation>About Eulerkreis</translation>
     </message>
 </context>
 <context>
@@ -722,7 +795,7 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     </message>
     <message>
         <source>Tipp</source>
-        <extracomment>Button while the pupil walks by hand: shows a good next edge.</extracomment>
+        <extracomment>Button while the pupil walks by hand: one hint at a time (the degrees, the start, the next good edge).</extracomment>
         <translation>Hint</translation>
     </message>
     <message>
@@ -739,11 +812,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Copy chain</translation>
     </message>
     <message>
-        <source>Kopiert deinen Weg als Kette, etwa AB-BC-.</source>
-        <extracomment>&quot;AB-BC-&quot; is a chain as the program prints one: keep it as it is.</extracomment>
-        <translation>Copies your walk as a chain, like AB-BC-.</translation>
-    </message>
-    <message>
         <source>Beenden</source>
         <extracomment>Button: ends walking by hand.</extracomment>
         <translation>Stop</translation>
@@ -752,10 +820,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Doppelt gehen</source>
         <extracomment>Button: shows which edges a round trip walks twice.</extracomment>
         <translation>Walk twice</translation>
-    </message>
-    <message>
-        <source>Zeigt, welche Kanten ein Rundweg ein zweites Mal ablaufen muss.</source>
-        <translation>Shows which edges a round trip must walk a second time.</translation>
     </message>
     <message>
         <source>Ergänzen</source>
@@ -781,16 +845,47 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Count ways</translation>
     </message>
     <message>
-        <source>Zählt die verschiedenen Wege durch alle Kanten ab diesem Start.</source>
-        <translation>Counts the different ways through all edges from this start.</translation>
-    </message>
-    <message>
         <source>Voriger Weg</source>
         <translation>Previous way</translation>
     </message>
     <message>
         <source>Nächster Weg</source>
         <translation>Next way</translation>
+    </message>
+    <message>
+        <source>Mit Hilfe versuchen</source>
+        <extracomment>Button in the bar: the pupil walks the graph by hand and sees every help at once.</extracomment>
+        <translation>Try with help</translation>
+    </message>
+    <message>
+        <source>Geh den Weg mit Hilfe: Du siehst die Grade und wo du starten kannst. Vor einer falschen Kante wirst du gewarnt.</source>
+        <translation>Walk it with help: you see the degrees and where you can start. You are warned before a wrong edge.</translation>
+    </message>
+    <message>
+        <source>Hilft dir weiter: erst mit den Graden, dann mit dem Start, dann mit der nächsten Kante.</source>
+        <translation>Helps you on: first with the degrees, then with the start, then with the next edge.</translation>
+    </message>
+    <message>
+        <source>Noch einmal</source>
+        <extracomment>Button after the pupil&apos;s walk ended (done or stuck): starts walking again.</extracomment>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Fängt den Weg auf demselben Graphen neu an.</source>
+        <translation>Starts your walk again on the same graph.</translation>
+    </message>
+    <message>
+        <source>Kopiert deinen Weg als Kette wie AB-BC- in die Zwischenablage.</source>
+        <extracomment>&quot;AB-BC-&quot; is a chain as the program prints one: keep it as it is.</extracomment>
+        <translation>Copies your walk as a chain like AB-BC- to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Zeigt, welche Kanten du für einen Rundweg zweimal ablaufen musst.</source>
+        <translation>Shows which edges you must walk twice for a round trip.</translation>
+    </message>
+    <message>
+        <source>Zählt, auf wie vielen Wegen du ab diesem Start alle Kanten ablaufen kannst.</source>
+        <translation>Counts in how many ways you can walk all edges from this start.</translation>
     </message>
 </context>
 <context>
@@ -901,8 +996,8 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Help</translation>
     </message>
     <message>
-        <source>Über Eulerkreis</source>
-        <translation>About Eulerkreis</translation>
+        <source>Über Eulerkreis …</source>
+        <translation>About Eulerkreis…</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1048,15 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Wähle sie noch einmal, wenn du sie trotzdem benutzen willst.</source>
         <extracomment>Follows a warning about the edge just picked (&quot;sie&quot; is that edge).</extracomment>
         <translation>Pick it again if you want to use it anyway.</translation>
+    </message>
+    <message>
+        <source>Wähle einen Startknoten. Hilfe bekommst du mit „Tipp“.</source>
+        <extracomment>„Tipp“ is the caption of the bar&apos;s button of that name.</extracomment>
+        <translation>Choose a start node. For help, use “Hint”.</translation>
+    </message>
+    <message>
+        <source>Tipp: An jedem Knoten steht jetzt sein Grad. Er zählt die Kanten, die an ihm hängen.</source>
+        <translation>Tip: Each node now shows its degree. It counts the edges at that node.</translation>
     </message>
 </context>
 <context>
@@ -1008,32 +1112,8 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Only %1 have an odd degree. Start at one of them, and you end at the other.</translation>
     </message>
     <message>
-        <source>Kein Weg kommt durch alle Kanten.</source>
-        <translation>No path gets through all edges.</translation>
-    </message>
-    <message>
-        <source>Von %1 aus kommst du nicht durch alle Kanten. Nur %2 haben einen ungeraden Grad. Starte lieber bei %3, oder probier es trotzdem von hier.</source>
-        <translation>From %1 you cannot get through all edges. Only %2 have an odd degree. Better start at %3, or try it from here anyway.</translation>
-    </message>
-    <message>
-        <source>Von %1 aus kommst du nicht durch alle Kanten. Starte bei einem Knoten mit Kanten.</source>
-        <translation>From %1 you cannot get through all edges. Start at a node with edges.</translation>
-    </message>
-    <message>
-        <source>Kein Weg kommt durch alle Kanten, egal wo du startest. %1 Probier trotzdem, wie weit du kommst.</source>
-        <translation>No path gets through all edges, wherever you start. %1 Try anyway and see how far you get.</translation>
-    </message>
-    <message>
         <source>Nur %1 haben noch einen ungeraden Grad, du bist aber bei %2.</source>
         <translation>Only %1 still have an odd degree, but you are at %2.</translation>
-    </message>
-    <message>
-        <source>Von hier aus kommst du nicht mehr durch alle Kanten.</source>
-        <translation>From here you can no longer get through all edges.</translation>
-    </message>
-    <message>
-        <source>Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten.</source>
-        <translation>Careful: after this edge you can no longer reach all edges.</translation>
     </message>
     <message>
         <source>Diese Kante hängt nicht an %1.</source>
@@ -1064,13 +1144,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>
             <numerusform>%n edge left.</numerusform>
             <numerusform>%n edges left.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Du steckst bei %1 fest: Dort ist keine Kante mehr frei, aber %n Kanten sind noch übrig.</source>
-        <translation>
-            <numerusform>You are stuck at %1: no edge is free there, but %n edge is still left.</numerusform>
-            <numerusform>You are stuck at %1: no edge is free there, but %n edges are still left.</numerusform>
         </translation>
     </message>
     <message>
@@ -1126,6 +1199,37 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Weg %1 von %2 ab %3</source>
         <translation>Way %1 of %2 from %3</translation>
+    </message>
+    <message>
+        <source>Du kannst nicht alle Kanten ablaufen, egal wo du startest.</source>
+        <translation>You cannot walk all edges, wherever you start.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus kannst du nicht alle Kanten ablaufen. Nur %2 haben einen ungeraden Grad. Starte lieber bei %3, oder probier es trotzdem von hier.</source>
+        <translation>From %1 you cannot walk all edges. Only %2 have an odd degree. Better start at %3, or try it from here anyway.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus kannst du nicht alle Kanten ablaufen. Starte bei einem Knoten mit Kanten.</source>
+        <translation>From %1 you cannot walk all edges. Start at a node with edges.</translation>
+    </message>
+    <message>
+        <source>Du kannst nicht alle Kanten ablaufen, egal wo du startest. %1 Probier trotzdem, wie weit du kommst.</source>
+        <translation>You cannot walk all edges, wherever you start. %1 Try anyway and see how far you get.</translation>
+    </message>
+    <message>
+        <source>Von hier aus kannst du nicht mehr alle Kanten ablaufen.</source>
+        <translation>From here you can no longer walk all edges.</translation>
+    </message>
+    <message>
+        <source>Vorsicht: Nach dieser Kante kannst du nicht mehr alle Kanten ablaufen.</source>
+        <translation>Careful: After this edge you can no longer walk all edges.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Du steckst bei %1 fest: Dort ist keine Kante mehr frei. Noch %n Kanten sind übrig.</source>
+        <translation>
+            <numerusform>You are stuck at %1: No edge is free there. %n edge is still left.</numerusform>
+            <numerusform>You are stuck at %1: No edge is free there. %n edges are still left.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1244,10 +1348,11 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Dead end at %1: no edge is free there any more.</translation>
     </message>
     <message numerus="yes">
-        <source>Bei %1 sind noch Kanten frei, also wird der Weg so gedreht, dass er bei %1 weitergeht (%n Drehungen). Die Schritte zählen jetzt ab %1 neu: %2</source>
+        <source>Bei %1 sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei %1 beginnt. Dafür wandern %n Schritte vom Anfang ans Ende. Jetzt ist %2 der Weg.</source>
+        <extracomment>%n: how many steps move from the walk&apos;s start to its end; %2 the walk as a chain (&quot;AB-BC-&quot;), kept as it is.</extracomment>
         <translation>
-            <numerusform>At %1 some edges are still free, so the path is turned to go on at %1. The steps now count from %1 again: %2</numerusform>
-            <numerusform>At %1 some edges are still free, so the path is turned to go on at %1 (%n turns). The steps now count from %1 again: %2</numerusform>
+            <numerusform>There are still free edges at %1. So the search turns the path until it starts at %1. For that, %n step moves from the start to the end. Now %2 is the path.</numerusform>
+            <numerusform>There are still free edges at %1. So the search turns the path until it starts at %1. For that, %n steps move from the start to the end. Now %2 is the path.</numerusform>
         </translation>
     </message>
 </context>
@@ -1289,6 +1394,11 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>nach</source>
         <extracomment>Read aloud for the arrow of a step: &quot;D → A&quot; is spoken &quot;D nach A&quot;.</extracomment>
         <translation>to</translation>
+    </message>
+    <message>
+        <source>Knoten %1</source>
+        <extracomment>A node of the drawing for screen readers while its degree is not to be told.</extracomment>
+        <translation>Node %1</translation>
     </message>
 </context>
 </TS>

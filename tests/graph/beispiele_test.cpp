@@ -16,26 +16,26 @@ namespace eulerkreis::testing {
 namespace {
 
 TEST(Beispiele, HaveTheirKnownAnswers) {
-    const std::map<std::u32string, bool> erwartet{
-        {U"Beispielgraph des Fensters", true},
-        {U"Das Haus vom Nikolaus", false},  // two corners of odd degree
-        {U"Die sieben Brücken von Königsberg", false},
-        {U"Ein Dreieck", true},
-        {U"Zwei getrennte Dreiecke", false},  // even degrees, but not one piece
-        {U"Schleife und parallele Kanten", true},
-        {U"Vollständiger Graph mit 5 Knoten", true},
-        {U"Sackgasse und Drehung", true},
-        {U"Der offene Briefumschlag", false},  // a path from A to B
-        {U"Der Stern", true},
-        {U"Das Doppelhaus", false},  // a path from A to C
-        {U"Die Sanduhr", true},
-        {U"Der geschlossene Briefumschlag", false},  // four odd corners
+    const std::map<Beispiel, bool> erwartet{
+        {Beispiel::Start, true},
+        {Beispiel::HausVomNikolaus, false},  // two corners of odd degree
+        {Beispiel::Koenigsberg, false},
+        {Beispiel::Dreieck, true},
+        {Beispiel::ZweiDreiecke, false},  // even degrees, but not one piece
+        {Beispiel::SchleifeUndParallele, true},
+        {Beispiel::Vollstaendig5, true},
+        {Beispiel::SackgasseUndDrehung, true},
+        {Beispiel::OffenerBriefumschlag, false},  // a path from A to B
+        {Beispiel::Stern, true},
+        {Beispiel::Doppelhaus, false},  // a path from A to C
+        {Beispiel::Sanduhr, true},
+        {Beispiel::GeschlossenerBriefumschlag, false},  // four odd corners
     };
-    std::map<std::u32string, bool> gefunden;
+    std::map<Beispiel, bool> gefunden;
     for (const Beispielgraph& b : Beispiele()) {
         TGraph g;
         ASSERT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
-        gefunden[b.Titel] = PruefeEulerkreis(g);
+        gefunden[b.Name] = PruefeEulerkreis(g);
     }
     EXPECT_EQ(gefunden, erwartet);
 }
@@ -43,11 +43,7 @@ TEST(Beispiele, HaveTheirKnownAnswers) {
 // The example made for "Suche zeigen" must make the search work: two dead ends, two
 // rotations.
 TEST(Beispiele, TheSearchMeetsDeadEndsAndRotates) {
-    const auto it =
-        std::find_if(Beispiele().begin(), Beispiele().end(),
-                     [](const Beispielgraph& b) { return b.Titel == U"Sackgasse und Drehung"; });
-    ASSERT_NE(it, Beispiele().end());
-    const Beispielgraph& b = *it;
+    const Beispielgraph& b = BeispielNamens(Beispiel::SackgasseUndDrehung);
     TGraph g;
     ASSERT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
     const std::vector<Suchzug> zuege = ZeichneSucheAuf(g);

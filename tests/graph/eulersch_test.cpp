@@ -15,14 +15,9 @@
 namespace eulerkreis::testing {
 namespace {
 
-TGraph Beispiel(std::u32string_view titel) {
-    for (const Beispielgraph& b : Beispiele()) {
-        if (b.Titel == titel) {
-            return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
-        }
-    }
-    ADD_FAILURE() << "no such example";
-    return {};
+TGraph GraphVon(Beispiel name) {
+    const Beispielgraph& b = BeispielNamens(name);
+    return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
 }
 
 // The graph with extra edges appended.
@@ -122,24 +117,23 @@ TEST(Startwahl, EveryStartAgreesWithWalkingOnRandomMultigraphs) {
 }
 
 TEST(Startwahl, NamesTheKindAndTheOddLetters) {
-    const Startmoeglichkeiten haus = Startwahl(Beispiel(U"Das Haus vom Nikolaus"));
+    const Startmoeglichkeiten haus = Startwahl(GraphVon(Beispiel::HausVomNikolaus));
     EXPECT_EQ(haus.Art, Startart::ZweiUngerade);
     EXPECT_EQ(haus.Ungerade, (std::vector<Buchstabe>{U'A', U'B'}));
     EXPECT_FALSE(haus.ErlaubtBei(U'E'));
     EXPECT_TRUE(haus.ErlaubtBei(U'B'));
 
-    EXPECT_EQ(Startwahl(Beispiel(U"Die sieben Brücken von Königsberg")).Art,
-              Startart::ZuVieleUngerade);
-    const Startmoeglichkeiten getrennt = Startwahl(Beispiel(U"Zwei getrennte Dreiecke"));
+    EXPECT_EQ(Startwahl(GraphVon(Beispiel::Koenigsberg)).Art, Startart::ZuVieleUngerade);
+    const Startmoeglichkeiten getrennt = Startwahl(GraphVon(Beispiel::ZweiDreiecke));
     EXPECT_EQ(getrennt.Art, Startart::InTeilen);
     EXPECT_EQ(getrennt.AnzTeile, 2);
-    EXPECT_EQ(Startwahl(Beispiel(U"Ein Dreieck")).Art, Startart::Ueberall);
+    EXPECT_EQ(Startwahl(GraphVon(Beispiel::Dreieck)).Art, Startart::Ueberall);
 
     // With the house's roof walked (C–E, E–D), the rest is a square with diagonals.
     Gegangen dach;
     dach.set(6);
     dach.set(7);
-    const Startmoeglichkeiten rest = Startwahl(Beispiel(U"Das Haus vom Nikolaus"), dach);
+    const Startmoeglichkeiten rest = Startwahl(GraphVon(Beispiel::HausVomNikolaus), dach);
     EXPECT_EQ(rest.Art, Startart::ZuVieleUngerade);
     EXPECT_EQ(rest.Beruehrt, (std::vector<Buchstabe>{U'A', U'B', U'C', U'D'}));
 }
@@ -207,21 +201,21 @@ TEST(Ergaenzen, FewestAgainstEveryMultisetOfNewEdgesOnRandomMultigraphs) {
 
 struct KlassikerFall {
     const char* name;
-    std::u32string_view beispiel;
+    Beispiel beispiel;
     int doppeltKreis, doppeltWeg;  // -1: not possible
     int neuKreis, neuWeg;
 };
 
 TEST(Eulersch, TheClassicsTable) {
     const KlassikerFall faelle[] = {
-        {"Koenigsberg", U"Die sieben Brücken von Königsberg", 2, 1, 2, 1},
-        {"two triangles", U"Zwei getrennte Dreiecke", -1, -1, 2, 1},
-        {"house", U"Das Haus vom Nikolaus", 1, 0, 1, 0},
-        {"triangle", U"Ein Dreieck", 0, 0, 0, 0},
+        {"Koenigsberg", Beispiel::Koenigsberg, 2, 1, 2, 1},
+        {"two triangles", Beispiel::ZweiDreiecke, -1, -1, 2, 1},
+        {"house", Beispiel::HausVomNikolaus, 1, 0, 1, 0},
+        {"triangle", Beispiel::Dreieck, 0, 0, 0, 0},
     };
     for (const KlassikerFall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const TGraph g = Beispiel(f.beispiel);
+        const TGraph g = GraphVon(f.beispiel);
         const auto doppelt = [&](Ziel z) {
             const Doppelkanten d = DoppeltGehen(g, z);
             return d.Moeglich ? static_cast<int>(d.Kanten.size()) : -1;
@@ -234,7 +228,7 @@ TEST(Eulersch, TheClassicsTable) {
     // The chosen edges do not depend on chance: Königsberg's round trip walks A–C and B–D
     // again (A, B, C, D all odd; A–C and B–D is the pairing the search completes first), and
     // the walk leaves the earliest odd letters A and B open (its one edge: C–D).
-    const TGraph koenigsberg = Beispiel(U"Die sieben Brücken von Königsberg");
+    const TGraph koenigsberg = GraphVon(Beispiel::Koenigsberg);
     EXPECT_EQ(DoppeltGehen(koenigsberg, Ziel::Eulerkreis).Kanten, (std::vector<int>{0, 5}));
     const std::vector<TKante> neu = Ergaenzen(koenigsberg, Ziel::Eulerkreis);
     ASSERT_EQ(neu.size(), 2U);

@@ -14,16 +14,11 @@
 namespace eulerkreis::testing {
 namespace {
 
-TGraph Beispiel(const std::u32string& titel) {
-    for (const Beispielgraph& b : Beispiele()) {
-        if (b.Titel == titel) {
-            TGraph g;
-            EXPECT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
-            return g;
-        }
-    }
-    ADD_FAILURE() << "no example";
-    return {};
+TGraph GraphVon(Beispiel name) {
+    const Beispielgraph& b = BeispielNamens(name);
+    TGraph g;
+    EXPECT_TRUE(LiesGraph(b.Inhalt.Knoten, b.Inhalt.Kanten, g).Ok());
+    return g;
 }
 
 // A walk in one stroke takes every edge once, each step from where the last one ended.
@@ -42,19 +37,19 @@ void PruefeZug(const TGraph& g, const TWeg& w) {
 
 TEST(Loesung, AnswersCountsAndWalksOfTheKnownFigures) {
     struct Fall {
-        std::u32string titel;
+        Beispiel beispiel;
         Antwortart antwort;
         std::optional<Ganzzahl> anzahl;  // from the walk's start
     };
     // The house from a bottom corner: the 44 ways every child counts.
-    for (const Fall& f :
-         {Fall{U"Das Haus vom Nikolaus", Antwortart::Weg, 44},
-          Fall{U"Ein Dreieck", Antwortart::Kreis, 2}, Fall{U"Der Stern", Antwortart::Kreis, 2},
-          Fall{U"Die sieben Brücken von Königsberg", Antwortart::Ungerade, {}},
-          Fall{U"Der geschlossene Briefumschlag", Antwortart::Ungerade, {}},
-          Fall{U"Zwei getrennte Dreiecke", Antwortart::Teile, {}}}) {
-        SCOPED_TRACE(std::string(f.titel.begin(), f.titel.end()));
-        const TGraph g = Beispiel(f.titel);
+    for (const Fall& f : {Fall{Beispiel::HausVomNikolaus, Antwortart::Weg, 44},
+                          Fall{Beispiel::Dreieck, Antwortart::Kreis, 2},
+                          Fall{Beispiel::Stern, Antwortart::Kreis, 2},
+                          Fall{Beispiel::Koenigsberg, Antwortart::Ungerade, {}},
+                          Fall{Beispiel::GeschlossenerBriefumschlag, Antwortart::Ungerade, {}},
+                          Fall{Beispiel::ZweiDreiecke, Antwortart::Teile, {}}}) {
+        SCOPED_TRACE(static_cast<int>(f.beispiel));
+        const TGraph g = GraphVon(f.beispiel);
         const Loesung l = Loese(g);
         EXPECT_EQ(l.Antwort, f.antwort);
         EXPECT_EQ(l.Anzahl, f.anzahl);
@@ -64,12 +59,12 @@ TEST(Loesung, AnswersCountsAndWalksOfTheKnownFigures) {
             EXPECT_EQ(l.Weg.Anzahl, 0);
         }
     }
-    const Loesung haus = Loese(Beispiel(U"Das Haus vom Nikolaus"));
+    const Loesung haus = Loese(GraphVon(Beispiel::HausVomNikolaus));
     EXPECT_EQ(haus.Befund.UngeradeBuchstaben(), (std::vector<Buchstabe>{U'A', U'B'}));
 }
 
 TEST(Loesung, ACountTooLongForTheSearchIsLeftOut) {
-    const TGraph k5 = Beispiel(U"Vollständiger Graph mit 5 Knoten");
+    const TGraph k5 = GraphVon(Beispiel::Vollstaendig5);
     EXPECT_EQ(Loese(k5).Anzahl, 528);  // its 264 circuits, each either way
     EXPECT_EQ(Loese(k5, 10).Anzahl, std::nullopt);
 }

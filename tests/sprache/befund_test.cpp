@@ -13,14 +13,9 @@ namespace {
 
 using testing::PrintTo;
 
-TGraph Beispiel(std::u32string_view titel) {
-    for (const Beispielgraph& b : Beispiele()) {
-        if (b.Titel == titel) {
-            return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
-        }
-    }
-    ADD_FAILURE() << "no such example";
-    return {};
+TGraph GraphVon(Beispiel name) {
+    const Beispielgraph& b = BeispielNamens(name);
+    return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
 }
 
 struct Befundfall {
@@ -44,30 +39,37 @@ INSTANTIATE_TEST_SUITE_P(
         Befundfall{"NoEdges", Z({U"A", U"B"}), Z({}), U"Ohne Kanten ist der Eulerkreis leer."},
         Befundfall{"LoopCountsTwice", Z({U"A"}), Z({U"AA"}),
                    U"Alle Grade sind gerade, und alle Kanten hängen zusammen."},
-        Befundfall{
-            "OpenPath", Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}),
-            U"Ungerader Grad: A, C. Kein Eulerkreis, aber ein Eulerweg von A nach C: AB-BC-"},
+        Befundfall{"OpenPath", Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}),
+                   U"Ungerader Grad: A, C. Für einen Eulerkreis müssen alle Grade gerade sein. "
+                   U"Aber der Weg AB-BC- ist ein Eulerweg "
+                   U"von A nach C."},
         Befundfall{"LoopsOnAnOddPair", Z({U"A", U"B"}), Z({U"AA", U"AB", U"BB"}),
-                   U"Ungerader Grad: A, B. Kein Eulerkreis, aber ein Eulerweg von A nach B: "
-                   U"AA-AB-BB-"},
+                   U"Ungerader Grad: A, B. Für einen Eulerkreis müssen alle Grade gerade sein. "
+                   U"Aber der Weg "
+                   U"AA-AB-BB- ist ein Eulerweg von A nach B."},
         Befundfall{"TwoTriangles", Z({U"A", U"B", U"C", U"D", U"E", U"F"}),
-                   Z({U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"}),
-                   U"Die Kanten zerfallen in 2 Teile."},
-        Befundfall{"OddAndApart", Z({U"A", U"B", U"C", U"D"}), Z({U"AB", U"CD"}),
-                   U"Ungerader Grad: A, B, C, D. Die Kanten zerfallen in 2 Teile."},
+                   Z({U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"}), U"Die Kanten bilden 2 Teile."},
+        Befundfall{
+            "OddAndApart", Z({U"A", U"B", U"C", U"D"}), Z({U"AB", U"CD"}),
+            U"Ungerader Grad: A, B, C, D. Für einen Eulerkreis müssen alle Grade gerade sein. Die "
+            U"Kanten bilden 2 Teile."},
         Befundfall{"BiggestPieceComesLater", Z({U"A", U"B", U"C", U"D", U"E"}),
-                   Z({U"AB", U"CD", U"DE", U"EC", U"BA"}), U"Die Kanten zerfallen in 2 Teile."},
-        Befundfall{"StarHasFourOddLetters", Z({U"A", U"B", U"C", U"D"}), Z({U"AB", U"AC", U"AD"}),
-                   U"Ungerader Grad: A, B, C, D."},
+                   Z({U"AB", U"CD", U"DE", U"EC", U"BA"}), U"Die Kanten bilden 2 Teile."},
+        Befundfall{
+            "StarHasFourOddLetters", Z({U"A", U"B", U"C", U"D"}), Z({U"AB", U"AC", U"AD"}),
+            U"Ungerader Grad: A, B, C, D. Für einen Eulerkreis müssen alle Grade gerade sein."},
         // Listed nodes keep the list order even when the edges name them the other way
         // round; unlisted letters follow in the order the edges first name them.
-        Befundfall{
-            "UnlistedLettersFollowInEdgeOrder", Z({U"B", U"A"}), Z({U"XA", U"AY", U"YB"}),
-            U"Ungerader Grad: B, X. Kein Eulerkreis, aber ein Eulerweg von B nach X: BY-YA-AX-"},
+        Befundfall{"UnlistedLettersFollowInEdgeOrder", Z({U"B", U"A"}), Z({U"XA", U"AY", U"YB"}),
+                   U"Ungerader Grad: B, X. Für einen Eulerkreis müssen alle Grade gerade sein. "
+                   U"Aber der Weg BY-YA-AX- ist ein "
+                   U"Eulerweg von B nach X."},
         Befundfall{"DuplicateAndIsolatedNodes", Z({U"A", U"B", U"A", U"Z"}), Z({U"AB", U"BA"}),
                    U"Alle Grade sind gerade, und alle Kanten hängen zusammen."},
         Befundfall{"SpaceIsShownVisibly", Z({U"A"}), Z({U" A"}),
-                   U"Ungerader Grad: A, ␣. Kein Eulerkreis, aber ein Eulerweg von A nach ␣: A␣-"}),
+                   U"Ungerader Grad: A, ␣. Für einen Eulerkreis müssen alle Grade gerade sein. "
+                   U"Aber der Weg A␣- ist ein Eulerweg "
+                   U"von A nach ␣."}),
     NameDesFalls);
 
 TEST(Kreistext, LengthAndStart) {
@@ -111,32 +113,40 @@ TEST(Hinweistext, NamesTheListTheLinesAndTheLetters) {
 // The two answers' sentences: one or more edges, none for the walk, edges in pieces.
 TEST(Eulersch, TheAnswersSentencesTable) {
     struct Fall {
-        std::u32string_view beispiel;
+        Beispiel beispiel;
         std::u32string_view doppelt, ergaenzen;
     };
     const Fall faelle[] = {
-        {U"Die sieben Brücken von Königsberg",
-         U"Für einen Rundweg läufst du 2 Kanten zweimal ab (A–C, B–D), für einen Weg mit "
-         U"anderem Ende nur 1 (C–D).",
-         U"Mit 2 neuen Kanten (A–B, C–D) gibt es einen Eulerkreis, mit 1 neuen Kante (C–D) "
-         U"einen Eulerweg."},
-        {U"Das Haus vom Nikolaus",
-         U"Für einen Rundweg läufst du 1 Kante zweimal ab (A–B), für einen Weg mit anderem "
-         U"Ende keine.",
-         U"Mit 1 neuen Kante (A–B) gibt es einen Eulerkreis; einen Eulerweg gibt es schon."},
-        {U"Zwei getrennte Dreiecke",
-         U"Kein Weg läuft alle Kanten ab, denn sie bilden 2 Teile; „Ergänzen“ verbindet sie.",
-         U"Mit 2 neuen Kanten (A–D, D–A) gibt es einen Eulerkreis, mit 1 neuen Kante (A–D) "
-         U"einen Eulerweg."},
+        {Beispiel::Koenigsberg,
+         U"Für einen Rundweg läufst du 2 Kanten zweimal ab (A–C, B–D). Für einen Weg mit "
+         U"anderem Ende reicht 1 (C–D).",
+         U"Mit 2 neuen Kanten (A–B, C–D) gibt es einen Eulerkreis. Mit 1 neuen Kante (C–D) "
+         U"gibt es einen Eulerweg."},
+        {Beispiel::HausVomNikolaus,
+         U"Für einen Rundweg läufst du 1 Kante zweimal ab (A–B). Für einen Weg mit anderem "
+         U"Ende musst du keine zweimal ablaufen.",
+         U"Mit 1 neuen Kante (A–B) gibt es einen Eulerkreis. Einen Eulerweg gibt es schon."},
+        {Beispiel::ZweiDreiecke,
+         U"Die Kanten bilden 2 Teile. Auch mit Umwegen kannst du nicht alle Kanten ablaufen. "
+         U"„Ergänzen“ verbindet die Teile.",
+         U"Mit 2 neuen Kanten (A–D, D–A) gibt es einen Eulerkreis. Mit 1 neuen Kante (A–D) "
+         U"gibt es einen Eulerweg."},
     };
     for (const Fall& f : faelle) {
-        const TGraph g = Beispiel(f.beispiel);
+        const TGraph g = GraphVon(f.beispiel);
         EXPECT_EQ(DoppeltGehenText(g, DoppeltGehen(g, Ziel::Eulerkreis),
                                    DoppeltGehen(g, Ziel::Eulerweg), 2),
                   f.doppelt);
         EXPECT_EQ(ErgaenzenText(Ergaenzen(g, Ziel::Eulerkreis), Ergaenzen(g, Ziel::Eulerweg)),
                   f.ergaenzen);
     }
+    // More than one edge twice for the walk too: the verb's plural. A star of six rays has
+    // six odd ends; the walk joins two pairs of them, each through the middle.
+    const TGraph stern = Gelesen(Z({U"A"}), Z({U"AB", U"AC", U"AD", U"AE", U"AF", U"AG"}));
+    const std::u32string mehrere = DoppeltGehenText(stern, DoppeltGehen(stern, Ziel::Eulerkreis),
+                                                    DoppeltGehen(stern, Ziel::Eulerweg), 1);
+    EXPECT_EQ(mehrere.rfind(U"Für einen Rundweg läufst du 6 Kanten zweimal ab (", 0), 0U);
+    EXPECT_NE(mehrere.find(U". Für einen Weg mit anderem Ende reichen 4 ("), std::u32string::npos);
 }
 
 }  // namespace

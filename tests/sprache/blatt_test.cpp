@@ -10,44 +10,38 @@
 namespace eulerkreis::testing {
 namespace {
 
-TGraph Beispiel(std::u32string_view titel) {
-    for (const Beispielgraph& b : Beispiele()) {
-        if (b.Titel == titel) {
-            return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
-        }
-    }
-    ADD_FAILURE() << "no such example";
-    return {};
+TGraph GraphVon(Beispiel name) {
+    const Beispielgraph& b = BeispielNamens(name);
+    return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
 }
 
 TEST(Blatt, TheAnswersOfTheKnownFigures) {
     struct Fall {
-        std::u32string_view titel;
+        Beispiel beispiel;
         std::u32string_view antwort;
     };
     const Fall faelle[] = {
-        {U"Das Haus vom Nikolaus",
-         U"Ja, aber nur von A nach B oder umgekehrt: Genau diese beiden Knoten haben einen "
+        {Beispiel::HausVomNikolaus,
+         U"Ja, aber nur von A nach B oder umgekehrt. Genau diese beiden Knoten haben einen "
          U"ungeraden Grad."},
-        {U"Ein Dreieck",
-         U"Ja, und du kommst dort an, wo du angefangen hast: Alle Grade sind gerade, also "
+        {Beispiel::Dreieck,
+         U"Ja, und du kommst dort an, wo du angefangen hast. Alle Grade sind gerade, also "
          U"kannst du bei jedem Knoten anfangen."},
-        {U"Die sieben Brücken von Königsberg",
-         U"Nein: 4 Knoten haben einen ungeraden Grad (A, B, C, D), für einen Zug dürfen es "
+        {Beispiel::Koenigsberg,
+         U"Nein: 4 Knoten haben einen ungeraden Grad (A, B, C, D). Für einen Zug dürfen es "
          U"höchstens zwei sein."},
-        {U"Zwei getrennte Dreiecke",
-         U"Nein: Die Kanten zerfallen in 2 Teile, die nicht zusammenhängen."},
+        {Beispiel::ZweiDreiecke, U"Nein: Die Kanten bilden 2 Teile, die nicht zusammenhängen."},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.titel.begin(), f.titel.end()));
-        EXPECT_EQ(U32(sprache::Antwort(Loese(Beispiel(f.titel)))), f.antwort);
+        SCOPED_TRACE(static_cast<int>(f.beispiel));
+        EXPECT_EQ(U32(sprache::Antwort(Loese(GraphVon(f.beispiel)))), f.antwort);
     }
     EXPECT_EQ(U32(sprache::Antwort(Loese(TGraph{}))),
               U"Die Figur hat keine Kanten: Es gibt nichts zu zeichnen.");
 }
 
 TEST(Blatt, DegreesWalkAndCount) {
-    const Loesung haus = Loese(Beispiel(U"Das Haus vom Nikolaus"));
+    const Loesung haus = Loese(GraphVon(Beispiel::HausVomNikolaus));
     EXPECT_EQ(U32(sprache::Grade(haus.Befund)), U"Grade: A 3, B 3, C 4, D 4, E 2.");
     EXPECT_EQ(U32(sprache::Grade(Diagnose{})), U"");
     const std::u32string weg = U32(sprache::EinWeg(haus.Weg));

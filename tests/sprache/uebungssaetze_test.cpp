@@ -40,9 +40,9 @@ TEST(Uebung, SentencesNameTheLetters) {
     ASSERT_TRUE(u.Beginne(U'C'));
     EXPECT_EQ(u.Gehe(3), Urteil::Warnung);
     EXPECT_EQ(Urteilstext(u, Urteil::Warnung),
-              U"Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten.");
+              U"Vorsicht: Nach dieser Kante kannst du nicht mehr alle Kanten ablaufen.");
     EXPECT_EQ(Standtext(u),
-              U"Du steckst bei D fest: Dort ist keine Kante mehr frei, aber 3 Kanten sind noch "
+              U"Du steckst bei D fest: Dort ist keine Kante mehr frei. Noch 3 Kanten sind "
               U"übrig.");
     EXPECT_EQ(Tipptext(u),
               U"Bei D ist keine Kante mehr frei. Mit „Zurück“ nimmst du Kanten "
@@ -52,8 +52,7 @@ TEST(Uebung, SentencesNameTheLetters) {
     ASSERT_TRUE(getrennt.Beginne(U'A'));
     ASSERT_EQ(getrennt.Gehe(0), Urteil::Erlaubt);
     EXPECT_EQ(Standtext(getrennt),
-              U"Du steckst bei B fest: Dort ist keine Kante mehr frei, aber 1 Kante ist noch "
-              U"übrig.");
+              U"Du steckst bei B fest: Dort ist keine Kante mehr frei. Noch 1 Kante ist übrig.");
 
     Uebung kreis(AusKanten({U"AB", U"BA"}));
     ASSERT_TRUE(kreis.Beginne(U'A'));
@@ -100,51 +99,58 @@ TEST(Uebung, TeachesTheStartTable) {
          h,
          U'E',
          {},
-         U"Von E aus kommst du nicht durch alle Kanten. Nur A und B haben einen ungeraden Grad. "
+         U"Von E aus kannst du nicht alle Kanten ablaufen. Nur A und B haben einen ungeraden Grad. "
          U"Starte lieber bei A oder B, oder probier es trotzdem von hier.",
-         U"Von E aus kommst du nicht durch alle Kanten. Nur A und B haben einen ungeraden Grad. "
+         U"Von E aus kannst du nicht alle Kanten ablaufen. Nur A und B haben einen ungeraden Grad. "
          U"Starte lieber bei A oder B, oder probier es trotzdem von hier."},
         {"house from E, one edge on",
          h,
          U'E',
          {6},
-         U"Von hier aus kommst du nicht mehr durch alle Kanten. A, B, C und E haben noch einen "
+         U"Von hier aus kannst du nicht mehr alle Kanten ablaufen. A, B, C und E haben noch einen "
          U"ungeraden Grad. Erlaubt sind höchstens 2: Start und Ende. Mit „Zurück“ nimmst du "
          U"Kanten zurück.",
-         U"Du bist bei C. Von hier aus kommst du nicht mehr durch alle Kanten. A, B, C und E "
+         U"Du bist bei C. Von hier aus kannst du nicht mehr alle Kanten ablaufen. A, B, C und E "
          U"haben noch einen ungeraden Grad. Erlaubt sind höchstens 2: Start und Ende. Mit "
          U"„Zurück“ nimmst du Kanten zurück."},
         {"two odd left, but elsewhere",
          {U"AE", U"EF", U"FA", U"AB", U"BC", U"CA", U"CD"},
          U'A',
          {0, 1, 2},
-         U"Von hier aus kommst du nicht mehr durch alle Kanten. Nur C und D haben noch einen "
+         U"Von hier aus kannst du nicht mehr alle Kanten ablaufen. Nur C und D haben noch einen "
          U"ungeraden Grad, du bist aber bei A. Mit „Zurück“ nimmst du Kanten zurück.",
-         U"Du bist bei A. Von hier aus kommst du nicht mehr durch alle Kanten. Nur C und D haben "
+         U"Du bist bei A. Von hier aus kannst du nicht mehr alle Kanten ablaufen. Nur C und D "
+         U"haben "
          U"noch einen ungeraden Grad, du bist aber bei A. Mit „Zurück“ nimmst du Kanten zurück."},
         {"four odd",
          {U"AC", U"AC", U"BC", U"BC", U"AD", U"BD", U"CD"},
          0,
          {},
-         U"Kein Weg kommt durch alle Kanten. A, C, B und D haben einen ungeraden Grad. Erlaubt "
+         U"Du kannst nicht alle Kanten ablaufen, egal wo du startest. A, C, B und D haben einen "
+         U"ungeraden Grad. Erlaubt "
          U"sind höchstens 2: Start und Ende.",
-         U"Kein Weg kommt durch alle Kanten. A, C, B und D haben einen ungeraden Grad. Erlaubt "
+         U"Du kannst nicht alle Kanten ablaufen, egal wo du startest. A, C, B und D haben einen "
+         U"ungeraden Grad. Erlaubt "
          U"sind höchstens 2: Start und Ende. Wähle trotzdem einen Startknoten und probier es."},
         {"pieces, a start picked",
          {U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"},
          U'A',
          {},
-         U"Kein Weg kommt durch alle Kanten, egal wo du startest. Die Kanten bilden 2 Teile, und "
+         U"Du kannst nicht alle Kanten ablaufen, egal wo du startest. Die Kanten bilden 2 Teile, "
+         U"und "
          U"kein Weg kommt von einem zum anderen. Probier trotzdem, wie weit du kommst.",
-         U"Kein Weg kommt durch alle Kanten, egal wo du startest. Die Kanten bilden 2 Teile, und "
+         U"Du kannst nicht alle Kanten ablaufen, egal wo du startest. Die Kanten bilden 2 Teile, "
+         U"und "
          U"kein Weg kommt von einem zum anderen. Probier trotzdem, wie weit du kommst."},
         {"a square with a tail: the rest in pieces",
          {U"AB", U"BC", U"CD", U"DA", U"AE", U"EF"},
          U'E',
          {4, 0},
-         U"Von hier aus kommst du nicht mehr durch alle Kanten. Die übrigen Kanten bilden 2 Teile, "
+         U"Von hier aus kannst du nicht mehr alle Kanten ablaufen. Die übrigen Kanten bilden 2 "
+         U"Teile, "
          U"und kein Weg kommt von einem zum anderen. Mit „Zurück“ nimmst du Kanten zurück.",
-         U"Du bist bei B. Von hier aus kommst du nicht mehr durch alle Kanten. Die übrigen Kanten "
+         U"Du bist bei B. Von hier aus kannst du nicht mehr alle Kanten ablaufen. Die übrigen "
+         U"Kanten "
          U"bilden 2 Teile, und kein Weg kommt von einem zum anderen. Mit „Zurück“ nimmst du "
          U"Kanten zurück."},
     };

@@ -37,16 +37,16 @@ TEST(Ablauf, SearchReplayNamesEveryMoveAndEndsOnThePrintedCircuit) {
          Z({U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"}),
          {U"Start bei A.", U"Schritt 1 von 6: A → C.", U"Schritt 2 von 6: C → B.",
           U"Schritt 3 von 6: B → A.", U"Sackgasse bei A: Dort ist keine Kante mehr frei.",
-          U"Bei C sind noch Kanten frei, also wird der Weg so gedreht, dass er bei C weitergeht. "
-          U"Die Schritte zählen jetzt ab C neu: CB-BA-AC-",
+          U"Bei C sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei C beginnt. "
+          U"Dafür wandert 1 Schritt vom Anfang ans Ende. Jetzt ist CB-BA-AC- der Weg.",
           U"Schritt 4 von 6: C → E.", U"Schritt 5 von 6: E → D.", U"Schritt 6 von 6: D → C."}},
         {"a run of two rotations is one frame",
          Z({U"A", U"P", U"Q", U"Z"}),
          Z({U"QZ", U"ZQ", U"QA", U"PQ", U"AP"}),
          {U"Start bei A.", U"Schritt 1 von 5: A → P.", U"Schritt 2 von 5: P → Q.",
           U"Schritt 3 von 5: Q → A.", U"Sackgasse bei A: Dort ist keine Kante mehr frei.",
-          U"Bei Q sind noch Kanten frei, also wird der Weg so gedreht, dass er bei Q weitergeht "
-          U"(2 Drehungen). Die Schritte zählen jetzt ab Q neu: QA-AP-PQ-",
+          U"Bei Q sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei Q beginnt. "
+          U"Dafür wandern 2 Schritte vom Anfang ans Ende. Jetzt ist QA-AP-PQ- der Weg.",
           U"Schritt 4 von 5: Q → Z.", U"Schritt 5 von 5: Z → Q."}},
     };
     for (const Fall& f : faelle) {

@@ -5,22 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "graph/beispiele.h"
 #include "graph/eulersch.h"
 #include "saetze_probe.h"
+#include "sprache/beispielname.h"
 
 namespace eulerkreis::testing {
 namespace {
 
-TGraph Beispiel(std::u32string_view titel) {
-    for (const Beispielgraph& b : Beispiele()) {
-        if (b.Titel == titel) {
-            return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
-        }
-    }
-    ADD_FAILURE() << "no such example";
-    return {};
+TGraph GraphVon(Beispiel name) {
+    const Beispielgraph& b = BeispielNamens(name);
+    return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
 }
 
 TGraph AusKanten(std::initializer_list<std::u32string_view> kanten) {
@@ -56,9 +53,9 @@ struct Fall {
     std::u32string_view englisch;
 };
 
-const TGraph Haus = Beispiel(U"Das Haus vom Nikolaus");
-const TGraph Koenigsberg = Beispiel(U"Die sieben Brücken von Königsberg");
-const TGraph Dreiecke = Beispiel(U"Zwei getrennte Dreiecke");
+const TGraph Haus = GraphVon(Beispiel::HausVomNikolaus);
+const TGraph Koenigsberg = GraphVon(Beispiel::Koenigsberg);
+const TGraph Dreiecke = GraphVon(Beispiel::ZweiDreiecke);
 
 const Fall Faelle[] = {
     // The reading.
@@ -87,10 +84,12 @@ const Fall Faelle[] = {
      U"Alle Grade sind gerade, und alle Kanten hängen zusammen.",
      U"All degrees are even, and all edges are connected."},
     {"OddWithAPath", [] { return sprache::Befundtext(AusKanten({U"AB"})); },
-     U"Ungerader Grad: A, B. Kein Eulerkreis, aber ein Eulerweg von A nach B: AB-",
-     U"Odd degree: A, B. No Euler circuit, but an Euler path from A to B: AB-"},
-    {"Pieces", [] { return sprache::Befundtext(Dreiecke); }, U"Die Kanten zerfallen in 2 Teile.",
-     U"The edges fall into 2 pieces."},
+     U"Ungerader Grad: A, B. Für einen Eulerkreis müssen alle Grade gerade sein. Aber der Weg "
+     U"AB- ist ein Eulerweg von A nach B.",
+     U"Odd degree: A, B. For an Euler circuit, every degree must be even. But the path AB- is "
+     U"an Euler path from A to B."},
+    {"Pieces", [] { return sprache::Befundtext(Dreiecke); }, U"Die Kanten bilden 2 Teile.",
+     U"The edges form 2 pieces."},
     {"CircuitOfOneStep", [] { return sprache::Kreistext(Kreis(AusKanten({U"AA"}))); },
      U"Eulerkreis in 1 Schritt, Start und Ziel: A.", U"Euler circuit in 1 step, start and end: A."},
     {"CircuitOfThreeSteps",
@@ -132,41 +131,44 @@ const Fall Faelle[] = {
          return sprache::DoppeltGehenText(Haus, DoppeltGehen(Haus, Ziel::Eulerkreis),
                                           DoppeltGehen(Haus, Ziel::Eulerweg), 1);
      },
-     U"Für einen Rundweg läufst du 1 Kante zweimal ab (A–B), für einen Weg mit anderem Ende "
-     U"keine.",
-     U"For a round trip you walk 1 edge twice (A–B), for a path with another end none."},
+     U"Für einen Rundweg läufst du 1 Kante zweimal ab (A–B). Für einen Weg mit anderem Ende "
+     U"musst du keine zweimal ablaufen.",
+     U"For a round trip you walk 1 edge twice (A–B). For a path with another end, you walk "
+     U"none twice."},
     {"TwiceTwoEdges",
      [] {
          return sprache::DoppeltGehenText(Koenigsberg, DoppeltGehen(Koenigsberg, Ziel::Eulerkreis),
                                           DoppeltGehen(Koenigsberg, Ziel::Eulerweg), 1);
      },
-     U"Für einen Rundweg läufst du 2 Kanten zweimal ab (A–C, B–D), für einen Weg mit anderem "
-     U"Ende nur 1 (C–D).",
-     U"For a round trip you walk 2 edges twice (A–C, B–D), for a path with another end only 1 "
-     U"(C–D)."},
+     U"Für einen Rundweg läufst du 2 Kanten zweimal ab (A–C, B–D). Für einen Weg mit anderem "
+     U"Ende reicht 1 (C–D).",
+     U"For a round trip you walk 2 edges twice (A–C, B–D). For a path with another end, 1 is "
+     U"enough (C–D)."},
     {"TwiceInPieces",
      [] {
          return sprache::DoppeltGehenText(Dreiecke, DoppeltGehen(Dreiecke, Ziel::Eulerkreis),
                                           DoppeltGehen(Dreiecke, Ziel::Eulerweg), 2);
      },
-     U"Kein Weg läuft alle Kanten ab, denn sie bilden 2 Teile; „Ergänzen“ verbindet sie.",
-     U"No path walks all edges, because they form 2 pieces; “Complete” joins them."},
+     U"Die Kanten bilden 2 Teile. Auch mit Umwegen kannst du nicht alle Kanten ablaufen. "
+     U"„Ergänzen“ verbindet die Teile.",
+     U"The edges form 2 pieces. Even with detours you cannot walk all edges. “Add edges” joins "
+     U"the pieces."},
     {"NewEdges",
      [] {
          return sprache::ErgaenzenText(Ergaenzen(Koenigsberg, Ziel::Eulerkreis),
                                        Ergaenzen(Koenigsberg, Ziel::Eulerweg));
      },
-     U"Mit 2 neuen Kanten (A–B, C–D) gibt es einen Eulerkreis, mit 1 neuen Kante (C–D) einen "
-     U"Eulerweg.",
-     U"With 2 new edges (A–B, C–D) there is an Euler circuit, with 1 new edge (C–D) an Euler "
-     U"path."},
+     U"Mit 2 neuen Kanten (A–B, C–D) gibt es einen Eulerkreis. Mit 1 neuen Kante (C–D) gibt es "
+     U"einen Eulerweg.",
+     U"With 2 new edges (A–B, C–D) there is an Euler circuit. With 1 new edge (C–D) there is an "
+     U"Euler path."},
     {"NewEdgeAndAPathAlready",
      [] {
          return sprache::ErgaenzenText(Ergaenzen(Haus, Ziel::Eulerkreis),
                                        Ergaenzen(Haus, Ziel::Eulerweg));
      },
-     U"Mit 1 neuen Kante (A–B) gibt es einen Eulerkreis; einen Eulerweg gibt es schon.",
-     U"With 1 new edge (A–B) there is an Euler circuit; there is an Euler path already."},
+     U"Mit 1 neuen Kante (A–B) gibt es einen Eulerkreis. Einen Eulerweg gibt es schon.",
+     U"With 1 new edge (A–B) there is an Euler circuit. There is an Euler path already."},
     // A file's faults and an edit's refusals.
     {"NotUtf8",
      [] { return sprache::Dateifehlertext({.Art = Dateifehlerart::NichtUtf8, .Zeile = 2}); },
@@ -177,9 +179,9 @@ const Fall Faelle[] = {
                                           .Zeile = 2,
                                           .Kopf = U"[\u202E" + std::u32string(100, U'x')});
      },
-     U"Zeile 2 nennt die unbekannte Abteilung „[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…“; "
-     U"bekannt sind [Knoten], [Kanten] und [Lage].",
-     U"Line 2 names the unknown section “[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…”; the known "
+     U"Zeile 2 nennt die unbekannte Abteilung „[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…“. "
+     U"Bekannt sind [Knoten], [Kanten] und [Lage].",
+     U"Line 2 names the unknown section “[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…”. The known "
      U"ones are [Knoten], [Kanten] and [Lage]."},
     {"ListTooLong",
      [] {
@@ -197,15 +199,15 @@ const Fall Faelle[] = {
      U"The place of “A” comes a second time in line 6."},
     {"NoRoomForNodes",
      [] { return sprache::Ablehnungstext({.Ablehnung = Ablehnungsgrund::KeinPlatzFuerKnoten}); },
-     U"Mehr als 10 Knoten passen nicht in die Liste; entferne erst einen.",
-     U"No more than 10 nodes fit in the list; remove one first."},
+     U"Mehr als 10 Knoten passen nicht in die Liste. Entferne erst einen.",
+     U"No more than 10 nodes fit in the list. Remove one first."},
     {"NoRoomForCharacters",
      [] {
          return sprache::Ablehnungstext(
              {.Ablehnung = Ablehnungsgrund::KeinPlatzFuerZeichen, .InListe = Liste::Kanten});
      },
-     U"Mehr als 65.536 Zeichen passen nicht in die Liste der Kanten; kürze sie erst.",
-     U"No more than 65,536 characters fit in the list of edges; shorten it first."},
+     U"Mehr als 65.536 Zeichen passen nicht in die Liste der Kanten. Kürze sie erst.",
+     U"No more than 65,536 characters fit in the list of edges. Shorten it first."},
     // The practice.
     {"StartAtOneOfTwo", [] { return sprache::Starttext(Startwahl(Haus)); },
      U"Nur A und B haben einen ungeraden Grad. Starte bei einem von beiden, dann endest du beim "
@@ -225,14 +227,14 @@ const Fall Faelle[] = {
      [] {
          return sprache::Standtext(Geuebt({U"AB", U"AC", U"AD"}, U'B', {0, 1}));
      },
-     U"Du steckst bei C fest: Dort ist keine Kante mehr frei, aber 1 Kante ist noch übrig.",
-     U"You are stuck at C: no edge is free there, but 1 edge is still left."},
+     U"Du steckst bei C fest: Dort ist keine Kante mehr frei. Noch 1 Kante ist übrig.",
+     U"You are stuck at C: No edge is free there. 1 edge is still left."},
     {"StuckTwoLeft",
      [] {
          return sprache::Standtext(Geuebt({U"AB", U"AC", U"AD", U"AE"}, U'B', {0, 1}));
      },
-     U"Du steckst bei C fest: Dort ist keine Kante mehr frei, aber 2 Kanten sind noch übrig.",
-     U"You are stuck at C: no edge is free there, but 2 edges are still left."},
+     U"Du steckst bei C fest: Dort ist keine Kante mehr frei. Noch 2 Kanten sind übrig.",
+     U"You are stuck at C: No edge is free there. 2 edges are still left."},
     {"Tip",
      [] {
          return sprache::Tipptext(Geuebt({U"AB", U"BC", U"CA"}, U'A', {0}));
@@ -278,26 +280,31 @@ const Fall Faelle[] = {
          return Suchbild({U"A", U"B", U"C", U"D", U"E"}, {U"CD", U"DE", U"EC", U"AB", U"BC", U"CA"},
                          5);
      },
-     U"Bei C sind noch Kanten frei, also wird der Weg so gedreht, dass er bei C weitergeht. Die "
-     U"Schritte zählen jetzt ab C neu: CB-BA-AC-",
-     U"At C some edges are still free, so the path is turned to go on at C. The steps now count "
-     U"from C again: CB-BA-AC-"},
+     U"Bei C sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei C beginnt. Dafür "
+     U"wandert 1 Schritt vom Anfang ans Ende. Jetzt ist CB-BA-AC- der Weg.",
+     U"There are still free edges at C. So the search turns the path until it starts at C. For "
+     U"that, 1 step moves from the start to the end. Now CB-BA-AC- is the path."},
     {"TwoRotations",
      [] {
          return Suchbild({U"A", U"P", U"Q", U"Z"}, {U"QZ", U"ZQ", U"QA", U"PQ", U"AP"}, 5);
      },
-     U"Bei Q sind noch Kanten frei, also wird der Weg so gedreht, dass er bei Q weitergeht (2 "
-     U"Drehungen). Die Schritte zählen jetzt ab Q neu: QA-AP-PQ-",
-     U"At Q some edges are still free, so the path is turned to go on at Q (2 turns). The steps "
-     U"now count from Q again: QA-AP-PQ-"},
+     U"Bei Q sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei Q beginnt. Dafür "
+     U"wandern 2 Schritte vom Anfang ans Ende. Jetzt ist QA-AP-PQ- der Weg.",
+     U"There are still free edges at Q. So the search turns the path until it starts at Q. For "
+     U"that, 2 steps move from the start to the end. Now QA-AP-PQ- is the path."},
     // The worksheet.
     {"FourOdd", [] { return sprache::Antwort(Loese(Koenigsberg)); },
-     U"Nein: 4 Knoten haben einen ungeraden Grad (A, B, C, D), für einen Zug dürfen es höchstens "
+     U"Nein: 4 Knoten haben einen ungeraden Grad (A, B, C, D). Für einen Zug dürfen es höchstens "
      U"zwei sein.",
-     U"No: 4 nodes have an odd degree (A, B, C, D), but one stroke allows two at most."},
+     U"No: 4 nodes have an odd degree (A, B, C, D). One stroke allows two at most."},
     {"TwoPieces", [] { return sprache::Antwort(Loese(Dreiecke)); },
-     U"Nein: Die Kanten zerfallen in 2 Teile, die nicht zusammenhängen.",
-     U"No: The edges fall into 2 pieces that are not connected."},
+     U"Nein: Die Kanten bilden 2 Teile, die nicht zusammenhängen.",
+     U"No: The edges form 2 pieces that are not connected."},
+    // The examples' names.
+    {"HouseOfSantaClaus", [] { return sprache::Beispielname(Beispiel::HausVomNikolaus); },
+     U"Das Haus vom Nikolaus", U"The house of Santa Claus"},
+    {"StartingExample", [] { return sprache::Beispielname(Beispiel::Start); }, U"Das Startbeispiel",
+     U"The starting example"},
     {"ExactlyOneWay", [] { return sprache::Anzahl(U'A', 1); },
      U"Von A aus gibt es genau einen Weg.", U"From A there is exactly one way."},
     {"FortyFourWays", [] { return sprache::Anzahl(U'A', 44); }, U"Von A aus gibt es 44 Wege.",
@@ -320,6 +327,23 @@ TEST(Zweisprachig, EveryFindingInGermanAndInEnglish) {
     }
     // And German again, with its plural forms.
     EXPECT_EQ(U32(Faelle[7].satz()), Faelle[7].deutsch);
+}
+
+// Every example has a name of its own in each language, and English has its own words for
+// each: a name the catalogue lacks would show in German.
+TEST(Zweisprachig, EveryExampleHasItsOwnName) {
+    std::set<std::u32string> deutsch;
+    for (const Beispielgraph& b : Beispiele()) {
+        deutsch.insert(U32(sprache::Beispielname(b)));
+    }
+    EXPECT_EQ(deutsch.size(), Beispiele().size());
+    EXPECT_FALSE(deutsch.contains(U""));
+    const AufEnglisch englisch;
+    std::set<std::u32string> beide = deutsch;
+    for (const Beispielgraph& b : Beispiele()) {
+        beide.insert(U32(sprache::Beispielname(b)));
+    }
+    EXPECT_EQ(beide.size(), 2 * Beispiele().size());
 }
 
 }  // namespace

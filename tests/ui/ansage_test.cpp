@@ -35,9 +35,15 @@ QStringList Ansagen;
 
 int Schritte = 0;  // caret moves told
 
+QList<int> Umbenannt;  // the drawing's items whose names were told to have changed
+
 void MerkeAnsage(QAccessibleEvent* ereignis) {
     if (ereignis->type() == QAccessible::TextCaretMoved) {
         ++Schritte;
+    }
+    if (ereignis->type() == QAccessible::NameChanged &&
+        qobject_cast<GraphZeichnung*>(ereignis->object())) {
+        Umbenannt.append(ereignis->child());
     }
     if (ereignis->type() != QAccessible::ObjectShow) {
         return;
@@ -163,6 +169,23 @@ private Q_SLOTS:
                  QStringLiteral("Kante 1 zwischen A und B"));
     }
 
+    // Trying it oneself, the nodes' names say no degree; the first tip gives the degrees,
+    // and screen readers are told each node's new name.
+    void theFirstTipTellsTheNodesNamesWithTheirDegrees() {
+        GraphZeichnung* zeichnung = Breit();
+        QVERIFY(zeichnung);
+        QTest::mouseClick(Knopf("SelbstVersuchen"), Qt::LeftButton);
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(zeichnung);
+        QCOMPARE(liste->child(0)->text(QAccessible::Name), QStringLiteral("Knoten A"));
+        Umbenannt.clear();
+        QTest::mouseClick(Knopf("Tipp"), Qt::LeftButton);
+        QCOMPARE(Umbenannt, (QList<int>{0, 1, 2, 3, 4, 5}));
+        QCOMPARE(liste->child(0)->text(QAccessible::Name), QStringLiteral("Knoten A, Grad 4"));
+        Umbenannt.clear();
+        QTest::mouseClick(Knopf("Tipp"), Qt::LeftButton);  // where to start: no name changes
+        QCOMPARE(Umbenannt, QList<int>{});
+    }
+
     // The bar's answers are said when their button is pressed, with the edges for the ear.
     void theBarsAnswersAreSaid() {
         GraphZeichnung* zeichnung = Breit();
@@ -176,8 +199,8 @@ private Q_SLOTS:
         const QStringList gesagt = Gesagt();
         QCOMPARE(gesagt.size(), 1);
         QVERIFY2(gesagt.front().endsWith(QStringLiteral(
-                     "Für einen Rundweg läufst du 2 Kanten zweimal ab (A und C, B und D), für "
-                     "einen Weg mit anderem Ende nur 1 (C und D).")),
+                     "Für einen Rundweg läufst du 2 Kanten zweimal ab (A und C, B und D). Für "
+                     "einen Weg mit anderem Ende reicht 1 (C und D).")),
                  qPrintable(gesagt.front()));
         form_->M_Knoten->setPlainText(QStringLiteral("A\nB\nC\n"));
         form_->M_Kanten->setPlainText(QStringLiteral("AB\nBC\nCA\n"));

@@ -106,12 +106,12 @@ private Q_SLOTS:
         };
         const Fall faelle[] = {
             {"DoppeltGehen",
-             QStringLiteral("Für einen Rundweg läufst du 2 Kanten zweimal ab (A–C, B–D), für "
-                            "einen Weg mit anderem Ende nur 1 (C–D)."),
+             QStringLiteral("Für einen Rundweg läufst du 2 Kanten zweimal ab (A–C, B–D). Für "
+                            "einen Weg mit anderem Ende reicht 1 (C–D)."),
              2, 0},
             {"Ergaenzen",
-             QStringLiteral("Mit 2 neuen Kanten (A–B, C–D) gibt es einen Eulerkreis, mit 1 "
-                            "neuen Kante (C–D) einen Eulerweg."),
+             QStringLiteral("Mit 2 neuen Kanten (A–B, C–D) gibt es einen Eulerkreis. Mit 1 "
+                            "neuen Kante (C–D) gibt es einen Eulerweg."),
              0, 2},
         };
         for (const Fall& f : faelle) {
@@ -152,8 +152,8 @@ private Q_SLOTS:
         Klick(form_->Button1);
         Klick(Taste("DoppeltGehen"));
         QVERIFY2(z_->Szene().Textzeile().endsWith(QStringLiteral(
-                     "Kein Weg läuft alle Kanten ab, denn sie bilden 2 Teile; „Ergänzen“ "
-                     "verbindet sie.")),
+                     "Die Kanten bilden 2 Teile. Auch mit Umwegen kannst du nicht alle Kanten "
+                     "ablaufen. „Ergänzen“ verbindet die Teile.")),
                  qPrintable(z_->Szene().Textzeile()));
         QVERIFY(!Taste("Uebernehmen")->isEnabled());
         Klick(Taste("Ergaenzen"));

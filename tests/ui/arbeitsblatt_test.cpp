@@ -106,7 +106,7 @@ private Q_SLOTS:
             const char* loesung;  // on the solutions' page
         };
         const Fall faelle[] = {
-            {Aufgabenart::InEinemZug, "Kann man die Figur in einem Zug zeichnen?",
+            {Aufgabenart::InEinemZug, "Kannst du die Figur in einem Zug zeichnen?",
              "Nein: 4 Knoten haben einen ungeraden Grad"},
             {Aufgabenart::Anfang, "Bei welchen Knoten kannst du anfangen?",
              "Grade: A 3, B 3, C 5, D 3."},
@@ -143,9 +143,9 @@ private Q_SLOTS:
         const QString pdf = ordner_->filePath(QStringLiteral("dreieck.pdf"));
         Erstelle(pdf, [&](QDialog& d) {
             NurDiese(d);
-            Waehle(d, QStringLiteral("Ein Dreieck"), Aufgabenart::Fehlt);
+            Waehle(d, QStringLiteral("Das Dreieck"), Aufgabenart::Fehlt);
             Waehle(d, QStringLiteral("Der Stern"), Aufgabenart::Weg);
-            Waehle(d, QStringLiteral("Zwei getrennte Dreiecke"), Aufgabenart::Doppelt);
+            Waehle(d, QStringLiteral("Die zwei getrennten Dreiecke"), Aufgabenart::Doppelt);
         });
         QCOMPARE(Seiten(pdf), 3);  // two pages of tasks, one of solutions
         const QString loesung = Seitentext(pdf, 3);
@@ -166,7 +166,7 @@ private Q_SLOTS:
             Erstelle(pdf, [&](QDialog& d) {
                 NurDiese(d);
                 d.findChild<QLineEdit*>(QStringLiteral("Titel"))->setText(titel);
-                Waehle(d, QStringLiteral("Ein Dreieck"), eulerkreis::sprache::Aufgabenart::Weg);
+                Waehle(d, QStringLiteral("Das Dreieck"), eulerkreis::sprache::Aufgabenart::Weg);
                 d.findChild<QRadioButton*>(eigenesBlatt ? QStringLiteral("LoesungenEigenesBlatt")
                                                         : QStringLiteral("LoesungenAmEnde"))
                     ->setChecked(true);
@@ -193,7 +193,7 @@ private Q_SLOTS:
         // The window starts with the first example.
         QStringList zeilen = Erstelle(pdf, [](QDialog&) {});
         QCOMPARE(zeilen.size(), int(eulerkreis::Beispiele().size()));
-        QCOMPARE(zeilen.count(u"Beispielgraph des Fensters"_qs), 1);
+        QCOMPARE(zeilen.count(u"Das Startbeispiel"_qs), 1);
         QVERIFY(!zeilen.contains(u"Der Graph im Fenster"_qs));
         QCOMPARE(Seiten(pdf), 2);  // one task, one solution
         QCOMPARE(Seitentext(pdf, 1).count(u"Aufgabe "), 1);

@@ -40,7 +40,22 @@ private Q_SLOTS:
             }
         }
         QVERIFY(beispiele);
-        QCOMPARE(beispiele->actions().size(), qsizetype(eulerkreis::Beispiele().size()));
+        // Every name alike, the two envelopes side by side.
+        QStringList namen;
+        for (const QAction* a : beispiele->actions()) {
+            namen << a->text();
+        }
+        QCOMPARE(namen,
+                 (QStringList{
+                     QStringLiteral("Das Startbeispiel"), QStringLiteral("Das Haus vom Nikolaus"),
+                     QStringLiteral("Die sieben Brücken von Königsberg"),
+                     QStringLiteral("Das Dreieck"), QStringLiteral("Die zwei getrennten Dreiecke"),
+                     QStringLiteral("Die Schleife und die parallelen Kanten"),
+                     QStringLiteral("Der vollständige Graph mit 5 Knoten"),
+                     QStringLiteral("Die Sackgasse und die Drehung"),
+                     QStringLiteral("Der offene Briefumschlag"),
+                     QStringLiteral("Der geschlossene Briefumschlag"), QStringLiteral("Der Stern"),
+                     QStringLiteral("Das Doppelhaus"), QStringLiteral("Die Sanduhr")}));
         beispiele->actions()[1]->trigger();  // das Haus vom Nikolaus
         QCOMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
         // The roof's tip lies above the house.
@@ -264,7 +279,7 @@ private Q_SLOTS:
             qobject_cast<QDialog*>(d)->accept();
         });
         form_->Bildbefehle->Arbeitsblatt(pdf);
-        QCOMPARE(gezeigt.value(0), QStringLiteral("Beispielgraph des Fensters"));
+        QCOMPARE(gezeigt.value(0), QStringLiteral("Das Startbeispiel"));
         QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     // Walking it oneself on two triangles joined by the bridge CD, warned before it.
     form.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\n"));
     form.M_Kanten->setPlainText(QStringLiteral("AB\nBC\nCA\nCD\nDE\nEF\nFD\n"));
-    knopf("SelbstVersuchen")->click();
+    knopf("MitHilfeVersuchen")->click();
     using eulerkreis::zeichnung::Auswahl;
     for (const Auswahl wahl : {Auswahl::Knoten(2), Auswahl::Kante(3)}) {
         zeichnung->Szene().Waehle(wahl);

@@ -423,7 +423,7 @@ private Q_SLOTS:
         QVERIFY(fehler);
         QVERIFY2(fehler->size() < 200, qPrintable(*fehler));
         QVERIFY(!fehler->contains(QChar(0x202E)));
-        QVERIFY(fehler->contains(QStringLiteral("x…“; bekannt sind")));
+        QVERIFY(fehler->contains(QStringLiteral("x…“. Bekannt sind")));
     }
 
     // A file's name is shown as it is: its "[*]" kept, a control character as a sign.
@@ -483,12 +483,46 @@ private Q_SLOTS:
         QVERIFY(f.readAll().contains("AB\n"));
     }
 
+    // The real question, answered by a click on its German button; it names the file first,
+    // or the graph while there is no file.
+    void closingAsksInGerman() {
+        form_->Dateibefehle->Frage = [&] { return form_->Dateibefehle->FrageUngespeichert(); };
+        QStringList knoepfe;
+        QString text;
+        const auto schliesse = [&] {
+            knoepfe.clear();
+            QTimer::singleShot(0, this, [&] {
+                QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                text = frage->text();
+                for (QAbstractButton* k : frage->buttons()) {
+                    knoepfe << k->text();
+                }
+                frage->button(QMessageBox::Cancel)->click();
+            });
+            return form_->close();
+        };
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        QVERIFY(!schliesse());
+        QCOMPARE(text, QStringLiteral("Der Graph hat Änderungen, die nicht gespeichert sind. "
+                                      "Willst du sie speichern?"));
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Speichern"),
+                                       QStringLiteral("&Verwerfen")}));
+
+        const QString pfad = ordner_->filePath(QStringLiteral("haus.euler"));
+        QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
+        QTest::keyClicks(form_->M_Kanten, QStringLiteral("AB"));
+        QVERIFY(!schliesse());
+        QCOMPARE(text, QStringLiteral("„haus.euler“ hat Änderungen, die nicht gespeichert sind. "
+                                      "Willst du sie speichern?"));
+        form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
+    }
+
     // The real question, answered by the mnemonic of its German button: each button has
     // one, none the same, in German and in English.
-    void closingAsksInGermanWithAKeyForEachButton() {
-        form_->Dateibefehle->Frage = [&] {
-            return eulerkreis::ui::Dateibefehle::FrageUngespeichert(*form_);
-        };
+    void eachButtonOfTheQuestionHasItsKey() {
+        form_->Dateibefehle->Frage = [&] { return form_->Dateibefehle->FrageUngespeichert(); };
         QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
         const auto buchstaben = [](const QMessageBox& frage) {
             QStringList knoepfe;

@@ -168,15 +168,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("erklaerung");
         QTest::newRow("house of Nikolaus")
             << HausKnoten << HausKanten
-            << QStringList{QStringLiteral("Ungerader Grad: D, E."),
-                           QStringLiteral("Kein Eulerkreis, aber ein Eulerweg von D nach E: ")};
+            << QStringList{QStringLiteral("Ungerader Grad: D, E. Für einen Eulerkreis müssen alle "
+                                          "Grade gerade sein."),
+                           QStringLiteral(" ist ein Eulerweg von D nach E.")};
         QTest::newRow("bridges of Königsberg")
             << KoenigsbergKnoten << KoenigsbergKanten
-            << QStringList{QStringLiteral("Ungerader Grad: A, B, C, D.")};
-        QTest::newRow("two pieces")
-            << "A\nB\nC\nD\n"
-            << "AB\nBA\nCD\nDC\n"
-            << QStringList{QStringLiteral("Die Kanten zerfallen in 2 Teile.")};
+            << QStringList{QStringLiteral("Ungerader Grad: A, B, C, D. Für einen Eulerkreis müssen "
+                                          "alle Grade gerade sein.")};
+        QTest::newRow("two pieces") << "A\nB\nC\nD\n"
+                                    << "AB\nBA\nCD\nDC\n"
+                                    << QStringList{QStringLiteral("Die Kanten bilden 2 Teile.")};
     }
     void theTooltipGivesTheReasonAndThePath() {
         QFETCH(QString, knoten);

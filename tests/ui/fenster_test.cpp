@@ -314,6 +314,37 @@ private Q_SLOTS:
         QCOMPARE(Ausgabe(), Nein);
     }
 
+    // While the pupil walks without help, the output field's tooltip, Shift+F1 and its
+    // description for screen readers leave out what the click found (the odd degrees); a
+    // tip that gives the degrees, or the end of the walk, brings it back.
+    void theOutputTellsNoDegreeWhileThePupilTriesAlone() {
+        form_->resize(760, 440);
+        auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
+        QVERIFY(zeichnung);
+        f_.Setze(QStringLiteral("A\nB\nC\nD\n"), QStringLiteral("AB\nBC\nCD\n"));
+        Pruefe();
+        QCOMPARE(Ausgabe(), Nein);
+        const auto erzaehlt = [this]() -> QString {
+            return form_->T_Ausgabe->toolTip() + form_->T_Ausgabe->whatsThis() +
+                   form_->T_Ausgabe->accessibleDescription();
+        };
+        QVERIFY2(erzaehlt().contains(QStringLiteral("Grad")), qPrintable(erzaehlt()));
+        auto knopf = [this](const char* name) {
+            return form_->findChild<QPushButton*>(QString::fromLatin1(name));
+        };
+        QTest::mouseClick(knopf("SelbstVersuchen"), Qt::LeftButton);
+        QVERIFY(zeichnung->Szene().ImUebungsmodus());
+        QVERIFY2(!erzaehlt().contains(QStringLiteral("Grad")), qPrintable(erzaehlt()));
+        QVERIFY(form_->T_Ausgabe->toolTip().contains(Nein));  // the answer itself stays
+        QTest::mouseClick(knopf("Tipp"), Qt::LeftButton);     // the degrees
+        QVERIFY(erzaehlt().contains(QStringLiteral("Grad")));
+        QTest::mouseClick(knopf("UebungBeenden"), Qt::LeftButton);
+        QTest::mouseClick(knopf("SelbstVersuchen"), Qt::LeftButton);
+        QVERIFY(!erzaehlt().contains(QStringLiteral("Grad")));
+        QTest::mouseClick(knopf("UebungBeenden"), Qt::LeftButton);
+        QVERIFY(erzaehlt().contains(QStringLiteral("Grad")));
+    }
+
     // "Suche zeigen" shows pressed while the search is shown; "Finde" ends that.
     void theSearchButtonShowsPressedWhileTheSearchIsShown() {
         form_->resize(700, 420);
@@ -408,19 +439,21 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("6 Knoten, 7 Kanten."));
         QVERIFY(!sichtbar("ZumAnfang"));  // an edit ends the walk shown
-        // From the output field on: the drawing and its items, "Suche zeigen", "Selbst versuchen".
+        // From the output field on: the drawing and its items, "Suche zeigen", "Selbst
+        // versuchen", "Mit Hilfe versuchen".
         form_->T_Ausgabe->setFocus(Qt::TabFocusReason);
-        QWidget* selbst = nullptr;
-        for (int i = 0; i < 30 && !selbst; ++i) {
+        QWidget* mitHilfe = nullptr;
+        for (int i = 0; i < 30 && !mitHilfe; ++i) {
             taste(Qt::Key_Tab);
-            if (QApplication::focusWidget()->objectName() == QStringLiteral("SelbstVersuchen"))
-                selbst = QApplication::focusWidget();
+            if (QApplication::focusWidget()->objectName() == QStringLiteral("MitHilfeVersuchen"))
+                mitHilfe = QApplication::focusWidget();
         }
-        QVERIFY(selbst);
+        QVERIFY(mitHilfe);
         taste(Qt::Key_Space);
         QVERIFY(zeichnung->Szene().ImUebungsmodus());
         QVERIFY(sichtbar("Tipp"));
         QVERIFY(!sichtbar("SelbstVersuchen"));
+        QVERIFY(!sichtbar("MitHilfeVersuchen"));
         QCOMPARE(QApplication::focusWidget(), zeichnung);
         QCOMPARE(zeichnung->Szene().Textzeile(),
                  QStringLiteral("Nur C und D haben einen ungeraden Grad. Starte bei einem von "
@@ -437,7 +470,7 @@ private Q_SLOTS:
         QCOMPARE(zeichnung->Szene().Textzeile(), QStringLiteral("Du bist bei C. Noch 7 Kanten."));
         waehle(Auswahl::Kante(3));
         QVERIFY2(zeichnung->Szene().Textzeile().startsWith(QStringLiteral(
-                     "Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten.")),
+                     "Vorsicht: Nach dieser Kante kannst du nicht mehr alle Kanten ablaufen.")),
                  qPrintable(zeichnung->Szene().Textzeile()));
         QCOMPARE(zeichnung->Szene().UebungsKette(), QString());
         waehle(Auswahl::Kante(2), Qt::Key_Up);

@@ -229,7 +229,7 @@ def durchlauf(programm):
             sitzung.taste("second edit", "y")
             sitzung.taste("both taken back", "BackSpace", "BackSpace")
             sitzung.taste("F9", "F9")
-            sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab")
+            sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
             sitzung.taste("Space on Suche zeigen", "space", warten=2)
             sitzung.taste("to Selbst versuchen", "Tab")
             sitzung.taste("Selbst versuchen", "space")
@@ -279,9 +279,11 @@ def main():
     pruefe("Space on Suche zeigen", gehoert,
            ["Gedrückt.", "Benachrichtigung Gedrückt. Start bei A."], nicht=["Nicht gedrückt"])
     pruefe("to Selbst versuchen", gehoert, ["Selbst versuchen"], False)
-    # The drawing's description, read with the focus: once, not announced again.
-    pruefe("Selbst versuchen", gehoert, ["Jeder Knoten hat einen geraden Grad."])
-    pruefe("to node A", gehoert, ["Knoten A, Grad 4"], nicht=["Benachrichtigung"])
+    # The drawing's description, read with the focus: once, not announced again. Trying it
+    # oneself, the pupil hears neither where to start nor a degree until asking for a tip.
+    pruefe("Selbst versuchen", gehoert, ["Wähle einen Startknoten. Hilfe bekommst du mit"],
+           nicht=["Grad"])
+    pruefe("to node A", gehoert, ["Knoten A"], nicht=["Benachrichtigung", "Grad"])
     # The count where-am-I says is the count of items the list was announced with.
     pruefe("where am I", gehoert, ["1 von 16"], False)
     pruefe("a pick", gehoert, ["Benachrichtigung Du bist bei A. Noch 10 Kanten."])

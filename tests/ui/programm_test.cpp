@@ -508,9 +508,9 @@ private Q_SLOTS:
         const QPoint frei = FreierPlatz();
         QVERIFY(!frei.isNull());
         const QStringList eintraege = Formmenue(frei);
-        for (const char* wort :
-             {"Neu", "Öffnen …", "Speichern", "Speichern unter …", "Beispiel laden",
-              "Zeichnung zeigen", "Vollbild", "Hilfe", "Über Eulerkreis", "Schließen", "Beenden"}) {
+        for (const char* wort : {"Neu", "Öffnen …", "Speichern", "Speichern unter …",
+                                 "Beispiel laden", "Zeichnung zeigen", "Vollbild", "Hilfe",
+                                 "Über Eulerkreis …", "Schließen", "Beenden"}) {
             QVERIFY2(eintraege.contains(QString::fromUtf8(wort)), qPrintable(eintraege.join(u',')));
         }
         // The examples load from it, and F11 acts at the designed size too.

@@ -313,20 +313,33 @@ private Q_SLOTS:
         QCOMPARE(f_.Ausgabe(), t.nein);
     }
 
-    // The first sentence of the own walk, in the text line under the drawing.
+    // The first sentence of the own walk, in the text line under the drawing: with help,
+    // and trying it oneself, and the first tip there.
     void practiceSpeaksItsLanguage_data() { Sprachen(); }
     void practiceSpeaksItsLanguage() {
         const Texte& t = Installiere();
         QVERIFY(f_.Oeffne());
         QVERIFY(Verbreitere());
         f_.Setze(DreieckeKnoten, DreieckeKanten);
-        Knopf("SelbstVersuchen")->click();
+        Knopf("MitHilfeVersuchen")->click();
         QVERIFY(f_.zeichnung->Szene().ImUebungsmodus());
         const QString satz = f_.zeichnung->Szene().Textzeile();
         QVERIFY2(satz.contains(t.uebung), qPrintable(satz));
         if (IstEnglisch(t)) {
             QVERIFY2(!KlingtDeutsch(satz), qPrintable(satz));
             QVERIFY2(satz.contains(QStringLiteral("node")), qPrintable(satz));
+        }
+        Knopf("UebungBeenden")->click();
+        Knopf("SelbstVersuchen")->click();
+        for (const char* knopf : {"", "Tipp"}) {
+            if (*knopf) {
+                Knopf(knopf)->click();
+            }
+            const QString selbst = f_.zeichnung->Szene().Textzeile();
+            QVERIFY2(!selbst.contains(t.uebung), qPrintable(selbst));
+            if (IstEnglisch(t)) {
+                QVERIFY2(!KlingtDeutsch(selbst), qPrintable(selbst));
+            }
         }
     }
 

@@ -34,7 +34,7 @@ private Q_SLOTS:
         QCOMPARE(Knoten(), kKnoten + QStringLiteral("G\nH\nI\nJ\n"));
         QCOMPARE(
             z_->Szene().Textzeile(),
-            QStringLiteral("Mehr als 10 Knoten passen nicht in die Liste; entferne erst einen."));
+            QStringLiteral("Mehr als 10 Knoten passen nicht in die Liste. Entferne erst einen."));
     }
 
     void atHundredEdgesOneSentenceAndNothingChanges() {
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), kanten);
         QCOMPARE(
             z_->Szene().Textzeile(),
-            QStringLiteral("Mehr als 100 Kanten passen nicht in die Liste; entferne erst eine."));
+            QStringLiteral("Mehr als 100 Kanten passen nicht in die Liste. Entferne erst eine."));
         QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
     }
 
@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), kanten);
         QCOMPARE(z_->Szene().Textzeile(),
                  QStringLiteral("Mehr als 65.536 Zeichen passen nicht in die "
-                                "Liste der Kanten; kürze sie erst."));
+                                "Liste der Kanten. Kürze sie erst."));
         QVERIFY(!form_->Befehle->AktionRueckgaengig->isEnabled());
         const QString pfad = ordner_->filePath(QStringLiteral("voll.euler"));
         QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(Knoten(), knoten);
         QCOMPARE(z_->Szene().Textzeile(),
                  QStringLiteral("Mehr als 65.536 Zeichen passen nicht in die "
-                                "Liste der Knoten; kürze sie erst."));
+                                "Liste der Knoten. Kürze sie erst."));
         QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
     }
 

@@ -18,6 +18,7 @@
 #include <numeric>
 
 #include "graph/beispiele.h"
+#include "sprache/beispielname.h"
 
 namespace eulerkreis::testing {
 namespace {
@@ -96,26 +97,21 @@ TEST(Arbeitsblatt, TheSolutionShowsTheDegreesAndTheWalk) {
         GTEST_SKIP() << "pdftotext is missing (poppler-utils)";
     }
     struct Fall {
-        std::u32string_view titel;
+        Beispiel beispiel;
         int schritte;  // of the walk drawn; 0 for "Nein"
     };
     const Fall faelle[] = {
-        {U"Das Haus vom Nikolaus", 8},
-        {U"Ein Dreieck", 3},
-        {U"Die sieben Brücken von Königsberg", 0},
+        {Beispiel::HausVomNikolaus, 8},
+        {Beispiel::Dreieck, 3},
+        {Beispiel::Koenigsberg, 0},
     };
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     for (const Fall& f : faelle) {
-        const QString titel = QString::fromStdU32String(std::u32string(f.titel));
-        SCOPED_TRACE(titel.toStdString());
-        std::vector<zeichnung::Aufgabe> aufgaben;
-        for (const Beispielgraph& b : Beispiele()) {
-            if (b.Titel == f.titel) {
-                aufgaben.push_back({b.Titel, b.Inhalt});
-            }
-        }
-        ASSERT_EQ(aufgaben.size(), 1U);
+        const Beispielgraph& b = BeispielNamens(f.beispiel);
+        SCOPED_TRACE(static_cast<int>(f.beispiel));
+        const std::vector<zeichnung::Aufgabe> aufgaben{
+            {sprache::Beispielname(b).toStdU32String(), b.Inhalt}};
         const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
         ASSERT_TRUE(zeichnung::SchreibeArbeitsblatt(aufgaben, pdf, QPageSize(QPageSize::A4)));
 

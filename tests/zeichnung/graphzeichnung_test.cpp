@@ -135,12 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         Befundfall{"Sample", BeispielKnoten(), BeispielKanten(),
                    U"Alle Grade sind gerade, und alle Kanten hängen zusammen."},
         Befundfall{"OpenPath", Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}),
-                   U"Ungerader Grad: A, C. Kein Eulerkreis, aber ein Eulerweg von A nach C: "
-                   U"AB-BC-"},
+                   U"Ungerader Grad: A, C. Für einen Eulerkreis müssen alle Grade gerade sein. "
+                   U"Aber der Weg AB-BC- ist ein Eulerweg von A nach C."},
         Befundfall{"TwoTriangles", BeispielKnoten(), Z({U"AB", U"BC", U"CA", U"DE", U"EF", U"FD"}),
-                   U"Die Kanten zerfallen in 2 Teile."},
+                   U"Die Kanten bilden 2 Teile."},
         Befundfall{"Both", Z({U"A", U"B", U"C", U"D"}), Z({U"AB", U"CD"}),
-                   U"Ungerader Grad: A, B, C, D. Die Kanten zerfallen in 2 Teile."}));
+                   U"Ungerader Grad: A, B, C, D. Für einen Eulerkreis müssen alle Grade gerade "
+                   U"sein. Die Kanten bilden 2 Teile."}));
 
 TEST_F(Zeichnung, AnEditClearsTheMarksButTheSameListsKeepThem) {
     Zeige(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
@@ -180,7 +181,8 @@ TEST_F(Zeichnung, WithoutACircuitTheSearchExplainsWhy) {
     w.Szene().SetzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC"}));
     w.Szene().MarkiereKreis();
     EXPECT_EQ(w.Szene().Textzeile(),
-              u"Ungerader Grad: A, C. Kein Eulerkreis, aber ein Eulerweg von A nach C: AB-BC-");
+              u"Ungerader Grad: A, C. Für einen Eulerkreis müssen alle Grade gerade sein. Aber "
+              u"der Weg AB-BC- ist ein Eulerweg von A nach C.");
     EXPECT_EQ(Animation().state(), QAbstractAnimation::Stopped);
 }
 
@@ -390,9 +392,11 @@ TEST_P(Gemalt, OddNodesAreMarkedInTheWarningColour) {
     EXPECT_EQ(RandIn(Bild(), z, 0, warnung), 0) << "no marks before the check";
     w.Szene().MarkierePruefung();
     const QImage bild = Bild();
-    EXPECT_GT(RandIn(bild, z, 0, warnung), 20);
-    EXPECT_EQ(RandIn(bild, z, 1, warnung), 0);
-    EXPECT_GT(RandIn(bild, z, 2, warnung), 20);
+    // The finding may take more lines than the overview did, and the graph the room left.
+    const zeichnung::Zeichnungslage& geprueft = w.Szene().Lage();
+    EXPECT_GT(RandIn(bild, geprueft, 0, warnung), 20);
+    EXPECT_EQ(RandIn(bild, geprueft, 1, warnung), 0);
+    EXPECT_GT(RandIn(bild, geprueft, 2, warnung), 20);
 }
 
 TEST_P(Gemalt, ThePlayedCircuitColoursTheWalkedEdgesOnly) {

@@ -123,8 +123,9 @@ TEST_F(Wiedergabe, TheSearchIsReplayedUntilItsCircuit) {
     EXPECT_TRUE(texte.contains(u"Sackgasse bei A: Dort ist keine Kante mehr frei."))
         << texte.join(u" | ").toStdString();
     EXPECT_TRUE(
-        texte.contains(u"Bei C sind noch Kanten frei, also wird der Weg so gedreht, dass er bei C "
-                       u"weitergeht. Die Schritte zählen jetzt ab C neu: CB-BA-AC-"));
+        texte.contains(u"Bei C sind noch Kanten frei. Darum dreht die Suche den Weg, bis er bei C "
+                       u"beginnt. Dafür wandert 1 Schritt vom Anfang ans Ende. Jetzt ist CB-BA-AC- "
+                       u"der Weg."));
     // The last frame is the circuit the button prints, drawn whole along its edges.
     TWeg gefunden;
     ASSERT_TRUE(SucheEulerkreis(
@@ -185,7 +186,8 @@ TEST_F(Wiedergabe, TheOwnWalkIsJudgedPickByPick) {
         {Auswahl::Kante(0), u"Wähle zuerst einen Startknoten."},
         {Auswahl::Knoten(2), u"Du bist bei C. Noch 7 Kanten."},
         {Auswahl::Kante(0), u"Diese Kante hängt nicht an C."},
-        {Auswahl::Kante(3), u"Vorsicht: Nach dieser Kante kommst du nicht mehr zu allen Kanten."},
+        {Auswahl::Kante(3),
+         u"Vorsicht: Nach dieser Kante kannst du nicht mehr alle Kanten ablaufen."},
         {Auswahl::Kante(2), u"Du bist bei A. Noch 6 Kanten."},  // the warning is not taken
         {Auswahl::Kante(2), u"Diese Kante ist schon benutzt."},
         {Auswahl::Knoten(4), u"Du bist bei A. Noch 6 Kanten."},  // a node mid-walk moves nothing
@@ -380,7 +382,7 @@ TEST_F(Haus, ThePupilIsToldWhereToStartAndWhenAWayIsNew) {
     EXPECT_TRUE(w.Szene().Textzeile().startsWith(u"Nur A und B haben einen ungeraden Grad."));
     w.Szene().Waehle(Auswahl::Knoten(4));
     EXPECT_TRUE(
-        w.Szene().Textzeile().startsWith(u"Von E aus kommst du nicht durch alle Kanten. Nur A "
+        w.Szene().Textzeile().startsWith(u"Von E aus kannst du nicht alle Kanten ablaufen. Nur A "
                                          u"und B haben einen ungeraden Grad."))
         << w.Szene().Textzeile().toStdString();
     w.Szene().UebungZurueck();  // the start E taken back

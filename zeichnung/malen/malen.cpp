@@ -83,6 +83,9 @@ public:
         if (MarkierteKante() >= 0) {
             Halo(static_cast<std::size_t>(MarkierteKante()));
         }
+        if (inhalt_.Gewarnt >= 0 && inhalt_.Gewarnt < static_cast<int>(lage_.Kanten.size())) {
+            Warnband(static_cast<std::size_t>(inhalt_.Gewarnt));
+        }
         if (GewaehlteKante() >= 0) {
             Fokusband(static_cast<std::size_t>(GewaehlteKante()));
         }
@@ -216,6 +219,16 @@ private:
         halo.setAlphaF(0.35f);
         p_.setBrush(Qt::NoBrush);
         p_.setPen(Linie(halo, lage_.Strich * 6));
+        p_.drawPath(lage_.Kanten[k].Pfad());
+    }
+
+    // The edge the own walk warned about: a broad band of short dashes in a tint of the
+    // warning colour, filled where the keyboard's pick is a dotted outline only.
+    void Warnband(std::size_t k) {
+        QColor warnung = f_.Warnung;
+        warnung.setAlphaF(0.45f);
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(Gestrichelt(warnung, lage_.Strich * 6, 0.6, 0.4));
         p_.drawPath(lage_.Kanten[k].Pfad());
     }
 

@@ -70,6 +70,10 @@ struct Bildinhalt {
     std::vector<int> Zweimal;
     std::vector<std::pair<int, int>> Neu;
 
+    // The edge the own walk warned about (a move after which not all edges can be walked),
+    // banded in the warning colour, apart from the pick's dotted outline; -1 for none.
+    int Gewarnt = -1;
+
     bool Verblasst = false;  // the lists cannot be read: show the last graph faded
     Auswahl Gewaehlt;        // ringed dotted (a node) or outlined dotted (an edge)
     Ziehvorschau Ziehen;

@@ -28,7 +28,16 @@ Szene::Szene(QObject* parent)
     connect(verzoegerung_, &QTimer::timeout, this, &Szene::Uebernehmen);
     animation_->setObjectName(QStringLiteral("Kreisanimation"));
     // The animation moves the dot smoothly; the playback's frame follows its whole steps.
+    // Only while it runs: SpieleAb sets a stopped animation up anew, and Qt recomputes its
+    // value for each new start value, end value and duration at the time the last run had
+    // reached. After a change of pace that value may lie far ahead (a shorter duration than
+    // the time reached is the end), and the frame followed it there while the dot started
+    // from where it was: the text line said the last step while the drawing showed an early
+    // one until the dot caught up.
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& wert) {
+        if (animation_->state() != QAbstractAnimation::Running) {
+            return;
+        }
         bool gewechselt = false;
         while (wiedergabe_.Ablauf().Spielt() &&
                wiedergabe_.Ablauf().Aktuell() < static_cast<int>(wert.toDouble())) {
@@ -332,6 +341,15 @@ Bildinhalt Szene::Inhalt() const {
     if (!uebung_ && wiedergabe_.Was() == Wiedergabe::Art::Weg && !inhalt.KanteJeSchritt.empty()) {
         inhalt.Steht = anzeige_.Weg.StehtNach(static_cast<int>(inhalt.Fortschritt));
     }
+    if (uebung_) {
+        // The badges as the check shows them, once the walk may tell the degrees.
+        if (GradeSichtbar()) {
+            for (const Knotenbefund& k : stand_.Befund().Knoten) {
+                inhalt.Grade.push_back(k.Grad);
+            }
+        }
+        inhalt.Gewarnt = uebung_->Gewarnt();
+    }
     inhalt.Gewaehlt = auswahl_;
     inhalt.Ziehen = ziehvorschau_;
     return inhalt;
@@ -499,7 +517,8 @@ void Szene::ZeigeNachbarweg(bool vor) {
 
 // ---- The user's own walk -------------------------------------------------------------------
 
-void Szene::BeginneUebung() {
+void Szene::BeginneUebung(Hilfe hilfe) {
+    hilfe_ = hilfe;
     Uebernehmen();
     animation_->stop();
     wiedergabe_.Leeren();
@@ -509,7 +528,7 @@ void Szene::BeginneUebung() {
         return;
     }
     VergissFragen();
-    uebung_.emplace(stand_.Graph(), stand_.Befund(), gefundeneWege_);
+    uebung_.emplace(stand_.Graph(), stand_.Befund(), gefundeneWege_, hilfe);
     anzeige_.Weg = {};
     anzeige_.Art = Markierung::Kreis;
     ZeigeUebung(uebung_->Anfangstext());
@@ -523,6 +542,26 @@ void Szene::BeendeUebung() {
     anzeige_.Weg = {};
     Markiere(Markierung::Keine, {});
     Q_EMIT AblaufGeaendert();
+}
+
+void Szene::UebungNochEinmal() {
+    if (uebung_) {
+        VerlasseUebung();
+        BeginneUebung(hilfe_);
+    }
+}
+
+bool Szene::UebungAmEnde() const {
+    if (!uebung_) {
+        return false;
+    }
+    const eulerkreis::Stand stand = uebung_->Stand().Zustand();
+    return stand == eulerkreis::Stand::Festgefahren || stand == eulerkreis::Stand::Eulerkreis ||
+           stand == eulerkreis::Stand::Eulerweg;
+}
+
+bool Szene::GradeSichtbar() const {
+    return !uebung_ || uebung_->Hilfestufe() >= Hilfe::Grade;
 }
 
 void Szene::Waehle(Auswahl auswahl) {

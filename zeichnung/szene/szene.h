@@ -127,11 +127,21 @@ public:
     void SpieleKreisNochmal();
 
     // The user's own walk: Beginne asks for a start node; Waehle takes the picks (a click,
-    // or Enter on the focused item) as its moves until Beende.
-    void BeginneUebung();
+    // or Enter or Space on the focused item) as its moves until Beende. With Hilfe::Keine
+    // ("Selbst versuchen") the degrees, the start and the warnings wait for the tips; with
+    // Hilfe::Kanten ("Mit Hilfe versuchen") they show at once.
+    void BeginneUebung(Hilfe hilfe = Hilfe::Kanten);
     void BeendeUebung();
+    // The walk begun anew on the same graph, with the help it was begun with: as Beenden and
+    // the same button once more.
+    void UebungNochEinmal();
+    // Whether the walk has ended, done or stuck, so that "Noch einmal" makes sense.
+    [[nodiscard]] bool UebungAmEnde() const;
     void UebungTipp();
     void UebungZurueck();
+    // Whether the drawing, screen readers and the window may tell the degrees (and so the
+    // start): not while the own walk keeps them back.
+    [[nodiscard]] bool GradeSichtbar() const;
     [[nodiscard]] QString UebungsKette() const;
     [[nodiscard]] const Uebungsleitung* Uebungsstand() const {
         return uebung_ ? &*uebung_ : nullptr;
@@ -229,6 +239,7 @@ private:
     Ziehvorschau ziehvorschau_;
     Wiedergabe wiedergabe_;
     std::optional<Uebungsleitung> uebung_;
+    Hilfe hilfe_ = Hilfe::Kanten;  // the help the own walk was begun with
     GefundeneWege gefundeneWege_;  // the own walk's ways, until the lists change
     QString grundtext_;            // the text line without the hint about missing numbers
     Antworten antworten_;

@@ -63,9 +63,28 @@ QString SelbstVersuchenTipp() {
         "Leiste", "Geh den Weg selbst: Wähle einen Startknoten, dann Kante um Kante.");
 }
 
+QString MitHilfeVersuchen() {
+    //: Button in the bar: the pupil walks the graph by hand and sees every help at once.
+    return QCoreApplication::translate("Leiste", "Mit Hilfe versuchen");
+}
+
+QString MitHilfeVersuchenTipp() {
+    return QCoreApplication::translate(
+        "Leiste",
+        "Geh den Weg mit Hilfe: Du siehst die Grade und wo du starten kannst. Vor einer "
+        "falschen Kante wirst du gewarnt.");
+}
+
 QString Tipp() {
-    //: Button while the pupil walks by hand: shows a good next edge.
+    //: Button while the pupil walks by hand: one hint at a time (the degrees, the start, the
+    //: next good edge).
     return QCoreApplication::translate("Leiste", "Tipp");
+}
+
+QString TippTipp() {
+    return QCoreApplication::translate(
+        "Leiste",
+        "Hilft dir weiter: erst mit den Graden, dann mit dem Start, dann mit der nächsten Kante.");
 }
 
 QString UebungZurueck() {
@@ -83,12 +102,22 @@ QString KetteKopieren() {
 
 QString KetteKopierenTipp() {
     //: "AB-BC-" is a chain as the program prints one: keep it as it is.
-    return QCoreApplication::translate("Leiste", "Kopiert deinen Weg als Kette, etwa AB-BC-.");
+    return QCoreApplication::translate(
+        "Leiste", "Kopiert deinen Weg als Kette wie AB-BC- in die Zwischenablage.");
 }
 
 QString UebungBeenden() {
     //: Button: ends walking by hand.
     return QCoreApplication::translate("Leiste", "Beenden");
+}
+
+QString NochEinmal() {
+    //: Button after the pupil's walk ended (done or stuck): starts walking again.
+    return QCoreApplication::translate("Leiste", "Noch einmal");
+}
+
+QString NochEinmalTipp() {
+    return QCoreApplication::translate("Leiste", "Fängt den Weg auf demselben Graphen neu an.");
 }
 
 QString DoppeltGehen() {
@@ -98,7 +127,7 @@ QString DoppeltGehen() {
 
 QString DoppeltGehenTipp() {
     return QCoreApplication::translate(
-        "Leiste", "Zeigt, welche Kanten ein Rundweg ein zweites Mal ablaufen muss.");
+        "Leiste", "Zeigt, welche Kanten du für einen Rundweg zweimal ablaufen musst.");
 }
 
 QString Ergaenzen() {
@@ -129,7 +158,7 @@ QString WieVieleWege() {
 
 QString WieVieleWegeTipp() {
     return QCoreApplication::translate(
-        "Leiste", "Zählt die verschiedenen Wege durch alle Kanten ab diesem Start.");
+        "Leiste", "Zählt, auf wie vielen Wegen du ab diesem Start alle Kanten ablaufen kannst.");
 }
 
 QString VorigerWeg() {
@@ -163,6 +192,18 @@ QString NochEinmalWaehlen() {
         "Textzeile", "Wähle sie noch einmal, wenn du sie trotzdem benutzen willst.");
 }
 
+QString WaehleStartOhneHilfe() {
+    //: „Tipp“ is the caption of the bar's button of that name.
+    return QCoreApplication::translate("Textzeile",
+                                       "Wähle einen Startknoten. Hilfe bekommst du mit „Tipp“.");
+}
+
+QString GradeTipp() {
+    return QCoreApplication::translate(
+        "Textzeile",
+        "Tipp: An jedem Knoten steht jetzt sein Grad. Er zählt die Kanten, die an ihm hängen.");
+}
+
 QString ZeichnungDesGraphen() {
     //: The drawing's name for screen readers.
     return QCoreApplication::translate("Zugang", "Zeichnung des Graphen");
@@ -172,6 +213,11 @@ QString Knotenname(const QString& knoten, int grad) {
     //: A node of the drawing for screen readers: %1 its letter, %2 its degree.
     return QCoreApplication::translate("Zugang", "Knoten %1, Grad %2")
         .arg(knoten, QString::number(grad));
+}
+
+QString KnotennameOhneGrad(const QString& knoten) {
+    //: A node of the drawing for screen readers while its degree is not to be told.
+    return QCoreApplication::translate("Zugang", "Knoten %1").arg(knoten);
 }
 
 QString Kantenname(int nummer, const QString& von, const QString& bis) {

@@ -27,12 +27,17 @@ QString SucheZeigen();
 QString SucheZeigenTipp();
 QString SelbstVersuchen();
 QString SelbstVersuchenTipp();
+QString MitHilfeVersuchen();
+QString MitHilfeVersuchenTipp();
 QString Tipp();
+QString TippTipp();
 QString UebungZurueck();
 QString UebungZurueckTipp();
 QString KetteKopieren();
 QString KetteKopierenTipp();
 QString UebungBeenden();
+QString NochEinmal();
+QString NochEinmalTipp();
 QString DoppeltGehen();
 QString DoppeltGehenTipp();
 QString Ergaenzen();
@@ -52,10 +57,16 @@ QString NichtGelistet(const QStringList& buchstaben);
 QString NummernHinweis();
 // After the practice mode's warning about an edge: picked once more, it is walked.
 QString NochEinmalWaehlen();
+// "Selbst versuchen" before any help: no word of where to start.
+QString WaehleStartOhneHilfe();
+// The first tip of "Selbst versuchen": the degrees are shown now.
+QString GradeTipp();
 
 // ---- Screen readers ----
 QString ZeichnungDesGraphen();
 QString Knotenname(const QString& knoten, int grad);
+// The same while "Selbst versuchen" keeps the degrees to itself.
+QString KnotennameOhneGrad(const QString& knoten);
 // `nummer` counts from 1, as the list of edges does.
 QString Kantenname(int nummer, const QString& von, const QString& bis);
 QString Schleifenname(int nummer, const QString& knoten);

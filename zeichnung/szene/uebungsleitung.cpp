@@ -18,10 +18,29 @@ QString AlsText(const std::u32string& text) {
 
 }  // namespace
 
-Uebungsleitung::Uebungsleitung(const TGraph& g, const Diagnose& d, GefundeneWege& gefunden)
-    : uebung_(g), befund_(d), gefunden_(gefunden) {}
+Uebungsleitung::Uebungsleitung(const TGraph& g, const Diagnose& d, GefundeneWege& gefunden,
+                               Hilfe hilfe)
+    : uebung_(g), befund_(d), gefunden_(gefunden), hilfe_(hilfe) {}
 
 QString Uebungsleitung::Anfangstext() const {
+    return Standsatz();
+}
+
+QString Uebungsleitung::Standsatz() const {
+    const eulerkreis::Stand stand = uebung_.Zustand();
+    if (stand == eulerkreis::Stand::OhneStart) {
+        // Where to start, or that a walk through all edges cannot be: the answer itself.
+        const bool ohneKanten = Startwahl(uebung_.Graph()).Art == Startart::OhneKanten;
+        return hilfe_ >= Hilfe::Start || ohneKanten ? sprache::Standtext(uebung_)
+                                                    : texte::WaehleStartOhneHilfe();
+    }
+    if (stand == eulerkreis::Stand::Unterwegs && !uebung_.WegMoeglich()) {
+        // That this start, or this walk, can no longer take all edges: a warning.
+        const Hilfe noetig = uebung_.Kanten().empty() ? Hilfe::Start : Hilfe::Kanten;
+        if (hilfe_ < noetig) {
+            return sprache::Unterwegstext(uebung_);
+        }
+    }
     return sprache::Standtext(uebung_);
 }
 
@@ -34,18 +53,18 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
         }
         if (!uebung_.Kanten().empty()) {
             // Mid-walk a node says nothing new; the next move is an edge.
-            return sprache::Standtext(uebung_);
+            return Standsatz();
         }
         const Buchstabe b = befund_.Knoten[static_cast<std::size_t>(auswahl.Index)].Name;
         gewarnt_ = -1;
-        return uebung_.Beginne(b) ? sprache::Standtext(uebung_) : sprache::KeinStarttext(b);
+        return uebung_.Beginne(b) ? Standsatz() : sprache::KeinStarttext(b);
     }
     if (auswahl.Was != Auswahl::Art::Kante) {
-        return sprache::Standtext(uebung_);
+        return Standsatz();
     }
     const int kante = auswahl.Index;
     const Urteil urteil = uebung_.Pruefe(kante);
-    if (urteil == Urteil::Warnung && gewarnt_ != kante) {
+    if (urteil == Urteil::Warnung && gewarnt_ != kante && hilfe_ >= Hilfe::Kanten) {
         gewarnt_ = kante;
         return sprache::Urteilstext(uebung_, urteil) + u' ' + texte::NochEinmalWaehlen();
     }
@@ -54,7 +73,7 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
         getan != Urteil::Erlaubt && getan != Urteil::Warnung) {
         return sprache::Urteilstext(uebung_, getan);
     }
-    return sprache::Standtext(uebung_) + Fundtext();
+    return Standsatz() + Fundtext();
 }
 
 QString Uebungsleitung::Fundtext() {
@@ -98,7 +117,22 @@ Auswahl Uebungsleitung::NaechstesZiel(Auswahl jetzt, bool vor) const {
     return it == ziele.begin() ? Auswahl{} : *(it - 1);
 }
 
-QString Uebungsleitung::Tipp(int& kante) const {
+QString Uebungsleitung::Tipp(int& kante) {
+    kante = -1;
+    const bool fertig =
+        uebung_.Zustand() != eulerkreis::Stand::OhneStart && uebung_.AnzUebrig() == 0;
+    if (hilfe_ < Hilfe::Kanten && !fertig) {
+        hilfe_ = static_cast<Hilfe>(static_cast<int>(hilfe_) + 1);
+        switch (hilfe_) {
+            case Hilfe::Grade:
+                return texte::GradeTipp();
+            case Hilfe::Start:
+                return sprache::Starttext(Startwahl(uebung_.Graph()));
+            case Hilfe::Keine:
+            case Hilfe::Kanten:
+                break;
+        }
+    }
     kante = uebung_.Tipp();
     return sprache::Tipptext(uebung_);
 }
@@ -108,7 +142,7 @@ QString Uebungsleitung::Zurueck() {
     if (!uebung_.Zurueck()) {
         uebung_ = Uebung(uebung_.Graph());  // no edge walked: the start is taken back
     }
-    return sprache::Standtext(uebung_);
+    return Standsatz();
 }
 
 GezeichneterWeg Uebungsleitung::Weg() const {

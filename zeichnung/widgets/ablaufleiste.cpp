@@ -103,23 +103,30 @@ void Ablaufleiste::ErstelleNormaleZeile() {
     sucheZeigen_->setCheckable(true);  // pressed while the search is shown
     selbstVersuchen_ = Taste(normal_, texte::SelbstVersuchen(), QStringLiteral("SelbstVersuchen"));
     selbstVersuchen_->setToolTip(texte::SelbstVersuchenTipp());
+    mitHilfe_ = Taste(normal_, texte::MitHilfeVersuchen(), QStringLiteral("MitHilfeVersuchen"));
+    mitHilfe_->setToolTip(texte::MitHilfeVersuchenTipp());
     QHBoxLayout* zeile = Zeile(normal_);
-    zeile->addWidget(sucheZeigen_);
-    zeile->addWidget(selbstVersuchen_);
+    for (QPushButton* t : {sucheZeigen_, selbstVersuchen_, mitHilfe_}) {
+        zeile->addWidget(t);
+    }
     zeile->addStretch();
 }
 
-// The own walk: a tip, a step back, the chain copied, the end.
+// The own walk: a tip, a step back, the chain copied, the end, and once the walk has ended
+// a new one; last in the row, so that nothing moves when it shows.
 void Ablaufleiste::ErstelleUebungszeile() {
     uebung_ = new QWidget(this);
     tipp_ = Taste(uebung_, texte::Tipp(), QStringLiteral("Tipp"));
+    tipp_->setToolTip(texte::TippTipp());
     uebungZurueck_ = Taste(uebung_, texte::UebungZurueck(), QStringLiteral("UebungZurueck"));
     uebungZurueck_->setToolTip(texte::UebungZurueckTipp());
     kopieren_ = Taste(uebung_, texte::KetteKopieren(), QStringLiteral("KetteKopieren"));
     kopieren_->setToolTip(texte::KetteKopierenTipp());
     beenden_ = Taste(uebung_, texte::UebungBeenden(), QStringLiteral("UebungBeenden"));
+    nochEinmal_ = Taste(uebung_, texte::NochEinmal(), QStringLiteral("NochEinmal"));
+    nochEinmal_->setToolTip(texte::NochEinmalTipp());
     QHBoxLayout* uebungszeile = Zeile(uebung_);
-    for (QPushButton* t : {tipp_, uebungZurueck_, kopieren_, beenden_}) {
+    for (QPushButton* t : {tipp_, uebungZurueck_, kopieren_, beenden_, nochEinmal_}) {
         uebungszeile->addWidget(t);
     }
     uebungszeile->addStretch();
@@ -194,19 +201,20 @@ void Ablaufleiste::VerbindeKnoepfe() {
     // The checkable buttons act on `toggled`: a click toggles them too, and a screen
     // reader's Toggle does nothing else. Auffrischen sets them without a signal.
     connect(sucheZeigen_, &QPushButton::toggled, &zeichnung_->Szene(), &Szene::ZeigeSuche);
-    connect(selbstVersuchen_, &QPushButton::clicked, this, [this] {
-        zeichnung_->Szene().BeginneUebung();
-        if (zeichnung_->Szene().ImUebungsmodus()) {
-            // The walk is picked in the drawing: by mouse, or by Tab and Enter from here.
-            zeichnung_->setFocus(Qt::TabFocusReason);
-        }
+    connect(selbstVersuchen_, &QPushButton::clicked, this, [this] { Uebe(Hilfe::Keine); });
+    connect(mitHilfe_, &QPushButton::clicked, this, [this] { Uebe(Hilfe::Kanten); });
+    connect(nochEinmal_, &QPushButton::clicked, this, [this] {
+        zeichnung_->Szene().UebungNochEinmal();
+        zeichnung_->setFocus(Qt::TabFocusReason);
     });
     connect(tipp_, &QPushButton::clicked, &zeichnung_->Szene(), &Szene::UebungTipp);
     connect(uebungZurueck_, &QPushButton::clicked, &zeichnung_->Szene(), &Szene::UebungZurueck);
     connect(kopieren_, &QPushButton::clicked, this, &Ablaufleiste::KopiereKette);
     connect(beenden_, &QPushButton::clicked, this, [this] {
         zeichnung_->Szene().BeendeUebung();
-        selbstVersuchen_->setFocus(Qt::OtherFocusReason);  // where the walk was begun
+        // Where the walk was begun.
+        (letzteHilfe_ == Hilfe::Kanten ? mitHilfe_ : selbstVersuchen_)
+            ->setFocus(Qt::OtherFocusReason);
     });
     using Antwort = Szene::Antwort;
     const auto zeige = [this](Antwort antwort, bool an) {
@@ -255,6 +263,7 @@ void Ablaufleiste::Auffrischen() {
     }
     uebungZurueck_->setEnabled(ueben && zeichnung_->Szene().Uebungsstand()->Stand().Zustand() !=
                                             Stand::OhneStart);
+    nochEinmal_->setVisible(zeichnung_->Szene().UebungAmEnde());
 
     {
         // The state shown, not a request: set without `toggled`, so that nothing runs again.
@@ -323,6 +332,15 @@ void Ablaufleiste::changeEvent(QEvent* ereignis) {
     QWidget::changeEvent(ereignis);
     if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange) {
         HalteZeilen();
+    }
+}
+
+void Ablaufleiste::Uebe(Hilfe hilfe) {
+    letzteHilfe_ = hilfe;
+    zeichnung_->Szene().BeginneUebung(hilfe);
+    if (zeichnung_->Szene().ImUebungsmodus()) {
+        // The walk is picked in the drawing: by mouse, or by Tab and Enter from here.
+        zeichnung_->setFocus(Qt::TabFocusReason);
     }
 }
 

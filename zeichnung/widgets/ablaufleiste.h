@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The buttons under the drawing: the playback of a walk (to the start, a step back, play or
-// pause, a step on, to the end, and the pace), "Suche zeigen" and "Selbst versuchen", and in
-// practice mode its own buttons. After the check on a graph without an Euler circuit, the
+// pause, a step on, to the end, and the pace), "Suche zeigen", "Selbst versuchen" and "Mit
+// Hilfe versuchen", and in practice mode its own buttons, with "Noch einmal" once the walk
+// has ended. After the check on a graph without an Euler circuit, the
 // two answers to "Wie wird er eulersch?" and "Übernehmen"; with a circuit or an Euler path,
 // "Wie viele Wege?" and the steps through the ways. It only calls the drawing and
 // shows its state.
 #pragma once
 
 #include <QWidget>
+
+#include "zeichnung/szene/uebungsleitung.h"
 
 class QLabel;
 class QPushButton;
@@ -51,6 +54,8 @@ private:
     // Each row keeps the height of the highest thing it may show, so none moves.
     [[nodiscard]] static int Zeilenhoehe(const QWidget* zeile);
     void HalteZeilen();
+    // The own walk begun (or begun anew): the keys then pick in the drawing.
+    void Uebe(Hilfe hilfe);
 
     GraphZeichnung* zeichnung_;
     QWidget* wiedergabe_;  // the row of the playback
@@ -63,12 +68,15 @@ private:
     QWidget* normal_;  // the row outside practice mode
     QPushButton* sucheZeigen_;
     QPushButton* selbstVersuchen_;
+    QPushButton* mitHilfe_;
     QWidget* uebung_;  // the row of practice mode
     QPushButton* tipp_;
     QPushButton* uebungZurueck_;
     QPushButton* kopieren_;
     QPushButton* beenden_;
-    QWidget* antworten_;  // the row of the answers to "Wie wird er eulersch?"
+    QPushButton* nochEinmal_;           // after the walk ended, done or stuck
+    Hilfe letzteHilfe_ = Hilfe::Keine;  // the help the last walk was begun with
+    QWidget* antworten_;                // the row of the answers to "Wie wird er eulersch?"
     QPushButton* doppeltGehen_;
     QPushButton* ergaenzen_;
     QPushButton* uebernehmen_;

@@ -46,6 +46,12 @@ GraphZeichnung::GraphZeichnung(QWidget* parent)
         }
     });
     connect(szene_, &Szene::AuswahlGeaendert, this, &GraphZeichnung::AuswahlGeaendert);
+    connect(szene_, &Szene::AblaufGeaendert, this, [this] {
+        if (szene_->GradeSichtbar() != gradeGemeldet_) {
+            gradeGemeldet_ = szene_->GradeSichtbar();
+            MeldeKnotennamen(*this, *szene_);
+        }
+    });
     connect(szene_, &Szene::AblaufGeaendert, this, &GraphZeichnung::AblaufGeaendert);
     connect(szene_, &Szene::ListenGelesen, this, &GraphZeichnung::ListenGelesen);
     connect(szene_, &Szene::AntwortUebernehmen, this, &GraphZeichnung::AntwortUebernehmen);
@@ -224,7 +230,12 @@ void GraphZeichnung::mousePressEvent(QMouseEvent* event) {
 void GraphZeichnung::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Space:
-            szene_->SpieleOderHalte();
+            // In the own walk Space picks, as Enter does and as a button takes Space.
+            if (szene_->ImUebungsmodus()) {
+                szene_->Waehle(szene_->AktuelleAuswahl());
+            } else {
+                szene_->SpieleOderHalte();
+            }
             break;
         case Qt::Key_Left:
             szene_->Zurueck();

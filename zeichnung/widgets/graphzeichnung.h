@@ -74,6 +74,7 @@ private:
     QLabel* textzeile_;
     mutable bool fuerBild_ = false;  // painting for MaleBild: no focus frame
     Bildvorrat vorrat_;              // the screen's pixels of what did not change
+    bool gradeGemeldet_ = true;      // whether screen readers were last told the degrees
 };
 
 }  // namespace eulerkreis::zeichnung

@@ -209,7 +209,8 @@ QString ZugangsnameKnoten(const Szene& s, int i) {
         return {};
     }
     const Knotenbefund& k = d.Knoten[static_cast<std::size_t>(i)];
-    return texte::Knotenname(Buchstabentext(k.Name), k.Grad);
+    return s.GradeSichtbar() ? texte::Knotenname(Buchstabentext(k.Name), k.Grad)
+                             : texte::KnotennameOhneGrad(Buchstabentext(k.Name));
 }
 
 QString ZugangsnameKante(const Szene& s, int k) {
@@ -234,6 +235,16 @@ void MeldeFokus(QWidget& w, const Szene& s, Auswahl auswahl) {
         ereignis.setChild(zugang->childCount() - AnzKnoten(s) - AnzKanten(s) + stelle);
     }
     QAccessible::updateAccessibility(&ereignis);
+}
+
+void MeldeKnotennamen(QWidget& w, const Szene& s) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&w);
+    const int erster = zugang->childCount() - AnzKnoten(s) - AnzKanten(s);
+    for (int i = 0; i < AnzKnoten(s); ++i) {
+        QAccessibleEvent ereignis(&w, QAccessible::NameChanged);
+        ereignis.setChild(erster + i);
+        QAccessible::updateAccessibility(&ereignis);
+    }
 }
 
 }  // namespace eulerkreis::zeichnung

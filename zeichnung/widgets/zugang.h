@@ -29,4 +29,7 @@ void InstalliereZugang();
 // which Qt announces itself when it changes).
 void MeldeFokus(QWidget& w, const Szene& s, Auswahl auswahl);
 
+// Tells screen readers that the nodes' names changed (their degrees shown or kept back).
+void MeldeKnotennamen(QWidget& w, const Szene& s);
+
 }  // namespace eulerkreis::zeichnung
