@@ -54,8 +54,8 @@ int main(int argc, char* argv[]) {
             // The answer in the desktop's language needs the catalogues, and they an
             // application object: one without a window, so no display is needed. Read once
             // more, the refusal is said in that language.
+            eulerkreis::sprache::StarteIn(eulerkreis::sprache::SpracheDesDesktops());
             QCoreApplication sprecher(argc, argv);
-            eulerkreis::sprache::Installiere(eulerkreis::sprache::SpracheDesDesktops());
             befehlszeile = ui::LiesBefehlszeile(argumente);
             const QString programm = QStringLiteral("eulerkreis");
             switch (befehlszeile.Was) {
@@ -72,13 +72,14 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    // The desktop's language, and Qt's own dialogs, menus and key names in it too, loaded as
+    // the application object starts.
+    eulerkreis::sprache::StarteIn(eulerkreis::sprache::SpracheDesDesktops());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral(EULERKREIS_NAME));
     QApplication::setApplicationVersion(QStringLiteral(EULERKREIS_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(EULERKREIS_APP_ID));
-    // The desktop's language, and Qt's own dialogs, menus and key names in it too.
-    eulerkreis::sprache::Installiere(eulerkreis::sprache::SpracheDesDesktops());
 
     ui::TForm1 Form1;
     if (!befehlszeile.Datei.isEmpty()) {

@@ -35,6 +35,11 @@ std::unique_ptr<QTranslator> Lade(const QString& name, const QString& ordner) {
     return katalog;
 }
 
+Sprache& Gewuenscht() {
+    static Sprache sprache = Sprache::Deutsch;
+    return sprache;
+}
+
 }  // namespace
 
 Sprache SpracheFuer(const QStringList& wuensche) {
@@ -57,7 +62,7 @@ Sprache SpracheDesDesktops() {
 bool Installiere(Sprache sprache) {
     Kataloge& k = Installierte();
     if (sprache == k.Welche && k.Eigener != nullptr) {
-        return true;  // the program's start after the application's: loaded once
+        return true;  // loaded already
     }
     for (auto* alt : {k.Eigener.get(), k.VonQt.get()}) {
         if (alt != nullptr) {
@@ -82,6 +87,15 @@ bool Installiere(Sprache sprache) {
     SetzeZahlenlocale(deutsch ? QLocale(QLocale::German, QLocale::Germany)
                               : QLocale(QLocale::English, QLocale::UnitedStates));
     return geladen;
+}
+
+void StarteIn(Sprache sprache) {
+    Gewuenscht() = sprache;
+}
+
+void InstalliereBeimStart() {
+    Installierte() = {};  // a new application object holds none of an earlier one's
+    Installiere(Gewuenscht());
 }
 
 Sprache Installiert() {

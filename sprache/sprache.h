@@ -17,6 +17,12 @@ enum class Sprache { Deutsch, Englisch };
 // The language the desktop asks for: LANGUAGE, then LC_ALL, LC_MESSAGES and LANG.
 [[nodiscard]] Sprache SpracheDesDesktops();
 
+// The language each application object starts in: German, or the one chosen here before the
+// program makes its application object, so that a language is loaded once.
+void StarteIn(Sprache sprache);
+// Called as each application object starts (sprache/start.cpp): installs that language.
+void InstalliereBeimStart();
+
 // Installs the program's catalogue of `sprache` (for German its plural forms), Qt's own
 // catalogue of that language (none for English), and the locale of its numbers, in place of
 // those of the language installed before. False when a catalogue could not be loaded: the

@@ -12,8 +12,8 @@ using eulerkreis::ui::Listenfeld;
 using eulerkreis::ui::TForm1;
 
 int main(int argc, char* argv[]) {
+    eulerkreis::sprache::StarteIn(eulerkreis::sprache::SpracheDesDesktops());
     QApplication application(argc, argv);
-    eulerkreis::sprache::Installiere(eulerkreis::sprache::SpracheDesDesktops());
     TForm1 Form1;
     if (argc > 1) {
         Form1.OeffneBeimStart(QByteArray(argv[1]));

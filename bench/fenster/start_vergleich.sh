@@ -10,13 +10,17 @@
 # and, where valgrind is installed, the instructions of one offscreen start of each, a
 # ratio that does not depend on how busy the machine is.
 # Usage: start_vergleich.sh BIN_DIR [RUNS]   (BIN_DIR holds the two programs; RUNS is 30)
+# Both programs start in the desktop's language: LANG=de_DE.UTF-8 or LANG=en_US.UTF-8 (with
+# LANGUAGE empty) measures the German or the English window against the bare one.
 set -euo pipefail
+export LC_NUMERIC=C  # the figures with a decimal point, whatever the language measured
 
 bin_dir=${1:?usage: start_vergleich.sh BIN_DIR [RUNS]}
 runs=${2:-30}
 programs=(start_eulerkreis start_nackt)
 
-now_us() { echo "${EPOCHREALTIME/./}"; }
+# The decimal sign of $EPOCHREALTIME is the locale's: a point, or a comma under de_DE.
+now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
 
 # One run of one program; appends "platform program paint_us wall_us rss_kib" to $3.
 run_once() {
