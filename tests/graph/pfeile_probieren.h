@@ -38,6 +38,30 @@ inline TGraph ZufallsPfeilgraph(std::mt19937& zufall, int maxKanten) {
     return g;
 }
 
+// A random closed walk of up to `maxKanten` arrows over two to four letters, its arrows then
+// shuffled, and every other time one arrow dropped: graphs with an Euler circuit or path,
+// with loops and parallel arrows, which random arrows alone rarely give.
+inline TGraph ZufallsPfeilrunde(std::mt19937& zufall, int maxKanten) {
+    const int anzBuchstaben = 2 + static_cast<int>(zufall() % 3);
+    auto buchstabe = [&] { return static_cast<Buchstabe>(U'A' + zufall() % anzBuchstaben); };
+    TGraph g;
+    g.AnzKnoten = anzBuchstaben;
+    for (int i = 0; i < g.AnzKnoten; ++i) {
+        g.Knoten[i] = static_cast<Buchstabe>(U'A' + i);
+    }
+    const int anzKanten = 1 + static_cast<int>(zufall() % maxKanten);
+    const Buchstabe start = buchstabe();
+    Buchstabe hier = start;
+    for (int k = 0; k < anzKanten; ++k) {
+        const Buchstabe weiter = k + 1 == anzKanten ? start : buchstabe();
+        g.Kanten[k] = {hier, weiter};
+        hier = weiter;
+    }
+    g.AnzKanten = anzKanten - static_cast<int>(zufall() % 2);
+    std::shuffle(g.Kanten.begin(), g.Kanten.begin() + g.AnzKanten, zufall);
+    return g;
+}
+
 // Every walk along all arrows from `hier`, as its arrows, the free arrows tried by index.
 inline void AllePfeilwege(const TGraph& g, Buchstabe hier, std::vector<bool>& benutzt,
                           std::vector<int>& weg, std::vector<std::vector<int>>& wege) {

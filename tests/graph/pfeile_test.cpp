@@ -97,7 +97,8 @@ TEST(Pfeile, TestReasonsSearchAndPathAgainstEveryWalkOnRandomMultigraphs) {
     int kreise = 0, wege = 0, keine = 0;
     for (int runde = 0; runde < 1500; ++runde) {
         SCOPED_TRACE(::testing::Message() << "round " << runde);
-        const TGraph g = ZufallsPfeilgraph(zufall, 7);
+        const TGraph g =
+            runde % 3 == 0 ? ZufallsPfeilrunde(zufall, 7) : ZufallsPfeilgraph(zufall, 7);
         const Pfeildiagnose d = DiagnosePfeile(g);
 
         // The letters in the order of the undirected diagnosis, arrows counted one by one.
