@@ -26,10 +26,13 @@ public:
     explicit Ausgaenge(const Kantenindex& kantenindex) {
         const int n = kantenindex.AnzBuchstaben();
         std::fill_n(frei_.begin(), n, 0);
+        std::fill_n(rein_.begin(), n, 0);
         std::fill_n(benutzt_.begin(), kantenindex.AnzKanten(), false);
         for (int k = 0; k < kantenindex.AnzKanten(); ++k) {
             ++frei_[kantenindex.Anfang(k)];
+            ++rein_[kantenindex.Ende(k)];
         }
+        ausgeglichen_ = std::equal(frei_.begin(), frei_.begin() + n, rein_.begin());
         beginn_[0] = 0;
         for (int b = 0; b < n; ++b) {
             beginn_[b + 1] = static_cast<std::uint8_t>(beginn_[b] + frei_[b]);
@@ -48,6 +51,8 @@ public:
         return oben_[b] > beginn_[b] ? kanten_[oben_[b] - 1] : -1;
     }
     bool HatFreie(BuchstabenId b) const { return frei_[b] > 0; }
+    // Before any arrow is walked: every letter has as many arrows in as out.
+    bool Ausgeglichen() const { return ausgeglichen_; }
     void Benutze(int kante, BuchstabenId anfang) {
         benutzt_[kante] = true;
         --frei_[anfang];
@@ -57,25 +62,21 @@ private:
     std::array<std::uint8_t, MaxBuchstaben + 1> beginn_;
     std::array<std::uint8_t, MaxBuchstaben> oben_;
     std::array<std::uint8_t, MaxBuchstaben> frei_;
+    std::array<std::uint8_t, MaxBuchstaben> rein_;
     std::array<std::uint8_t, MaxKanten> kanten_;
     std::array<bool, MaxKanten> benutzt_;
+    bool ausgeglichen_ = false;
 };
 
-// Arrows out minus arrows in, for each letter id.
-std::array<int, MaxBuchstaben> Ueberschuss(const Kantenindex& kantenindex) {
-    std::array<int, MaxBuchstaben> ueberschuss;
+bool AlleAusgeglichen(const Kantenindex& kantenindex) {
+    std::array<std::int8_t, MaxBuchstaben> ueberschuss;  // -MaxKanten .. MaxKanten
     std::fill_n(ueberschuss.begin(), kantenindex.AnzBuchstaben(), 0);
     for (int k = 0; k < kantenindex.AnzKanten(); ++k) {
         ++ueberschuss[kantenindex.Anfang(k)];
         --ueberschuss[kantenindex.Ende(k)];
     }
-    return ueberschuss;
-}
-
-bool AlleAusgeglichen(const Kantenindex& kantenindex) {
-    const auto ueberschuss = Ueberschuss(kantenindex);
     return std::all_of(ueberschuss.begin(), ueberschuss.begin() + kantenindex.AnzBuchstaben(),
-                       [](int u) { return u == 0; });
+                       [](std::int8_t u) { return u == 0; });
 }
 
 // All arrows in one piece, taken as edges.
@@ -214,14 +215,14 @@ bool SuchePfeilkreis(const TGraph& G, TWeg& W, Suchbeobachter* beobachter) {
     // As for edges, only the balance is tested here: a balanced walk gets stuck only where
     // it began, and if some arrows do not hang together with the start, no step of the
     // trail ends at one of them and the walk gives up below.
-    if (!AlleAusgeglichen(kantenindex)) {
+    Ausgaenge ausgaenge(kantenindex);
+    if (!ausgaenge.Ausgeglichen()) {
         return false;
     }
     const int anzKanten = kantenindex.AnzKanten();
     if (anzKanten == 0) {
         return true;
     }
-    Ausgaenge ausgaenge(kantenindex);
     Spur spur;
     BuchstabenId aktuell = Startbuchstabe(G, kantenindex);
     for (int gegangen = 0; gegangen < anzKanten;) {
