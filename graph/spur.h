@@ -67,6 +67,18 @@ public:
         const int vorne = MaxSchritte - kopf_;
         return i < vorne ? plaetze_[kopf_ + i] : plaetze_[i - vorne];
     }
+    // Calls f(i, step) for every step in trail order: the two runs one after the other,
+    // without telling them apart at every step.
+    template <class F>
+    void FuerJeden(F f) const {
+        int i = 0;
+        for (int p = kopf_; p < MaxSchritte; ++p) {
+            f(i++, plaetze_[p]);
+        }
+        for (int p = 0; p < fuss_; ++p) {
+            f(i++, plaetze_[p]);
+        }
+    }
 
 private:
     std::array<Schritt, MaxSchritte> plaetze_{};

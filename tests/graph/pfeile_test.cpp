@@ -155,6 +155,13 @@ TEST(Pfeile, TestReasonsSearchAndPathAgainstEveryWalkOnRandomMultigraphs) {
                                                               : Pfeilart::Keiner;
         ASSERT_EQ(d.Art, soll);
         EXPECT_EQ(PruefePfeilkreis(g), soll == Pfeilart::Kreis);
+        // The same letters moved beyond U+0080, where the test takes another way.
+        TGraph weit = g;
+        for (int k = 0; k < weit.AnzKanten; ++k) {
+            weit.Kanten[k].Anfang += 0x370;
+            weit.Kanten[k].Ende += 0x370;
+        }
+        EXPECT_EQ(PruefePfeilkreis(weit), soll == Pfeilart::Kreis);
         EXPECT_TRUE(endenStimmen) << "an open walk between other letters than the ends";
         if (soll != Pfeilart::Weg) {
             EXPECT_EQ(d.Start, KeinBuchstabe);
@@ -195,7 +202,14 @@ TEST(Pfeile, TheSearchFollowsTheRuleOnLargeCircuits) {
     for (int runde = 0; runde < 300; ++runde) {
         const int anzKanten = 1 + static_cast<int>(zufall() % MaxKanten);
         const int anzBuchstaben = 1 + static_cast<int>(zufall() % 12);
-        auto buchstabe = [&] { return static_cast<Buchstabe>(U'A' + zufall() % anzBuchstaben); };
+        // Plain letters, Greek ones, and both mixed (the search has a table of its own for
+        // letters below U+0080).
+        const int art = runde % 3;
+        auto buchstabe = [&] {
+            const int i = static_cast<int>(zufall() % anzBuchstaben);
+            const bool griechisch = art == 1 || (art == 2 && i % 2 == 1);
+            return static_cast<Buchstabe>((griechisch ? U'α' : U'A') + i);
+        };
         TGraph g;
         g.AnzKnoten = static_cast<int>(zufall() % (MaxKnoten + 1));
         for (int i = 0; i < g.AnzKnoten; ++i) {
