@@ -6,6 +6,9 @@
 // between the digits) with one step of browsing, each against a frame of 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
 
 #include "benchgraphen.h"
@@ -126,6 +129,41 @@ void Blaettern(benchmark::State& state) {
     }
 }
 
+// The most letters a browsing step meets: 50 letters, each with two arrows out and two in
+// (two random rounds through all of them), so that nearly every step has a choice and every
+// choice a determinant of 49 x 49.
+eulerkreis::TGraph FuenfzigKreuzungen() {
+    std::mt19937 zufall(50);
+    std::vector<int> runde(50);
+    std::iota(runde.begin(), runde.end(), 0);
+    eulerkreis::TGraph g;
+    const auto name = [](int i) {
+        return static_cast<eulerkreis::Buchstabe>(i < 26 ? U'A' + i : U'a' + (i - 26));
+    };
+    g.Knoten[g.AnzKnoten++] = name(0);
+    for (int mal = 0; mal < 2; ++mal) {
+        std::shuffle(runde.begin(), runde.end(), zufall);
+        for (int i = 0; i < 50; ++i) {
+            g.Kanten[g.AnzKanten++] = {name(runde[i]), name(runde[(i + 1) % 50])};
+        }
+    }
+    return g;
+}
+
+void BlaetternFuenfzig(benchmark::State& state) {
+    const eulerkreis::TGraph g = FuenfzigKreuzungen();
+    if (!eulerkreis::PruefePfeilkreis(g)) {
+        state.SkipWithError("no circuit");
+        return;
+    }
+    eulerkreis::Pfeilzaehler zaehler(g);
+    const eulerkreis::Ganzzahl mitte = zaehler.Zaehle(U'A').Anzahl / 2 + 1;
+    eulerkreis::TWeg weg;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zaehler.Weg(U'A', mitte, weg));
+    }
+}
+
 void Nummer(benchmark::State& state) {
     const eulerkreis::TGraph g = Schloss();
     eulerkreis::Pfeilzaehler zaehler(g);
@@ -149,6 +187,7 @@ BENCHMARK_CAPTURE(Lemon, DoppelterPfad, DoppelterPfadPfeile);
 BENCHMARK(Zaehlen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Blaettern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Nummer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BlaetternFuenfzig)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

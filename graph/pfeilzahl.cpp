@@ -65,9 +65,27 @@ Ganzzahl Determinante(const std::vector<std::int64_t>& a, int n, bool nurGanzzah
         // Entries below 2^62 keep both products below 2^124 and their difference in 128 bits.
         const auto schritt = [](std::int64_t& x, std::int64_t p, std::int64_t l, std::int64_t r,
                                 std::int64_t vorher) {
+            constexpr std::int64_t grenze = std::int64_t{1} << 62;
+            // The matrices are sparse: most entries stay 0, or need one product only, and
+            // most products fit 64 bits. 128 bits where they do not.
+            std::int64_t links = 0;
+            std::int64_t rechts = 0;
+            if (l == 0 || r == 0) {
+                if (x == 0) {
+                    return true;
+                }
+                if (!__builtin_mul_overflow(x, p, &links)) {
+                    x = links / vorher;
+                    return x < grenze && x > -grenze;
+                }
+            } else if (!__builtin_mul_overflow(x, p, &links) &&
+                       !__builtin_mul_overflow(l, r, &rechts) && links > -grenze &&
+                       links < grenze && rechts > -grenze && rechts < grenze) {
+                x = (links - rechts) / vorher;
+                return x < grenze && x > -grenze;
+            }
             __extension__ using Lang = __int128;
             const Lang neu = (static_cast<Lang>(x) * p - static_cast<Lang>(l) * r) / vorher;
-            constexpr std::int64_t grenze = std::int64_t{1} << 62;
             if (neu >= grenze || neu <= -grenze) {
                 return false;
             }

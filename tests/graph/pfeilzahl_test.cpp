@@ -167,9 +167,12 @@ TEST(Pfeilzahl, DeterminantsInWordsAgreeWithWholeNumbers) {
     std::mt19937 zufall(7);
     for (int runde = 0; runde < 300; ++runde) {
         const int n = static_cast<int>(zufall() % 9);
-        // Small entries, zeros common (pivots to swap); every tenth round near 2^40, where
-        // the words overflow and the whole numbers take over.
-        const std::int64_t gross = runde % 10 == 0 ? (std::int64_t{1} << 40) : 3;
+        // Small entries, zeros common (pivots to swap); every tenth round near 2^28, where
+        // products outgrow 64 bits but minors of 3 x 3 do not, and near 2^40, where the words
+        // overflow and the whole numbers take over.
+        const std::int64_t gross = runde % 10 == 0   ? (std::int64_t{1} << 40)
+                                   : runde % 10 == 5 ? (std::int64_t{1} << 28)
+                                                     : 3;
         std::vector<std::int64_t> a(static_cast<std::size_t>(n) * n);
         for (auto& x : a) {
             x = zufall() % 3 == 0 ? 0
