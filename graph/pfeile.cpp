@@ -439,4 +439,54 @@ bool SuchePfeilweg(const TGraph& G, const Pfeildiagnose& d, TWeg& W) {
     return W.Anzahl > 0;
 }
 
+bool PfeilwegMoeglich(const TGraph& g, const Gegangen& gegangen, Buchstabe x) {
+    const Pfeilindex index(g);
+    const int n = index.AnzBuchstaben();
+    std::array<BuchstabenId, MaxBuchstaben> vater;
+    std::iota(vater.begin(), vater.begin() + n, 0);
+    const auto wurzel = [&](BuchstabenId b) {
+        while (vater[b] != b) {
+            b = vater[b] = vater[vater[b]];
+        }
+        return b;
+    };
+    std::array<int, MaxBuchstaben> ueberschuss{};
+    bool rest = false;
+    for (int k = 0; k < index.AnzKanten(); ++k) {
+        if (!gegangen[k]) {
+            rest = true;
+            ++ueberschuss[index.Anfang(k)];
+            --ueberschuss[index.Ende(k)];
+            vater[wurzel(index.Anfang(k))] = wurzel(index.Ende(k));
+        }
+    }
+    if (!rest) {
+        return true;
+    }
+    const int id = index.IdVon(x);
+    if (id < 0) {
+        return false;
+    }
+    const BuchstabenId hier = wurzel(static_cast<BuchstabenId>(id));
+    int mehrRaus = 0;
+    int mehrRein = 0;
+    for (int k = 0; k < index.AnzKanten(); ++k) {
+        if (!gegangen[k] && wurzel(index.Anfang(k)) != hier) {
+            return false;  // an arrow that does not hang together with x
+        }
+    }
+    for (int b = 0; b < n; ++b) {
+        if (ueberschuss[b] == 1 && b == id) {
+            ++mehrRaus;
+        } else if (ueberschuss[b] == -1) {
+            ++mehrRein;
+        } else if (ueberschuss[b] != 0) {
+            return false;
+        }
+    }
+    // Balanced, x touching an unwalked arrow (it hangs together with them); or the start at x.
+    return (mehrRaus == 0 && mehrRein == 0 && ueberschuss[id] == 0) ||
+           (mehrRaus == 1 && mehrRein == 1);
+}
+
 }  // namespace eulerkreis

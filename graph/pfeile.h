@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "graph/bruecken.h"
 #include "graph/graph.h"
 #include "graph/suchzug.h"
 
@@ -90,5 +91,13 @@ bool SuchePfeilkreis(const TGraph& G, TWeg& W, Suchbeobachter* beobachter = null
 // SucheEulerweg does for edges). Returns false with an empty trail in every other case.
 bool SuchePfeilweg(const TGraph& G, TWeg& W);
 bool SuchePfeilweg(const TGraph& G, const Pfeildiagnose& d, TWeg& W);
+
+// For practice along the arrows, as GanzerWegMoeglich for edges: true when the arrows that
+// `gegangen` leaves unwalked can all be walked in one trail that starts at letter x: they
+// hang together with x (as edges), and either every letter balances in them or x has one
+// arrow more out than in, one other letter one more in than out, and every other letter
+// balances. With no unwalked arrow left, true. An arrow k from x is one after which some
+// arrows can no longer be reached exactly when the answer for gegangen + k at its end is no.
+[[nodiscard]] bool PfeilwegMoeglich(const TGraph& g, const Gegangen& gegangen, Buchstabe x);
 
 }  // namespace eulerkreis

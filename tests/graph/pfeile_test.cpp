@@ -309,5 +309,48 @@ TEST(Pfeile, TheReasonsOfSmallGraphs) {
     EXPECT_EQ(einbahn.Ende, U'B');
 }
 
+// Whether some order of the unwalked arrows is one trail from `hier`: tries them all.
+bool KannAllePfeileGehen(const TGraph& g, Gegangen gegangen, Buchstabe hier) {
+    bool rest = false;
+    for (int k = 0; k < g.AnzKanten; ++k) {
+        if (gegangen[k]) {
+            continue;
+        }
+        rest = true;
+        if (g.Kanten[k].Anfang != hier) {
+            continue;
+        }
+        gegangen.set(k);
+        if (KannAllePfeileGehen(g, gegangen, g.Kanten[k].Ende)) {
+            return true;
+        }
+        gegangen.reset(k);
+    }
+    return !rest;
+}
+
+TEST(Pfeile, PracticeKnowsWhetherTheRestCanStillBeWalked) {
+    std::mt19937 zufall(2530);
+    int ja = 0, nein = 0;
+    for (int runde = 0; runde < 600; ++runde) {
+        SCOPED_TRACE(::testing::Message() << "round " << runde);
+        const TGraph g =
+            runde % 2 == 0 ? ZufallsPfeilrunde(zufall, 7) : ZufallsPfeilgraph(zufall, 7);
+        Gegangen gegangen;
+        for (int k = 0; k < g.AnzKanten; ++k) {
+            gegangen[k] = runde % 3 == 1 && zufall() % 3 == 0;
+        }
+        std::vector<Buchstabe> buchstaben = PfeilBuchstaben(g);
+        buchstaben.push_back(U'Z');
+        for (const Buchstabe x : buchstaben) {
+            const bool soll = KannAllePfeileGehen(g, gegangen, x);
+            EXPECT_EQ(PfeilwegMoeglich(g, gegangen, x), soll) << static_cast<char>(x);
+            (soll ? ja : nein) += 1;
+        }
+    }
+    EXPECT_GT(ja, 500);
+    EXPECT_GT(nein, 500);
+}
+
 }  // namespace
 }  // namespace eulerkreis::testing
