@@ -22,8 +22,10 @@
 //   circuit and every circuit opens at the extra arrow to one path: ec(G + e→s) walks.
 // - otherwise none.
 // Browsing counts the walks that begin with each arrow by the same formula on what is left
-// after it, so finding way number k, or the number of a way, takes one determinant per
-// letter reached from where the walk stands, whatever the size of the count.
+// after it, so finding way number k, or the number of a way, takes at each step one
+// determinant for every letter the walk can go to next but one (the last one's share is
+// what is left; where the letters balance, every arrow out begins ec(G) walks and none is
+// needed), whatever the size of the count.
 #pragma once
 
 #include <cstdint>
