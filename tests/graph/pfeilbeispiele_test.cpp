@@ -15,19 +15,20 @@
 namespace eulerkreis::testing {
 namespace {
 
-const Beispielgraph& Beispiel(std::u32string_view titel) {
-    for (const Beispielgraph& b : Pfeilbeispiele()) {
-        if (b.Titel == titel) {
-            return b;
-        }
-    }
-    throw std::runtime_error("no such example");
+const Pfeilbeispielgraph& Beispiel(Pfeilbeispiel name) {
+    return PfeilbeispielNamens(name);
 }
 
 TEST(Pfeilbeispiele, EachIsAFileOfArrowsThatOpensAsWritten) {
     ASSERT_EQ(Pfeilbeispiele().size(), 3U);
-    for (const Beispielgraph& b : Pfeilbeispiele()) {
-        SCOPED_TRACE(std::string(b.Titel.begin(), b.Titel.end()));
+    int nummer = 0;
+    for (const Pfeilbeispiel name :
+         {Pfeilbeispiel::Zahlenschloss, Pfeilbeispiel::DreiZiffern, Pfeilbeispiel::Stadt}) {
+        EXPECT_EQ(Pfeilbeispiele()[nummer++].Name, name);
+        EXPECT_EQ(PfeilbeispielNamens(name).Name, name);
+    }
+    for (const Pfeilbeispielgraph& b : Pfeilbeispiele()) {
+        SCOPED_TRACE(static_cast<int>(b.Name));
         EXPECT_TRUE(b.Inhalt.Pfeile);
         EXPECT_FALSE(PruefeGrenzen(b.Inhalt));
         const auto gelesen = LiesDatei(SchreibeDatei(b.Inhalt));
@@ -44,9 +45,9 @@ TEST(Pfeilbeispiele, EachIsAFileOfArrowsThatOpensAsWritten) {
 // The circuit found is the key presses: its first digit, then each step's second, and every
 // code of two digits comes up once among any two presses in a row.
 TEST(Pfeilbeispiele, TheLocksCircuitTriesEveryCodeOnce) {
-    for (const auto& [titel, ziffern] :
-         {std::pair{U"Das Zahlenschloss", 10}, std::pair{U"Ein Schloss mit drei Ziffern", 3}}) {
-        const Beispielgraph& b = Beispiel(titel);
+    for (const auto& [name, ziffern] :
+         {std::pair{Pfeilbeispiel::Zahlenschloss, 10}, std::pair{Pfeilbeispiel::DreiZiffern, 3}}) {
+        const Pfeilbeispielgraph& b = Beispiel(name);
         const TGraph g = Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
         ASSERT_EQ(g.AnzKanten, ziffern * ziffern);
         ASSERT_TRUE(PruefePfeilkreis(g));
@@ -64,14 +65,14 @@ TEST(Pfeilbeispiele, TheLocksCircuitTriesEveryCodeOnce) {
         EXPECT_EQ(static_cast<int>(codes.size()), ziffern * ziffern);
     }
     // The small lock: (3!)^3 / 9 = 24 circuits, each passing 0 three times.
-    Pfeilzaehler klein(Gelesen(Beispiel(U"Ein Schloss mit drei Ziffern").Inhalt.Knoten,
-                               Beispiel(U"Ein Schloss mit drei Ziffern").Inhalt.Kanten));
+    Pfeilzaehler klein(Gelesen(Beispiel(Pfeilbeispiel::DreiZiffern).Inhalt.Knoten,
+                               Beispiel(Pfeilbeispiel::DreiZiffern).Inhalt.Kanten));
     EXPECT_EQ(klein.Kreise(), 24);
     EXPECT_EQ(klein.Zaehle(U'0').Anzahl, 72);
 }
 
 TEST(Pfeilbeispiele, TheTownHasNoCircuitAndTheSweeperDrivesTwoStreetsTwice) {
-    const Beispielgraph& b = Beispiel(U"Einbahnstraßen in der Stadt");
+    const Pfeilbeispielgraph& b = Beispiel(Pfeilbeispiel::Stadt);
     const TGraph g = Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
     const Pfeildiagnose d = DiagnosePfeile(g);
     EXPECT_EQ(d.Art, Pfeilart::Weg);
