@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::u32string_view KopfKnoten = U"[Knoten]";
 constexpr std::u32string_view KopfKanten = U"[Kanten]";
+// The edge list of a file whose edges are arrows: a version that reads no arrows refuses
+// the file for this head instead of reading them as edges.
+constexpr std::u32string_view KopfPfeile = U"[Pfeile]";
 constexpr std::u32string_view KopfLage = U"[Lage]";
 constexpr std::u32string_view EigeneKopfzeile =
     U"# Eulerkreis: Knoten, Kanten und ihre Lage (x und y von 0 bis 1)";
@@ -188,6 +191,7 @@ std::u32string_view OhneLeerAmEnde(std::u32string_view zeile) {
 Abteilung AlsAbteilung(std::u32string_view kopf) {
     return kopf == KopfKnoten   ? Abteilung::Knoten
            : kopf == KopfKanten ? Abteilung::Kanten
+           : kopf == KopfPfeile ? Abteilung::Kanten
            : kopf == KopfLage   ? Abteilung::Lage
                                 : Abteilung::Keine;
 }
@@ -305,6 +309,7 @@ public:
             reihenfolge_.push_back(Abteilung::Lage);
         }
         std::copy(reihenfolge_.begin(), reihenfolge_.end(), inhalt.Reihenfolge.begin());
+        inhalt.Pfeile = pfeile_;
         if (auto fehler = PruefeGrenzen(inhalt)) {
             if (fehler->Zeile > 0) {
                 // The list line's index, told at the line of the file.
@@ -335,6 +340,7 @@ private:
                                .Kopf = std::u32string(kopf)};
         }
         gesehen_[static_cast<int>(neu)] = true;
+        pfeile_ = pfeile_ || kopf == KopfPfeile;
         strecke_.Ganz(Bisher(), kommentare_);
         reihenfolge_.push_back(neu);
         abteilung_ = neu;
@@ -399,6 +405,7 @@ private:
     std::vector<Kommentar> kommentare_;
     Strecke strecke_;
     Abteilung abteilung_ = Abteilung::Keine;
+    bool pfeile_ = false;
 };
 
 }  // namespace
@@ -578,7 +585,7 @@ std::string SchreibeDatei(const Dateiinhalt& inhalt) {
                               : abteilung == Abteilung::Kanten ? &inhalt.Kanten
                                                                : nullptr;
         SchreibeZeile(abteilung == Abteilung::Knoten   ? KopfKnoten
-                      : abteilung == Abteilung::Kanten ? KopfKanten
+                      : abteilung == Abteilung::Kanten ? (inhalt.Pfeile ? KopfPfeile : KopfKanten)
                                                        : KopfLage,
                       bytes);
         const std::size_t anzahl = liste != nullptr ? liste->size() : inhalt.Orte.size();

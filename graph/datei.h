@@ -16,7 +16,9 @@
 //   B 0.7500 0.5000
 //
 // A line beginning with '[' is a section header (spaces after it do not count): [Knoten]
-// and [Kanten] must each appear once, [Lage] at most once, in any order. A line beginning
+// and [Kanten] must each appear once, [Lage] at most once, in any order. [Pfeile] stands
+// in place of [Kanten] in a file whose edges are arrows ("AB" from A to B); a file holds
+// one of the two, never both. A line beginning
 // with '#' is a comment. Below [Knoten] and [Kanten] every line is one list line, exactly
 // as in the list (trailing text and empty lines included); empty lines at the end of a
 // section only separate it from the next and are not list lines. A list line that begins
@@ -91,12 +93,14 @@ struct Kommentar {
 // to come back unchanged. Kommentare are part of the content (a changed comment is a
 // change), in the file's order; none at all means a file as the program writes it.
 // Reihenfolge is the order of the sections in the file, [Lage] last if it had none.
+// Pfeile: the edges are arrows (the file has [Pfeile] in place of [Kanten]).
 struct Dateiinhalt {
     Zeilen Knoten;
     Zeilen Kanten;
     std::vector<Ort> Orte;
     std::vector<Kommentar> Kommentare{};
     std::array<Abteilung, 3> Reihenfolge{Abteilung::Knoten, Abteilung::Kanten, Abteilung::Lage};
+    bool Pfeile = false;
 
     bool operator==(const Dateiinhalt&) const = default;
 };
