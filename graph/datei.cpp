@@ -266,6 +266,8 @@ struct Strecke {
 // stood and the order of the sections. Each step returns the file's first fault.
 class Leser {
 public:
+    explicit Leser(Pfeilabteilung pfeile) : pfeileLesen_(pfeile == Pfeilabteilung::Lesen) {}
+
     // A line of the file as text: a header, or a line of the section it is in.
     std::optional<Dateifehler> Zeile(int nummer, std::u32string_view zeile) {
         if (zeile.starts_with(U'[')) {
@@ -329,7 +331,7 @@ public:
 private:
     std::optional<Dateifehler> Kopf(int nummer, std::u32string_view kopf) {
         const Abteilung neu = AlsAbteilung(kopf);
-        if (neu == Abteilung::Keine) {
+        if (neu == Abteilung::Keine || (kopf == KopfPfeile && !pfeileLesen_)) {
             return Dateifehler{.Art = Dateifehlerart::UnbekannteAbteilung,
                                .Zeile = nummer,
                                .Kopf = std::u32string(kopf)};
@@ -406,18 +408,19 @@ private:
     Strecke strecke_;
     Abteilung abteilung_ = Abteilung::Keine;
     bool pfeile_ = false;
+    bool pfeileLesen_;
 };
 
 }  // namespace
 
-std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
+std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes, Pfeilabteilung pfeile) {
     if (bytes.size() > MaxDateigroesse) {
         return Dateifehler{.Art = Dateifehlerart::DateiZuGross};
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     }
-    Leser leser;
+    Leser leser(pfeile);
     for (int nummer = 1; !bytes.empty(); ++nummer) {
         const std::size_t ende = bytes.find('\n');
         std::string_view roh = bytes.substr(0, ende);

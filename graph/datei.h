@@ -145,7 +145,12 @@ struct Dateifehler {
 // lists could not hold (see MaxListenzeichen) and for faults of the format. A list line is
 // split at the line breaks it holds besides the file's own (U+2029, U+0085; see
 // graph/zeilentext.h), as the list splits it.
-[[nodiscard]] std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes);
+// Whether a [Pfeile] section is read. A reader that does not show arrows refuses such a file
+// as a section it does not know, as an older version does, rather than take the arrows for
+// edges and write them back as [Kanten].
+enum class Pfeilabteilung { Unbekannt, Lesen };
+[[nodiscard]] std::variant<Dateiinhalt, Dateifehler> LiesDatei(
+    std::string_view bytes, Pfeilabteilung pfeile = Pfeilabteilung::Unbekannt);
 
 // Whether `inhalt` keeps within the limits above, so that its file opens again; the
 // fault, at the 1-based index of the list line where one line is at fault, otherwise.

@@ -31,7 +31,7 @@ TEST(Pfeilbeispiele, EachIsAFileOfArrowsThatOpensAsWritten) {
         SCOPED_TRACE(static_cast<int>(b.Name));
         EXPECT_TRUE(b.Inhalt.Pfeile);
         EXPECT_FALSE(PruefeGrenzen(b.Inhalt));
-        const auto gelesen = LiesDatei(SchreibeDatei(b.Inhalt));
+        const auto gelesen = LiesDatei(SchreibeDatei(b.Inhalt), Pfeilabteilung::Lesen);
         ASSERT_TRUE(std::holds_alternative<Dateiinhalt>(gelesen));
         EXPECT_EQ(std::get<Dateiinhalt>(gelesen), b.Inhalt);
         const TGraph g = Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);

@@ -12,7 +12,17 @@ namespace eulerkreis::testing {
 namespace {
 
 std::variant<Dateiinhalt, Dateifehler> Datei(const std::string& bytes) {
-    return LiesDatei(bytes);
+    return LiesDatei(bytes, Pfeilabteilung::Lesen);
+}
+
+// A reader that shows no arrows (the window today) refuses the file with the message of a
+// section it does not know, as an older version does.
+TEST(Pfeildatei, ReadOnlyWhenAsked) {
+    const auto gelesen = LiesDatei("[Knoten]\nA\nB\n\n[Pfeile]\nAB\n");
+    ASSERT_TRUE(std::holds_alternative<Dateifehler>(gelesen));
+    EXPECT_EQ(
+        std::get<Dateifehler>(gelesen),
+        (Dateifehler{.Art = Dateifehlerart::UnbekannteAbteilung, .Zeile = 5, .Kopf = U"[Pfeile]"}));
 }
 
 TEST(Pfeildatei, ArrowsReadFromTheirOwnSection) {
@@ -96,7 +106,7 @@ TEST(Pfeildatei, EveryWrittenFileOpensAgainIdentical) {
         }
         const std::string bytes = SchreibeDatei(inhalt);
         ASSERT_EQ(bytes.find("[Kanten]"), std::string::npos) << bytes;
-        const auto gelesen = LiesDatei(bytes);
+        const auto gelesen = LiesDatei(bytes, Pfeilabteilung::Lesen);
         ASSERT_TRUE(std::holds_alternative<Dateiinhalt>(gelesen)) << bytes;
         EXPECT_EQ(std::get<Dateiinhalt>(gelesen), inhalt) << bytes;
         EXPECT_EQ(SchreibeDatei(std::get<Dateiinhalt>(gelesen)), bytes);
