@@ -4,6 +4,7 @@
 # Counts the instructions of one click on each graph, for the core and for LEMON, under
 # callgrind: a ratio that does not depend on how busy the machine is. Needs valgrind.
 #   bench/befehle_zaehlen.sh build/bench/bench/klick_bench
+#   bench/befehle_zaehlen.sh build/bench/bench/pfeile_bench     # the click along arrows
 set -euo pipefail
 bench=${1:?usage: $0 path/to/klick_bench}
 ablage=$(mktemp -d)
@@ -17,9 +18,9 @@ je_klick() {
     awk '
         /^$/ { aufrufe = 0 }
         / < / { n = $0; sub(/.*\(/, "", n); sub(/x\).*/, "", n); gsub(/,/, "", n); aufrufe += n }
-        / \* / && /UnserKlick|LemonKlick/ && aufrufe > 0 {
+        / \* / && /UnserKlick|LemonKlick|UnserPfeilklick|LemonPfeilklick/ && aufrufe > 0 {
             ir = $1; gsub(/,/, "", ir)
-            seite = /UnserKlick/ ? "eulerkreis" : "lemon"
+            seite = /Unser/ ? "eulerkreis" : "lemon"
             wert[seite] = ir / aufrufe
         }
         END { printf "%10.0f %10.0f %8.2f\n", wert["eulerkreis"], wert["lemon"],
@@ -27,9 +28,14 @@ je_klick() {
 }
 
 printf "%-26s %10s %10s %8s\n" "case" "ours Ir" "LEMON Ir" "ratio"
-for fall in Beispiel ZehnmalZehn DoppelterPfad DoppelterPfadMitSchlaufen; do
+faelle="Beispiel ZehnmalZehn DoppelterPfad DoppelterPfadMitSchlaufen"
+if [[ $(basename "$bench") == pfeile_bench ]]; then
+    faelle="Rundkurs ZehnmalZehn Zahlenschloss DoppelterPfad"
+fi
+for fall in $faelle; do
     valgrind --tool=callgrind --callgrind-out-file="$ablage/$fall" \
         --toggle-collect='*UnserKlick*' --toggle-collect='*LemonKlick*' \
+        --toggle-collect='*UnserPfeilklick*' --toggle-collect='*LemonPfeilklick*' \
         "$bench" --benchmark_filter="/$fall\$" --benchmark_min_time=0.01 >/dev/null 2>&1
     printf "%-26s " "$fall"
     callgrind_annotate --inclusive=yes --tree=caller "$ablage/$fall" | je_klick

@@ -223,7 +223,7 @@ std::size_t Kommentarzeilen(std::string_view bytes) {
 }
 
 void PruefeDatei(std::string_view bytes) {
-    const auto gelesen = LiesDatei(bytes);
+    const auto gelesen = LiesDatei(bytes, Pfeilabteilung::Lesen);
     if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) {
         // A fault of the whole file names no line, every other fault its line; a list's line
         // is told at the file's line.
@@ -250,7 +250,7 @@ void PruefeDatei(std::string_view bytes) {
     Pruefe(gekennzeichnet == Kommentarzeilen(bytes) ||
            (gekennzeichnet == 0 && Kommentarzeilen(bytes) == 1));
     Pruefe(Kommentarzeilen(geschrieben) == std::max<std::size_t>(gekennzeichnet, 1));
-    const auto wieder = LiesDatei(geschrieben);
+    const auto wieder = LiesDatei(geschrieben, Pfeilabteilung::Lesen);
     Pruefe(std::holds_alternative<Dateiinhalt>(wieder));
     Pruefe(std::get<Dateiinhalt>(wieder) == inhalt);
     Pruefe(SchreibeDatei(std::get<Dateiinhalt>(wieder)) == geschrieben);

@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::u32string_view KopfKnoten = U"[Knoten]";
 constexpr std::u32string_view KopfKanten = U"[Kanten]";
+// The edge list of a file whose edges are arrows: a version that reads no arrows refuses
+// the file for this head instead of reading them as edges.
+constexpr std::u32string_view KopfPfeile = U"[Pfeile]";
 constexpr std::u32string_view KopfLage = U"[Lage]";
 constexpr std::u32string_view EigeneKopfzeile =
     U"# Eulerkreis: Knoten, Kanten und ihre Lage (x und y von 0 bis 1)";
@@ -188,6 +191,7 @@ std::u32string_view OhneLeerAmEnde(std::u32string_view zeile) {
 Abteilung AlsAbteilung(std::u32string_view kopf) {
     return kopf == KopfKnoten   ? Abteilung::Knoten
            : kopf == KopfKanten ? Abteilung::Kanten
+           : kopf == KopfPfeile ? Abteilung::Kanten
            : kopf == KopfLage   ? Abteilung::Lage
                                 : Abteilung::Keine;
 }
@@ -262,6 +266,8 @@ struct Strecke {
 // stood and the order of the sections. Each step returns the file's first fault.
 class Leser {
 public:
+    explicit Leser(Pfeilabteilung pfeile) : pfeileLesen_(pfeile == Pfeilabteilung::Lesen) {}
+
     // A line of the file as text: a header, or a line of the section it is in.
     std::optional<Dateifehler> Zeile(int nummer, std::u32string_view zeile) {
         if (zeile.starts_with(U'[')) {
@@ -305,6 +311,7 @@ public:
             reihenfolge_.push_back(Abteilung::Lage);
         }
         std::copy(reihenfolge_.begin(), reihenfolge_.end(), inhalt.Reihenfolge.begin());
+        inhalt.Pfeile = pfeile_;
         if (auto fehler = PruefeGrenzen(inhalt)) {
             if (fehler->Zeile > 0) {
                 // The list line's index, told at the line of the file.
@@ -324,7 +331,7 @@ public:
 private:
     std::optional<Dateifehler> Kopf(int nummer, std::u32string_view kopf) {
         const Abteilung neu = AlsAbteilung(kopf);
-        if (neu == Abteilung::Keine) {
+        if (neu == Abteilung::Keine || (kopf == KopfPfeile && !pfeileLesen_)) {
             return Dateifehler{.Art = Dateifehlerart::UnbekannteAbteilung,
                                .Zeile = nummer,
                                .Kopf = std::u32string(kopf)};
@@ -335,6 +342,7 @@ private:
                                .Kopf = std::u32string(kopf)};
         }
         gesehen_[static_cast<int>(neu)] = true;
+        pfeile_ = pfeile_ || kopf == KopfPfeile;
         strecke_.Ganz(Bisher(), kommentare_);
         reihenfolge_.push_back(neu);
         abteilung_ = neu;
@@ -399,18 +407,20 @@ private:
     std::vector<Kommentar> kommentare_;
     Strecke strecke_;
     Abteilung abteilung_ = Abteilung::Keine;
+    bool pfeile_ = false;
+    bool pfeileLesen_;
 };
 
 }  // namespace
 
-std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes) {
+std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes, Pfeilabteilung pfeile) {
     if (bytes.size() > MaxDateigroesse) {
         return Dateifehler{.Art = Dateifehlerart::DateiZuGross};
     }
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     }
-    Leser leser;
+    Leser leser(pfeile);
     for (int nummer = 1; !bytes.empty(); ++nummer) {
         const std::size_t ende = bytes.find('\n');
         std::string_view roh = bytes.substr(0, ende);
@@ -578,7 +588,7 @@ std::string SchreibeDatei(const Dateiinhalt& inhalt) {
                               : abteilung == Abteilung::Kanten ? &inhalt.Kanten
                                                                : nullptr;
         SchreibeZeile(abteilung == Abteilung::Knoten   ? KopfKnoten
-                      : abteilung == Abteilung::Kanten ? KopfKanten
+                      : abteilung == Abteilung::Kanten ? (inhalt.Pfeile ? KopfPfeile : KopfKanten)
                                                        : KopfLage,
                       bytes);
         const std::size_t anzahl = liste != nullptr ? liste->size() : inhalt.Orte.size();

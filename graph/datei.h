@@ -16,7 +16,9 @@
 //   B 0.7500 0.5000
 //
 // A line beginning with '[' is a section header (spaces after it do not count): [Knoten]
-// and [Kanten] must each appear once, [Lage] at most once, in any order. A line beginning
+// and [Kanten] must each appear once, [Lage] at most once, in any order. [Pfeile] stands
+// in place of [Kanten] in a file whose edges are arrows ("AB" from A to B); a file holds
+// one of the two, never both. A line beginning
 // with '#' is a comment. Below [Knoten] and [Kanten] every line is one list line, exactly
 // as in the list (trailing text and empty lines included); empty lines at the end of a
 // section only separate it from the next and are not list lines. A list line that begins
@@ -91,12 +93,14 @@ struct Kommentar {
 // to come back unchanged. Kommentare are part of the content (a changed comment is a
 // change), in the file's order; none at all means a file as the program writes it.
 // Reihenfolge is the order of the sections in the file, [Lage] last if it had none.
+// Pfeile: the edges are arrows (the file has [Pfeile] in place of [Kanten]).
 struct Dateiinhalt {
     Zeilen Knoten;
     Zeilen Kanten;
     std::vector<Ort> Orte;
     std::vector<Kommentar> Kommentare{};
     std::array<Abteilung, 3> Reihenfolge{Abteilung::Knoten, Abteilung::Kanten, Abteilung::Lage};
+    bool Pfeile = false;
 
     bool operator==(const Dateiinhalt&) const = default;
 };
@@ -141,7 +145,12 @@ struct Dateifehler {
 // lists could not hold (see MaxListenzeichen) and for faults of the format. A list line is
 // split at the line breaks it holds besides the file's own (U+2029, U+0085; see
 // graph/zeilentext.h), as the list splits it.
-[[nodiscard]] std::variant<Dateiinhalt, Dateifehler> LiesDatei(std::string_view bytes);
+// Whether a [Pfeile] section is read. A reader that does not show arrows refuses such a file
+// as a section it does not know, as an older version does, rather than take the arrows for
+// edges and write them back as [Kanten].
+enum class Pfeilabteilung { Unbekannt, Lesen };
+[[nodiscard]] std::variant<Dateiinhalt, Dateifehler> LiesDatei(
+    std::string_view bytes, Pfeilabteilung pfeile = Pfeilabteilung::Unbekannt);
 
 // Whether `inhalt` keeps within the limits above, so that its file opens again; the
 // fault, at the 1-based index of the list line where one line is at fault, otherwise.
