@@ -408,14 +408,17 @@ void BM_Ziehvorschau(benchmark::State& state) {
 }
 
 // A worksheet of 8 figures (the examples, round again where there are fewer) with its
-// solutions, written as a PDF. Counter: the time over one second.
+// solutions, written as a PDF, each kind of task in turn (the edges to walk twice and to
+// add are searched for their kinds). Counter: the time over one second.
 void BM_Arbeitsblatt8(benchmark::State& state) {
     QTemporaryDir ordner;
     const auto& beispiele = eulerkreis::Beispiele();
     std::vector<eulerkreis::zeichnung::Aufgabe> aufgaben;
     for (std::size_t i = 0; i < 8; ++i) {
         const auto& b = beispiele[i % beispiele.size()];
-        aufgaben.push_back({eulerkreis::sprache::Beispielname(b).toStdU32String(), b.Inhalt});
+        const auto& arten = eulerkreis::sprache::Aufgabenarten;
+        aufgaben.push_back({eulerkreis::sprache::Beispielname(b).toStdU32String(), b.Inhalt,
+                            arten[i % std::size(arten)]});
     }
     const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
     double sekunden = 0;

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// The worksheet's words (context "Blatt"): its headings, the task, and each solution's
-// degrees, answer, walk and count of walks. The core solves the task and gives the solution
-// as data (Loesung, graph/loesung.h) and knows no language; the sentences are made here
-// alone, through Qt's catalogues.
+// The worksheet's words (context "Blatt"): its headings, the tasks of each kind, and each
+// solution's degrees, answer, walk, count of walks, doubled and missing edges. The core solves the
+// task and gives the solution as data (Loesung, graph/loesung.h) and knows no language; the
+// sentences are made here alone, through Qt's catalogues.
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "graph/diagnose.h"
+#include "graph/eulersch.h"
 #include "graph/ganzzahl.h"
 #include "graph/loesung.h"
 
@@ -29,5 +31,27 @@ namespace eulerkreis::sprache {
 [[nodiscard]] QString NameUndDatum();
 [[nodiscard]] QString Aufgabennummer(int nummer, const QString& titel);
 [[nodiscard]] QString Loesungen();
+
+// The kinds of task a worksheet asks about a figure.
+enum class Aufgabenart {
+    InEinemZug,  // can it be drawn in one stroke, and where to start
+    Anfang,      // where a walk must start and where it ends
+    Weg,         // draw the walk in, numbering its edges
+    Doppelt,     // which edges a walk through all of them takes twice
+    Fehlt,       // which edges to add so that one stroke draws it
+};
+inline constexpr Aufgabenart Aufgabenarten[] = {Aufgabenart::InEinemZug, Aufgabenart::Anfang,
+                                                Aufgabenart::Weg, Aufgabenart::Doppelt,
+                                                Aufgabenart::Fehlt};
+
+// The task's sentence for the kinds other than InEinemZug, whose sentence is the
+// solution's (Aufgabe()).
+[[nodiscard]] QString Aufgabensatz(Aufgabenart art);
+
+// The solution of "Welche Kanten doppelt?": the edges a walk through every edge takes a
+// second time (`doppelt` from DoppeltGehen(g, Ziel::Eulerweg)); `teile` for edges in pieces.
+[[nodiscard]] QString DoppeltLoesung(const TGraph& g, const Doppelkanten& doppelt, int teile);
+// The solution of "Welche Kante fehlt?": the new edges after which one stroke draws it.
+[[nodiscard]] QString FehltLoesung(const std::vector<TKante>& dazu);
 
 }  // namespace eulerkreis::sprache

@@ -36,7 +36,7 @@ Ansichtsbefehle::Ansichtsbefehle(QWidget& fenster)
 // The drawing shown or not, full screen, help and about.
 void Ansichtsbefehle::VerbindeAktionen() {
     // Window-wide, so that they work wherever the focus is, at the designed size too.
-    fenster_.addActions({AktionZeichnungZeigen, AktionHilfe});
+    fenster_.addActions({AktionZeichnungZeigen, AktionHilfe, AktionVollbild});
     AktionZeichnungZeigen->setCheckable(true);
     connect(AktionHilfe, &QAction::triggered, this, &Ansichtsbefehle::ZeigeHilfe);
     connect(AktionUeber, &QAction::triggered, this, &Ansichtsbefehle::ZeigeUeber);
@@ -50,7 +50,7 @@ void Ansichtsbefehle::VerbindeAktionen() {
 
 void Ansichtsbefehle::Verbinde(zeichnung::GraphZeichnung* zeichnung) {
     zeichnung_ = zeichnung;
-    fenster_.addActions({AktionVollbild, AktionGroesser, AktionKleiner, AktionNormaleGroesse});
+    fenster_.addActions({AktionGroesser, AktionKleiner, AktionNormaleGroesse});
     // Only while the drawing is shown: at the designed size the window is as it was.
     connect(AktionGroesser, &QAction::triggered, this, [this] {
         if (zeichnung_->isVisible()) {

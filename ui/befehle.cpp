@@ -151,19 +151,15 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
     menue->addAction(AktionWiederholen);
     menue->addSeparator();
     menue->addAction(AktionZuruecksetzen);
-    QMenu* beispiele = menue->addMenu(texte::BeispielLaden());
-    for (int nummer = 0; nummer < static_cast<int>(Beispiele().size()); ++nummer) {
-        auto* a = beispiele->addAction(sprache::Beispielname(Beispiele()[nummer]));
-        connect(a, &QAction::triggered, this, [this, nummer] { datei_.LadeBeispiel(nummer); });
-    }
+    FuegeBeispieleHinzu(*menue);
     menue->addSeparator();
     menue->addActions({datei_.AktionNeu, datei_.AktionOeffnen, datei_.AktionSpeichern,
                        datei_.AktionSpeichernUnter});
     menue->addSeparator();
     menue->addAction(bild_.AktionBildKopieren);
     menue->addActions({bild_.AktionDrucken, bild_.AktionArbeitsblatt});
-    menue->addActions(
-        {ansicht_.AktionGroesser, ansicht_.AktionKleiner, ansicht_.AktionNormaleGroesse});
+    menue->addActions({ansicht_.AktionGroesser, ansicht_.AktionKleiner,
+                       ansicht_.AktionNormaleGroesse, ansicht_.AktionVollbild});
     QMenu* export_ = menue->addMenu(texte::BildExportieren());
     for (int skala : {1, 2, 4}) {
         connect(export_->addAction(texte::PngExport(skala)), &QAction::triggered, this,
@@ -178,15 +174,24 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
     return menue;
 }
 
+void Befehle::FuegeBeispieleHinzu(QMenu& menue) {
+    QMenu* beispiele = menue.addMenu(texte::BeispielLaden());
+    for (int nummer = 0; nummer < static_cast<int>(Beispiele().size()); ++nummer) {
+        auto* a = beispiele->addAction(sprache::Beispielname(Beispiele()[nummer]));
+        connect(a, &QAction::triggered, this, [this, nummer] { datei_.LadeBeispiel(nummer); });
+    }
+}
+
 QMenu* Befehle::Formmenue() {
     auto* menue = new QMenu(&fenster_);
     menue->setAttribute(Qt::WA_DeleteOnClose);
     menue->setObjectName(QStringLiteral("Formmenue"));
     menue->addActions({datei_.AktionNeu, datei_.AktionOeffnen, datei_.AktionSpeichern,
                        datei_.AktionSpeichernUnter});
+    FuegeBeispieleHinzu(*menue);
     menue->addSeparator();
     // Printing joins here, beside the drawing it prints.
-    menue->addAction(ansicht_.AktionZeichnungZeigen);
+    menue->addActions({ansicht_.AktionZeichnungZeigen, ansicht_.AktionVollbild});
     menue->addSeparator();
     menue->addActions({ansicht_.AktionHilfe, ansicht_.AktionUeber});
     menue->addSeparator();

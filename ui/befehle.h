@@ -44,7 +44,8 @@ public:
 
     // The drawing's context menu, as right-click and the Menu key show it.
     [[nodiscard]] QMenu* Kontextmenue(QPointF punkt);
-    // The form's own, on its free room: the commands that need no drawing.
+    // The form's own, on its free room: the commands that need no drawing, the examples and
+    // full screen.
     [[nodiscard]] QMenu* Formmenue();
 
     QAction* const AktionRueckgaengig;
@@ -57,6 +58,8 @@ private:
     void VerbindeVerlauf();
     void VerbindeBearbeitung();
     void Auffrischen();
+    // "Beispiel laden" with every example, in both menus.
+    void FuegeBeispieleHinzu(QMenu& menue);
 
     QWidget& fenster_;
     dokument::Dokument& dokument_;

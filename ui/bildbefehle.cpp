@@ -5,25 +5,34 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
 #include "graph/beispiele.h"
+#include "sprache/befund.h"
 #include "sprache/beispielname.h"
+#include "sprache/blatt.h"
 #include "ui/aktion.h"
 #include "ui/dateibefehle.h"
 #include "ui/papier.h"
@@ -33,6 +42,87 @@
 #include "zeichnung/widgets/graphzeichnung.h"
 
 namespace eulerkreis::ui {
+
+namespace {
+
+bool GleicherGraph(const Dateiinhalt& a, const Dateiinhalt& b) {
+    return a.Knoten == b.Knoten && a.Kanten == b.Kanten;
+}
+
+// One figure the worksheet may take: its tick and its kind of task.
+struct Figurzeile {
+    zeichnung::Aufgabe aufgabe;
+    QCheckBox* haken = nullptr;
+    QComboBox* art = nullptr;
+};
+
+// The dialog's figures: each once, with a tick and a choice of task beside it.
+class Figurenliste {
+public:
+    Figurenliste(QDialog& dialog, QGridLayout& raster) : dialog_(dialog), raster_(raster) {}
+
+    // A figure not yet there becomes a row; one that is there (the same lists) is only
+    // ticked. Returns its row.
+    Figurzeile& Dazu(const zeichnung::Aufgabe& aufgabe, bool angehakt) {
+        for (Figurzeile& z : zeilen_) {
+            if (GleicherGraph(z.aufgabe.Inhalt, aufgabe.Inhalt)) {
+                z.haken->setChecked(z.haken->isChecked() || angehakt);
+                return z;
+            }
+        }
+        const QString name = QString::fromStdU32String(aufgabe.Titel);
+        Figurzeile z{aufgabe,
+                     new QCheckBox(QString(name).replace(u'&', QStringLiteral("&&")), &dialog_),
+                     new QComboBox(&dialog_)};
+        for (const sprache::Aufgabenart a : sprache::Aufgabenarten) {
+            z.art->addItem(texte::Aufgabenart(a), static_cast<int>(a));
+        }
+        z.art->setAccessibleName(texte::AufgabenartFuer(name));
+        z.haken->setChecked(angehakt);
+        // Choosing a kind of task means the figure is wanted.
+        QCheckBox* haken = z.haken;
+        QObject::connect(z.art, &QComboBox::activated, haken, [haken] { haken->setChecked(true); });
+        const int reihe = raster_.rowCount();
+        raster_.addWidget(z.haken, reihe, 0);
+        raster_.addWidget(z.art, reihe, 1);
+        zeilen_.push_back(z);
+        return zeilen_.back();
+    }
+
+    [[nodiscard]] std::vector<zeichnung::Aufgabe> Angehakt() const {
+        std::vector<zeichnung::Aufgabe> aufgaben;
+        for (const Figurzeile& z : zeilen_) {
+            if (z.haken->isChecked()) {
+                zeichnung::Aufgabe a = z.aufgabe;
+                a.Art = static_cast<sprache::Aufgabenart>(z.art->currentData().toInt());
+                aufgaben.push_back(std::move(a));
+            }
+        }
+        return aufgaben;
+    }
+
+private:
+    QDialog& dialog_;
+    QGridLayout& raster_;
+    std::deque<Figurzeile> zeilen_;
+};
+
+}  // namespace
+
+QString DateinameAusTitel(const QString& titel) {
+    QString name;
+    for (const QChar c : titel) {
+        const bool verboten = c.category() == QChar::Other_Control ||
+                              c.category() == QChar::Other_Format ||
+                              QStringView(u"/\\:*?\"<>|").contains(c);
+        name += verboten ? QChar(u' ') : c;
+    }
+    name = name.simplified();
+    while (name.endsWith(u'.')) {
+        name.chop(1);
+    }
+    return name.trimmed();
+}
 
 Bildbefehle::Bildbefehle(QWidget& fenster, dokument::Dokument& dokument)
     : QObject(&fenster),
@@ -45,6 +135,10 @@ Bildbefehle::Bildbefehle(QWidget& fenster, dokument::Dokument& dokument)
           Aktion(this, QStringLiteral("Arbeitsblatt"), texte::ArbeitsblattErstellen())),
       fenster_(fenster),
       dokument_(dokument) {
+    FrageDateien = [this](QWidget& dialog) {
+        return QFileDialog::getOpenFileNames(&dialog, texte::GraphenHinzufuegen(),
+                                             StartOrdner(dokument_), texte::OeffnenFilter());
+    };
     VerbindeAktionen();
 }
 
@@ -78,7 +172,7 @@ void Bildbefehle::Drucke() {
         QFileInfo(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))).baseName());
     QPrintPreviewDialog vorschau(&drucker, &fenster_);
     vorschau.setObjectName(QStringLiteral("Druckvorschau"));
-    vorschau.setWindowTitle(texte::Drucken());
+    vorschau.setWindowTitle(texte::DruckenTitel());
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* d) { DruckeAuf(*d); });
     vorschau.exec();
@@ -98,7 +192,7 @@ QString Bildbefehle::Drucktitel() const {
     }
     const Dateiinhalt inhalt = dokument_.Inhalt();
     for (const Beispielgraph& b : Beispiele()) {
-        if (b.Inhalt.Knoten == inhalt.Knoten && b.Inhalt.Kanten == inhalt.Kanten) {
+        if (GleicherGraph(b.Inhalt, inhalt)) {
             return sprache::Beispielname(b);
         }
     }
@@ -106,56 +200,103 @@ QString Bildbefehle::Drucktitel() const {
 }
 
 void Bildbefehle::Arbeitsblatt(const QString& pfad) {
-    // The graph in the window first, then every example; the window's graph is ticked.
-    std::vector<zeichnung::Aufgabe> figuren{
-        {dokument_.Pfad().isEmpty()
-             ? texte::GraphImFenster().toStdU32String()
-             : QFileInfo(dokument_.Pfad()).completeBaseName().toStdU32String(),
-         dokument_.Inhalt()}};
-    for (const Beispielgraph& b : Beispiele()) {
-        figuren.push_back({sprache::Beispielname(b).toStdU32String(), b.Inhalt});
-    }
     QDialog dialog(&fenster_);
     dialog.setObjectName(QStringLiteral("ArbeitsblattDialog"));
-    dialog.setWindowTitle(texte::ArbeitsblattErstellen());
+    dialog.setWindowTitle(texte::ArbeitsblattTitel());
     auto* spalte = new QVBoxLayout(&dialog);
     spalte->addWidget(new QLabel(texte::ArbeitsblattFrage(), &dialog));
-    std::vector<QCheckBox*> haken;
-    for (const zeichnung::Aufgabe& f : figuren) {
-        haken.push_back(new QCheckBox(QString::fromStdU32String(f.Titel), &dialog));
-        spalte->addWidget(haken.back());
+
+    auto* form = new QFormLayout;
+    auto* titel = new QLineEdit(sprache::Arbeitsblatt(), &dialog);
+    titel->setObjectName(QStringLiteral("Titel"));
+    auto* titelname = new QLabel(texte::TitelFeld(), &dialog);
+    titelname->setBuddy(titel);
+    form->addRow(titelname, titel);
+    spalte->addLayout(form);
+
+    // The graph in the window first (unless it is one of the examples, which then is ticked
+    // where it stands), then every example, then the files added.
+    auto* raster = new QGridLayout;
+    spalte->addLayout(raster);
+    Figurenliste figuren(dialog, *raster);
+    const Dateiinhalt fenster = dokument_.Inhalt();
+    const bool istBeispiel =
+        std::any_of(Beispiele().begin(), Beispiele().end(),
+                    [&](const Beispielgraph& b) { return GleicherGraph(b.Inhalt, fenster); });
+    if (!istBeispiel && !fenster.Knoten.empty()) {
+        figuren.Dazu({Drucktitel().toStdU32String(), fenster}, true);
     }
-    haken.front()->setChecked(true);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(texte::Erstellen());
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(texte::Abbrechen());
+    for (const Beispielgraph& b : Beispiele()) {
+        figuren.Dazu({sprache::Beispielname(b).toStdU32String(), b.Inhalt},
+                     GleicherGraph(b.Inhalt, fenster));
+    }
+    auto* dateien = new QPushButton(texte::DateienHinzufuegen(), &dialog);
+    dateien->setObjectName(QStringLiteral("DateienHinzufuegen"));
+    connect(dateien, &QPushButton::clicked, &dialog, [&] {
+        for (const QString& datei : FrageDateien(dialog)) {
+            dokument::Dokument gelesen;
+            const auto fehler = dokument::Oeffne(gelesen, datei);
+            if (fehler) {
+                ZeigeFehler(dialog, fehler);
+                continue;
+            }
+            // A file whose lists the window would refuse makes no figure either.
+            const auto lesung = gelesen.Lies();
+            if (!lesung->Ok()) {
+                ZeigeFehler(dialog, texte::FigurUnlesbar(QFileInfo(datei).fileName(),
+                                                         sprache::Fehlertext(lesung->Ergebnis())));
+                continue;
+            }
+            figuren.Dazu({QFileInfo(datei).completeBaseName().toStdU32String(), gelesen.Inhalt()},
+                         true);
+        }
+    });
+    spalte->addWidget(dateien, 0, Qt::AlignLeft);
+
+    auto* amEnde = new QRadioButton(texte::LoesungenAmEnde(), &dialog);
+    amEnde->setObjectName(QStringLiteral("LoesungenAmEnde"));
+    auto* eigenesBlatt = new QRadioButton(texte::LoesungenEigenesBlatt(), &dialog);
+    eigenesBlatt->setObjectName(QStringLiteral("LoesungenEigenesBlatt"));
+    eigenesBlatt->setChecked(true);
+    spalte->addWidget(amEnde);
+    spalte->addWidget(eigenesBlatt);
+
+    // Buttons of our own: a standard button takes Qt's text again at a change of language.
+    auto* knoepfe = new QDialogButtonBox(&dialog);
+    QPushButton* erstellen = knoepfe->addButton(texte::Erstellen(), QDialogButtonBox::AcceptRole);
+    erstellen->setObjectName(QStringLiteral("Erstellen"));
+    erstellen->setDefault(true);
+    knoepfe->addButton(texte::Abbrechen(), QDialogButtonBox::RejectRole);
     connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     spalte->addWidget(knoepfe);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    std::vector<zeichnung::Aufgabe> aufgaben;
-    for (std::size_t i = 0; i < figuren.size(); ++i) {
-        if (haken[i]->isChecked()) {
-            aufgaben.push_back(figuren[i]);
-        }
+    const std::vector<zeichnung::Aufgabe> aufgaben = figuren.Angehakt();
+    const zeichnung::Blattwahl wahl{titel->text(), amEnde->isChecked()
+                                                       ? zeichnung::Loesungsort::AmEnde
+                                                       : zeichnung::Loesungsort::EigenesBlatt};
+    if (aufgaben.empty()) {
+        return;
     }
-    QString datei =
-        pfad.isEmpty()
-            ? QFileDialog::getSaveFileName(
-                  &fenster_, texte::ArbeitsblattErstellen(),
-                  QDir(StartOrdner(dokument_))
-                      .filePath(dokument::Dateivorschlag(dokument_, QStringLiteral("pdf"))),
-                  texte::PdfFilter())
-            : pfad;
-    if (aufgaben.empty() || datei.isEmpty()) {
+    const QString name = DateinameAusTitel(wahl.Titel);
+    QString datei = pfad.isEmpty()
+                        ? QFileDialog::getSaveFileName(
+                              &fenster_, texte::ArbeitsblattTitel(),
+                              QDir(StartOrdner(dokument_))
+                                  .filePath(name.isEmpty() ? dokument::Dateivorschlag(
+                                                                 dokument_, QStringLiteral("pdf"))
+                                                           : name + QStringLiteral(".pdf")),
+                              texte::PdfFilter())
+                        : pfad;
+    if (datei.isEmpty()) {
         return;
     }
     if (QFileInfo(datei).suffix().isEmpty()) {
         datei += QStringLiteral(".pdf");
     }
-    if (!zeichnung::SchreibeArbeitsblatt(aufgaben, datei, Papier())) {
+    if (!zeichnung::SchreibeArbeitsblatt(aufgaben, datei, Papier(), wahl)) {
         ZeigeFehler(fenster_, texte::NichtSchreibbar(QFileInfo(datei).fileName()));
     }
 }

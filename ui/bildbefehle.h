@@ -6,6 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
 
 class QAction;
 class QPrinter;
@@ -22,6 +25,10 @@ struct Druckseite;
 
 namespace eulerkreis::ui {
 
+// A file's name made from a worksheet's title: what no file system takes left out
+// ("Arbeitsblatt: In einem Zug gezeichnet" gives "Arbeitsblatt In einem Zug gezeichnet").
+[[nodiscard]] QString DateinameAusTitel(const QString& titel);
+
 class Bildbefehle : public QObject {
     Q_OBJECT
 
@@ -32,14 +39,18 @@ public:
     void Verbinde(zeichnung::GraphZeichnung* zeichnung);
 
     void KopiereBild();
-    // The figures ticked in a small dialog (the graph in the window first) as tasks, then a
-    // PDF under a name asked for; `pfad` given, no dialog for the name.
+    // The figures ticked in a small dialog (the graph in the window, the examples, graph
+    // files added), each with its kind of task, under a title, the solutions at the end or on
+    // a sheet of their own; then a PDF under a name asked for, made from the title; `pfad`
+    // given, no dialog for the name.
     void Arbeitsblatt(const QString& pfad = {});
+    // The graph files the worksheet's dialog adds, asked for over it. Replaceable for tests.
+    std::function<QStringList(QWidget& dialog)> FrageDateien;
     // The printed page on `drucker` (Ctrl+P paints it into its preview); the plan of the
     // page, in points, as it was painted.
     zeichnung::Druckseite DruckeAuf(QPrinter& drucker);
-    // The printed page's title: the file's name, the example's while its graph is unchanged,
-    // else the name an unsaved document has.
+    // The printed page's title and the window's graph's name on the worksheet: the file's
+    // name, the example's while its graph is unchanged, else the name an unsaved document has.
     [[nodiscard]] QString Drucktitel() const;
     // The picture as `art` (png, svg, pdf) under a name asked for; PNG at `skala`.
     void ExportiereMitDialog(const QString& art, double skala = 2);

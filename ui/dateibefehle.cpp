@@ -139,7 +139,7 @@ QMessageBox::StandardButton Dateibefehle::FrageUngespeichert(QWidget& fenster,
                       texte::UngespeichertFrage(datei),
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &fenster);
     // German whatever Qt's own texts are.
-    frage.button(QMessageBox::Save)->setText(texte::Speichern());
+    frage.button(QMessageBox::Save)->setText(texte::SpeichernKnopf());
     frage.button(QMessageBox::Discard)->setText(texte::Verwerfen());
     frage.button(QMessageBox::Cancel)->setText(texte::Abbrechen());
     frage.setDefaultButton(QMessageBox::Save);

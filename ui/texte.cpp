@@ -309,17 +309,67 @@ QString PdfFilter() {
 
 QString ArbeitsblattFrage() {
     return QCoreApplication::translate(
-        "Dialog",
-        "Welche Figuren kommen auf das Arbeitsblatt? Jede wird eine Aufgabe, am Ende folgen die "
-        "Lösungen.");
+        "Dialog", "Wähle die Figuren für das Arbeitsblatt und zu jeder die Art der Aufgabe.");
+}
+
+QString ArbeitsblattTitel() {
+    return QCoreApplication::translate("Dialog", "Arbeitsblatt");
+}
+
+QString TitelFeld() {
+    return QCoreApplication::translate("Dialog", "&Titel:");
+}
+
+QString Aufgabenart(sprache::Aufgabenart art) {
+    switch (art) {
+        case sprache::Aufgabenart::InEinemZug:
+            return QCoreApplication::translate("Dialog", "In einem Zug?");
+        case sprache::Aufgabenart::Anfang:
+            return QCoreApplication::translate("Dialog", "Wo musst du anfangen?");
+        case sprache::Aufgabenart::Weg:
+            return QCoreApplication::translate("Dialog", "Zeichne den Weg ein");
+        case sprache::Aufgabenart::Doppelt:
+            return QCoreApplication::translate("Dialog", "Welche Kanten doppelt?");
+        case sprache::Aufgabenart::Fehlt:
+            return QCoreApplication::translate("Dialog", "Welche Kante fehlt?");
+    }
+    return {};
+}
+
+QString AufgabenartFuer(const QString& figur) {
+    //: A screen reader's name for the choice of task beside a figure's tick.
+    return QCoreApplication::translate("Dialog", "Aufgabe zu „%1“").arg(figur);
+}
+
+QString DateienHinzufuegen() {
+    return QCoreApplication::translate("Dialog", "&Dateien hinzufügen …");
+}
+
+QString FigurUnlesbar(const QString& datei, const QString& fehler) {
+    //: %2 is the fault as the output field shows it ("Zeile 2: …").
+    return QCoreApplication::translate("Dialog", "„%1“ kommt nicht auf das Blatt. %2")
+        .arg(datei, fehler);
+}
+
+QString GraphenHinzufuegen() {
+    return QCoreApplication::translate("Dialog", "Graphen hinzufügen");
+}
+
+QString LoesungenAmEnde() {
+    return QCoreApplication::translate("Dialog", "Lösungen am E&nde");
+}
+
+QString LoesungenEigenesBlatt() {
+    return QCoreApplication::translate("Dialog", "Lösungen auf einem eigenen &Blatt");
 }
 
 QString Erstellen() {
-    return QCoreApplication::translate("Dialog", "Erstellen");
+    //: Mnemonics of the worksheet's dialog: T, D, N, B, E, A; keep them apart.
+    return QCoreApplication::translate("Dialog", "&Erstellen");
 }
 
-QString GraphImFenster() {
-    return QCoreApplication::translate("Dialog", "Der Graph im Fenster");
+QString DruckenTitel() {
+    return QCoreApplication::translate("Dialog", "Drucken");
 }
 
 QString GraphOeffnen() {
@@ -348,16 +398,22 @@ QString UngespeichertFrage(const QString& datei) {
         .arg(dokument::texte::Zitat(datei));
 }
 
+QString SpeichernKnopf() {
+    //: Mnemonics of the save question: S, V, A; keep them apart.
+    return QCoreApplication::translate("Dialog", "&Speichern");
+}
+
 QString Verwerfen() {
-    return QCoreApplication::translate("Dialog", "Verwerfen");
+    return QCoreApplication::translate("Dialog", "&Verwerfen");
 }
 
 QString Abbrechen() {
-    return QCoreApplication::translate("Dialog", "Abbrechen");
+    return QCoreApplication::translate("Dialog", "&Abbrechen");
 }
 
 QString Ueberschreiben() {
-    return QCoreApplication::translate("Dialog", "Überschreiben");
+    //: Its mnemonic must differ from Abbrechen's.
+    return QCoreApplication::translate("Dialog", "Über&schreiben");
 }
 
 }  // namespace eulerkreis::ui::texte

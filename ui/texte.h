@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include "sprache/blatt.h"
+
 namespace eulerkreis::ui::texte {
 
 // The output field.
@@ -89,12 +91,28 @@ QString OeffnenFilter();
 QString BildFilter(const QString& art);
 QString PdfFilter();
 QString ArbeitsblattFrage();
-QString GraphImFenster();
+// The worksheet's dialog: its title (without the menu's "…"), the title field, the kind of
+// task beside each figure and its name for screen readers, the button that adds graph files
+// and its file dialog's title, where the solutions go.
+QString ArbeitsblattTitel();
+QString TitelFeld();
+QString Aufgabenart(sprache::Aufgabenart art);
+QString AufgabenartFuer(const QString& figur);
+QString DateienHinzufuegen();
+QString GraphenHinzufuegen();
+// A graph file whose lists do not read: its name and the fault.
+QString FigurUnlesbar(const QString& datei, const QString& fehler);
+QString LoesungenAmEnde();
+QString LoesungenEigenesBlatt();
 QString Erstellen();
+// Dialogs' titles: the menu's entry without its "…".
+QString DruckenTitel();
 QString GraphOeffnen();
 QString GraphSpeichern();
 QString NichtSchreibbar(const QString& name);
 QString UngespeichertFrage(const QString& datei);
+// The questions' buttons, each with its mnemonic.
+QString SpeichernKnopf();
 QString Verwerfen();
 QString Abbrechen();
 QString Ueberschreiben();

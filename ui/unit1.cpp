@@ -205,6 +205,7 @@ TForm1::TForm1(QWidget* parent)
         });
     }
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
+    connect(Dokument, &dokument::Dokument::Ersetzt, this, &TForm1::LeereAusgabe);
     connect(Ansichtsbefehle->AktionZeichnungZeigen, &QAction::triggered, this, [this](bool zeigen) {
         ZeigeZeichnung(zeigen);
         zeichnung::Sage(*this, zeigen ? texte::ZeichnungGezeigt() : texte::ZeichnungVerborgen());
@@ -369,6 +370,16 @@ void TForm1::ZeigeErklaerung(const QString& erklaerung) {
     // Qt tells screen readers of the new description itself, once. It follows the field's
     // text when the field is read, so it leaves out the first line, which is that text.
     T_Ausgabe->setAccessibleDescription(erklaerung.section(u'\n', 1));
+}
+
+void TForm1::LeereAusgabe() {
+    Hinweise.clear();
+    Erklaerung.clear();
+    ErklaerungOhneBefund.clear();
+    Veraltet = false;
+    T_Ausgabe->clear();
+    T_Ausgabe->setPalette(QPalette());
+    ZeigeErklaerung({});
 }
 
 void TForm1::ZeigeErklaerungJetzt() {

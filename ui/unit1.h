@@ -109,6 +109,8 @@ private:
     void SchreibeAusgabe(const QString& text, const QString& erklaerung = {});
     // The tooltip, Shift+F1 and the screen readers' description of the output field.
     void ZeigeErklaerung(const QString& erklaerung);
+    // A new document: the answer of the old one goes, with its tooltip.
+    void LeereAusgabe();
     // That description as things stand: without the click's explanation (the degrees, the
     // circuit's start) while the pupil walks the graph without help, with the note after an
     // edit.

@@ -85,6 +85,27 @@
             <numerusform>Nein: %n Knoten haben einen ungeraden Grad (%1). Für einen Zug dürfen es höchstens zwei sein.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg läuft sie alle ab.</source>
+        <translation>
+            <numerusform>Das geht nicht: Die Kanten bilden %n Teil. Kein Weg läuft sie alle ab.</numerusform>
+            <numerusform>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg läuft sie alle ab.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Du läufst %n Kanten zweimal ab: %1.</source>
+        <translation>
+            <numerusform>Du läufst %n Kante zweimal ab: %1.</numerusform>
+            <numerusform>Du läufst %n Kanten zweimal ab: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es fehlen %n Kanten, zum Beispiel %1.</source>
+        <translation>
+            <numerusform>Es fehlt %n Kante, zum Beispiel %1.</numerusform>
+            <numerusform>Es fehlen %n Kanten, zum Beispiel %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Textzeile</name>

@@ -325,6 +325,47 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Ja, aber nur von %1 nach %2 oder umgekehrt. Genau diese beiden Knoten haben einen ungeraden Grad.</source>
         <translation>Yes, but only from %1 to %2 or the other way round. Exactly these two nodes have an odd degree.</translation>
     </message>
+    <message>
+        <source>Keine: Du kannst die Figur schon in einem Zug zeichnen.</source>
+        <translation>None: you can already draw the figure in one stroke.</translation>
+    </message>
+    <message>
+        <source>Du willst die Figur in einem Zug zeichnen. Bei welchen Knoten kannst du anfangen? Wo hörst du dann auf?</source>
+        <translation>You want to draw the figure in one stroke. At which nodes can you start? Where do you stop then?</translation>
+    </message>
+    <message>
+        <source>Zeichne die Figur in einem Zug nach. Schreib an jede Kante, als wievielte du sie abläufst.</source>
+        <translation>Trace the figure in one stroke. Number each edge in the order you walk it.</translation>
+    </message>
+    <message>
+        <source>Lauf alle Kanten in einem Zug ab. Welche Kanten musst du dafür mindestens zweimal ablaufen?</source>
+        <translation>Walk all edges in one stroke. Which edges must you walk twice, at the least?</translation>
+    </message>
+    <message>
+        <source>Welche Kanten musst du mindestens dazuzeichnen, damit die Figur in einem Zug geht?</source>
+        <translation>Which edges must you add, at the least, so that one stroke draws the figure?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das geht nicht: Die Kanten bilden %n Teile. Kein Weg läuft sie alle ab.</source>
+        <translation>
+            <numerusform>That is not possible: the edges form %n piece. No walk covers them all.</numerusform>
+            <numerusform>That is not possible: the edges form %n pieces. No walk covers them all.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Du läufst %n Kanten zweimal ab: %1.</source>
+        <translation>
+            <numerusform>You walk %n edge twice: %1.</numerusform>
+            <numerusform>You walk %n edges twice: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es fehlen %n Kanten, zum Beispiel %1.</source>
+        <translation>
+            <numerusform>%n edge is missing, for example %1.</numerusform>
+            <numerusform>%n edges are missing, for example %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Dateien</name>
@@ -509,18 +550,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <source>Welche Figuren kommen auf das Arbeitsblatt? Jede wird eine Aufgabe, am Ende folgen die Lösungen.</source>
-        <translation>Which figures go on the worksheet? Each one becomes a task. The answers come at the end.</translation>
-    </message>
-    <message>
-        <source>Erstellen</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>Der Graph im Fenster</source>
-        <translation>The graph in the window</translation>
-    </message>
-    <message>
         <source>Graph öffnen</source>
         <translation>Open graph</translation>
     </message>
@@ -533,24 +562,97 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>“%1” cannot be saved.</translation>
     </message>
     <message>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Überschreiben</source>
-        <translation>Overwrite</translation>
-    </message>
-    <message>
         <source>Der Graph hat Änderungen, die nicht gespeichert sind. Willst du sie speichern?</source>
         <translation>The graph has changes that are not saved. Do you want to save them?</translation>
     </message>
     <message>
         <source>„%1“ hat Änderungen, die nicht gespeichert sind. Willst du sie speichern?</source>
         <translation>“%1” has changes that are not saved. Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>Wähle die Figuren für das Arbeitsblatt und zu jeder die Art der Aufgabe.</source>
+        <translation>Choose the figures for the worksheet, and a kind of task for each.</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>In einem Zug?</source>
+        <translation>In one stroke?</translation>
+    </message>
+    <message>
+        <source>Wo musst du anfangen?</source>
+        <translation>Where must you start?</translation>
+    </message>
+    <message>
+        <source>Zeichne den Weg ein</source>
+        <translation>Draw the walk in</translation>
+    </message>
+    <message>
+        <source>Welche Kanten doppelt?</source>
+        <translation>Which edges twice?</translation>
+    </message>
+    <message>
+        <source>Welche Kante fehlt?</source>
+        <translation>Which edge is missing?</translation>
+    </message>
+    <message>
+        <source>Aufgabe zu „%1“</source>
+        <extracomment>A screen reader&apos;s name for the choice of task beside a figure&apos;s tick.</extracomment>
+        <translation>Task for “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien hinzufügen …</source>
+        <translation>Add &amp;files…</translation>
+    </message>
+    <message>
+        <source>„%1“ kommt nicht auf das Blatt. %2</source>
+        <extracomment>%2 is the fault as the output field shows it (&quot;Zeile 2: …&quot;).</extracomment>
+        <translation>“%1” is left off the worksheet. %2</translation>
+    </message>
+    <message>
+        <source>Graphen hinzufügen</source>
+        <translation>Add graphs</translation>
+    </message>
+    <message>
+        <source>Lösungen am E&amp;nde</source>
+        <translation>Solutions at the e&amp;nd</translation>
+    </message>
+    <message>
+        <source>Lösungen auf einem eigenen &amp;Blatt</source>
+        <translation>Solutions on a &amp;separate sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Erstellen</source>
+        <extracomment>Mnemonics of the worksheet&apos;s dialog: T, D, N, B, E, A; keep them apart.</extracomment>
+        <translation>C&amp;reate</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <extracomment>Mnemonics of the save question: S, V, A; keep them apart.</extracomment>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Über&amp;schreiben</source>
+        <extracomment>Its mnemonic must differ from Abbrechen&apos;s.</extracomment>
+        <translation>&amp;Overwrite</translation>
     </message>
 </context>
 <context>
@@ -610,6 +712,29 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Über Eulerkreis</source>
         <extracomment>The title of the dialog the menu&apos;s „Über Eulerkreis …“ opens.</extracomment>
         <translation>About Eulerkreis</translation>
+    </message>
+</context>
+<context>
+    <name>Leinwand</name>
+    <message>
+        <source>So zeichnest du einen Graphen:</source>
+        <translation>How to draw a graph:</translation>
+    </message>
+    <message>
+        <source>Doppelklick: ein neuer Knoten.</source>
+        <translation>Double-click: a new node.</translation>
+    </message>
+    <message>
+        <source>Von einem Knoten auf einen anderen ziehen: eine neue Kante.</source>
+        <translation>Drag from one node onto another: a new edge.</translation>
+    </message>
+    <message>
+        <source>Von einem Knoten weg und zurück ziehen: eine Schleife.</source>
+        <translation>Drag away from a node and back onto it: a loop.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick: das Menü mit den Beispielen.</source>
+        <translation>Right-click: the menu with the examples.</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,12 @@
 // picture, zoom, the bar, a modal dialog over playback, print, worksheet and export.
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <cmath>
 
 #include "tests/ui/werkbankprobe.h"
 #include "zeichnung/malen/malen.h"
+#include "zeichnung/malen/papier.h"
 #include "zeichnung/widgets/arbeitsblatt.h"
 
 class BildTest : public Werkbankprobe {
@@ -229,12 +232,14 @@ private Q_SLOTS:
         QVERIFY(ablauf.Spielt());
     }
 
-    // Ctrl+P shows the print's preview: one page, the drawing and its solution.
+    // Ctrl+P shows the print's preview, "Drucken": one page, the drawing and its solution.
     void ctrlPShowsThePrintPreview() {
         int seiten = -1;
+        QString titel;
         QTimer::singleShot(0, this, [&] {
             auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
             if (d) {
+                titel = d->windowTitle();
                 auto* vorschau = d->findChild<QPrintPreviewWidget*>();
                 seiten = vorschau ? vorschau->pageCount() : -2;
                 if (qEnvironmentVariableIsSet("EULERKREIS_VORSCHAU")) {
@@ -247,10 +252,12 @@ private Q_SLOTS:
         });
         Taste(z_, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(seiten, 1);
+        // The dialog is named without the menu's "…".
+        QCOMPARE(titel, QStringLiteral("Drucken"));
     }
 
-    // A worksheet of the window's graph and four ticked examples: the tasks two to a page,
-    // then the solutions three to a page.
+    // A worksheet of the window's graph (the first example, ticked in its place) and four
+    // ticked examples: the tasks two to a page, then the solutions three to a page.
     void aWorksheetHasItsTasksThenItsSolutions() {
         const QString pdf = ordner_->filePath(QStringLiteral("blatt.pdf"));
         QStringList gezeigt;
@@ -272,8 +279,8 @@ private Q_SLOTS:
             qobject_cast<QDialog*>(d)->accept();
         });
         form_->Bildbefehle->Arbeitsblatt(pdf);
-        QCOMPARE(gezeigt.value(0), eulerkreis::ui::texte::GraphImFenster());
-        QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()) + 1);
+        QCOMPARE(gezeigt.value(0), QStringLiteral("Das Startbeispiel"));
+        QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         const QByteArray bytes = p.readAll();
@@ -504,6 +511,40 @@ private Q_SLOTS:
 
         QVERIFY(!eulerkreis::zeichnung::SchreibePdf(
             *z_, ordner_->filePath(QStringLiteral("x/y.pdf")), QPageSize(QPageSize::A4)));
+    }
+
+    // On paper every walked edge has an arrowhead that reads: a filled triangle at least as
+    // large as the step numbers' least size, not a chevron hidden beside the number.
+    void exportsDrawArrowheadsThatReadOnPaper() {
+        Lade(3);  // ein Dreieck
+        QTest::mouseClick(form_->B_SucheWeg, Qt::LeftButton);
+        z_->Szene().ZumEnde();
+        const QString svg = ordner_->filePath(QStringLiteral("pfeile.svg"));
+        QVERIFY(eulerkreis::zeichnung::SchreibeSvg(*z_, svg));
+        QFile datei(svg);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        // The triangles: a path of three corners, closed.
+        static const QRegularExpression dreieck(QStringLiteral(
+            R"(d="M([\d.]+),([\d.]+) L([\d.]+),([\d.]+) L([\d.]+),([\d.]+) L\1,\2")"));
+        std::vector<double> laengen;
+        std::vector<double> breiten;
+        auto treffer = dreieck.globalMatch(QString::fromUtf8(datei.readAll()));
+        while (treffer.hasNext()) {
+            const auto t = treffer.next();
+            const QPointF spitze(t.captured(1).toDouble(), t.captured(2).toDouble());
+            const QPointF a(t.captured(3).toDouble(), t.captured(4).toDouble());
+            const QPointF b(t.captured(5).toDouble(), t.captured(6).toDouble());
+            const QPointF hinten = (a + b) / 2;
+            laengen.push_back(std::hypot(spitze.x() - hinten.x(), spitze.y() - hinten.y()));
+            breiten.push_back(std::hypot(a.x() - b.x(), a.y() - b.y()));
+        }
+        QCOMPARE(laengen.size(), std::size_t(3));  // one for each edge of the triangle
+        for (std::size_t i = 0; i < laengen.size(); ++i) {
+            QVERIFY2(laengen[i] >= 1.2 * eulerkreis::zeichnung::PapierKleinschrift,
+                     qPrintable(QString::number(laengen[i])));
+            QVERIFY2(breiten[i] >= eulerkreis::zeichnung::PapierKleinschrift,
+                     qPrintable(QString::number(breiten[i])));
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The widened window's documents: new documents and examples, .euler files opened, saved,
 // refused and dropped, the title, and the question before changes are lost.
+#include "sprache/sprache.h"
 #include "tests/ui/werkbankprobe.h"
 
 class DateienTest : public Werkbankprobe {
@@ -506,8 +507,8 @@ private Q_SLOTS:
         QCOMPARE(text, QStringLiteral("Der Graph hat Änderungen, die nicht gespeichert sind. "
                                       "Willst du sie speichern?"));
         knoepfe.sort();
-        QCOMPARE(knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"),
-                                       QStringLiteral("Verwerfen")}));
+        QCOMPARE(knoepfe, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Speichern"),
+                                       QStringLiteral("&Verwerfen")}));
 
         const QString pfad = ordner_->filePath(QStringLiteral("haus.euler"));
         QCOMPARE(eulerkreis::dokument::Speichere(*form_->Dokument, pfad), std::nullopt);
@@ -515,6 +516,62 @@ private Q_SLOTS:
         QVERIFY(!schliesse());
         QCOMPARE(text, QStringLiteral("„haus.euler“ hat Änderungen, die nicht gespeichert sind. "
                                       "Willst du sie speichern?"));
+        form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
+    }
+
+    // The real question, answered by the mnemonic of its German button: each button has
+    // one, none the same, in German and in English.
+    void eachButtonOfTheQuestionHasItsKey() {
+        form_->Dateibefehle->Frage = [&] { return form_->Dateibefehle->FrageUngespeichert(); };
+        QTest::mouseDClick(z_, Qt::LeftButton, {}, Frei());
+        const auto buchstaben = [](const QMessageBox& frage) {
+            QStringList knoepfe;
+            QString tasten;
+            for (QAbstractButton* k : frage.buttons()) {
+                knoepfe << k->text();
+                const QKeySequence taste = QKeySequence::mnemonic(k->text());
+                if (!taste.isEmpty() && !tasten.contains(taste.toString())) {
+                    tasten += taste.toString();
+                }
+            }
+            return std::pair(knoepfe, tasten);
+        };
+        QStringList knoepfe;
+        QString tasten;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            std::tie(knoepfe, tasten) = buchstaben(*frage);
+            QApplication::setActiveWindow(frage);                // offscreen leaves the form active
+            QTest::keyClick(frage, Qt::Key_V, Qt::AltModifier);  // Verwerfen
+            // The button clicks itself a moment later; Abbrechen if the key did nothing.
+            QTest::qWait(500);
+            if (QApplication::activeModalWidget() == frage) {
+                frage->button(QMessageBox::Cancel)->click();
+            }
+        });
+        QVERIFY(form_->close());
+        knoepfe.sort();
+        QCOMPARE(knoepfe, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Speichern"),
+                                       QStringLiteral("&Verwerfen")}));
+        QCOMPARE(tasten.split(QStringLiteral("Alt+"), Qt::SkipEmptyParts).size(), 3);
+        // The overwrite question and the English buttons keep their keys apart too.
+        QVERIFY(eulerkreis::sprache::Installiere(eulerkreis::sprache::Sprache::Englisch));
+        for (const auto& [eins, zwei] : {std::pair(eulerkreis::ui::texte::Ueberschreiben(),
+                                                   eulerkreis::ui::texte::Abbrechen()),
+                                         std::pair(eulerkreis::ui::texte::SpeichernKnopf(),
+                                                   eulerkreis::ui::texte::Verwerfen())}) {
+            QVERIFY(!QKeySequence::mnemonic(eins).isEmpty());
+            QVERIFY(!QKeySequence::mnemonic(zwei).isEmpty());
+            QVERIFY(QKeySequence::mnemonic(eins) != QKeySequence::mnemonic(zwei));
+        }
+        QVERIFY(QKeySequence::mnemonic(eulerkreis::ui::texte::SpeichernKnopf()) !=
+                QKeySequence::mnemonic(eulerkreis::ui::texte::Abbrechen()));
+        QVERIFY(QKeySequence::mnemonic(eulerkreis::ui::texte::Verwerfen()) !=
+                QKeySequence::mnemonic(eulerkreis::ui::texte::Abbrechen()));
+        QVERIFY(eulerkreis::sprache::Installiere(eulerkreis::sprache::Sprache::Deutsch));
+        QVERIFY(QKeySequence::mnemonic(eulerkreis::ui::texte::Ueberschreiben()) !=
+                QKeySequence::mnemonic(eulerkreis::ui::texte::Abbrechen()));
         form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
     }
 

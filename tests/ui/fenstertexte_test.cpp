@@ -124,8 +124,7 @@ private Q_SLOTS:
         QTemporaryDir ordner;
         QFile seite(ordner.filePath(QStringLiteral("hilfe.html")));
         QVERIFY(seite.open(QIODevice::WriteOnly));
-        seite.write(
-            QStringLiteral("<p>Klick „Neu“, dann ‚A‘. Click “New”.</p>").toUtf8());
+        seite.write(QStringLiteral("<p>Klick „Neu“, dann ‚A‘. Click “New”.</p>").toUtf8());
         seite.close();
         const eulerkreis::ui::Hilfeseite hilfe(QUrl::fromLocalFile(seite.fileName()).toString());
         const QString gelesen = hilfe.FuersOhr(0, hilfe.document()->characterCount() - 1);

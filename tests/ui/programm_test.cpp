@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QtTest>
 
 #include "dokument/dokument.h"
+#include "graph/beispiele.h"
 #include "tests/rohe_dateien.h"
 #include "tests/ui/fensterprobe.h"
 #include "ui/befehle.h"
@@ -505,11 +508,30 @@ private Q_SLOTS:
         const QPoint frei = FreierPlatz();
         QVERIFY(!frei.isNull());
         const QStringList eintraege = Formmenue(frei);
-        for (const char* wort :
-             {"Neu", "Öffnen …", "Speichern", "Speichern unter …", "Zeichnung zeigen", "Hilfe",
-              "Über Eulerkreis …", "Schließen", "Beenden"}) {
+        for (const char* wort : {"Neu", "Öffnen …", "Speichern", "Speichern unter …",
+                                 "Beispiel laden", "Zeichnung zeigen", "Vollbild", "Hilfe",
+                                 "Über Eulerkreis …", "Schließen", "Beenden"}) {
             QVERIFY2(eintraege.contains(QString::fromUtf8(wort)), qPrintable(eintraege.join(u',')));
         }
+        // The examples load from it, and F11 acts at the designed size too.
+        {
+            std::unique_ptr<QMenu> menue(form_->Befehle->Formmenue());
+            QMenu* beispiele = nullptr;
+            for (QAction* a : menue->actions()) {
+                if (a->text() == u"Beispiel laden") {
+                    beispiele = a->menu();
+                }
+            }
+            QVERIFY(beispiele);
+            QCOMPARE(beispiele->actions().size(), qsizetype(eulerkreis::Beispiele().size()));
+            beispiele->actions()[1]->trigger();  // das Haus vom Nikolaus
+            QCOMPARE(form_->M_Knoten->toPlainText(), QStringLiteral("A\nB\nC\nD\nE\n"));
+        }
+        QCOMPARE(form_->Ansichtsbefehle->AktionVollbild->shortcut(), QKeySequence(Qt::Key_F11));
+        Taste(Qt::Key_F11);
+        QTRY_VERIFY(form_->windowState() & Qt::WindowFullScreen);
+        Taste(Qt::Key_F11);
+        QTRY_VERIFY(!(form_->windowState() & Qt::WindowFullScreen));
         // The keys show beside them.
         QCOMPARE(form_->Ansichtsbefehle->AktionHilfe->shortcut(), QKeySequence(Qt::Key_F1));
         QVERIFY(form_->Ansichtsbefehle->AktionZeichnungZeigen->isShortcutVisibleInContextMenu());
@@ -517,6 +539,51 @@ private Q_SLOTS:
         QVERIFY(Formmenue(knopf, form_->Button1).isEmpty());
         const QPoint beschriftung = form_->Label1->geometry().center();
         QVERIFY(Formmenue(beschriftung, form_->Label1).isEmpty());
+    }
+
+    // A new document (Neu, an example, a file opened or dropped) starts without the old
+    // answer; a file refused leaves it.
+    void aNewDocumentEmptiesTheOutput() {
+        const QString datei =
+            Datei(QStringLiteral("dreieck.euler"), "[Knoten]\nA\nB\nC\n[Kanten]\nAB\nBC\nCA\n");
+        const QString kaputt = Datei(QStringLiteral("kaputt.euler"), "[Knoten]\nA\n");
+        const auto fallenLassen = [&](const QString& pfad) {
+            QMimeData daten;
+            daten.setUrls({QUrl::fromLocalFile(pfad)});
+            const QPoint wo = FreierPlatz();
+            QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, {});
+            QApplication::sendEvent(form_, &hinein);
+            QDropEvent ab(QPointF(wo), Qt::CopyAction, &daten, Qt::LeftButton, {});
+            QApplication::sendEvent(form_, &ab);
+        };
+        const std::pair<const char*, std::function<void()>> wege[] = {
+            {"Neu", [&] { QVERIFY(form_->Dateibefehle->Neu()); }},
+            {"Beispiel", [&] { QVERIFY(form_->Dateibefehle->LadeBeispiel(1)); }},
+            {"Öffnen", [&] { QVERIFY(!form_->Dateibefehle->Oeffne(datei)); }},
+            {"Ablegen", [&] { fallenLassen(datei); }},
+        };
+        for (const auto& [name, neu] : wege) {
+            QTest::mouseClick(form_->Button1, Qt::LeftButton);
+            QVERIFY2(!form_->T_Ausgabe->text().isEmpty(), name);
+            form_->M_Knoten->moveCursor(QTextCursor::End);
+            QTest::keyClicks(form_->M_Knoten, QStringLiteral("Z"));  // the answer is dimmed
+            QVERIFY2(form_->T_Ausgabe->toolTip().contains(u"geändert"), name);
+            form_->Dateibefehle->Frage = [] { return QMessageBox::Discard; };
+            neu();
+            QVERIFY2(form_->T_Ausgabe->text().isEmpty(), name);
+            QVERIFY2(form_->T_Ausgabe->toolTip().isEmpty(), name);
+            QCOMPARE(form_->T_Ausgabe->palette().color(QPalette::Active, QPalette::Text),
+                     QPalette().color(QPalette::Active, QPalette::Text));
+        }
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        const QString antwort = form_->T_Ausgabe->text();
+        QTimer::singleShot(0, this, [] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m->accept();
+            }
+        });
+        QVERIFY(form_->Dateibefehle->Oeffne(kaputt));
+        QCOMPARE(form_->T_Ausgabe->text(), antwort);
     }
 
     void aboutNamesVersionLicenceAndHomepage() {

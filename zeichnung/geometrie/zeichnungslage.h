@@ -77,6 +77,7 @@ struct Zeichnungslage {
     double Schrift{};       // pixel size of the node letters
     double Kleinschrift{};  // pixel size of step numbers and degrees
     double Strich{};        // width of an edge line
+    double Pfeil{};         // the least size of a walked edge's arrowhead (for paper)
     std::vector<Knotenlage> Knoten;
     std::vector<Kantenlage> Kanten;  // in the order of the input edges
 

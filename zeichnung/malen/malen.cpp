@@ -350,11 +350,12 @@ private:
         return {std::max(hoehe, breite + lage_.Kleinschrift * 0.7), hoehe};
     }
 
-    // A small arrowhead just past the step number, in the walking direction.
+    // An arrowhead just past the step number, in the walking direction: small on screen, as
+    // large as the numbers on paper.
     void Pfeil(std::size_t k) {
         const Kantenlage& kante = lage_.Kanten[k];
         const double laenge = kante.Laenge();
-        const double groesse = std::max(3.0, 0.34 * lage_.Radius);
+        const double groesse = std::max({3.0, 0.34 * lage_.Radius, lage_.Pfeil});
         const double halbeMarke = Nummer(k).groesse.width() / 2;
         const double abstand = (halbeMarke + groesse) / std::max(laenge, 1e-9);
         if (abstand > 0.4) {

@@ -23,6 +23,8 @@ constexpr int Umbruch = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 void FuerPapier(Zeichnungslage& lage) {
     lage.Strich = std::max(lage.Strich, PapierStrich);
     lage.Kleinschrift = std::max(lage.Kleinschrift, PapierKleinschrift);
+    // An arrowhead as large as the step numbers beside it, so that it reads on paper.
+    lage.Pfeil = std::max(lage.Pfeil, lage.Kleinschrift);
 }
 
 double Texthoehe(const QString& text, double breite, const QFont& schrift) {

@@ -242,4 +242,15 @@ QString NachFuersOhr() {
     return QCoreApplication::translate("Zugang", "nach");
 }
 
+QStringList ErsteSchritte() {
+    return {QCoreApplication::translate("Leinwand", "So zeichnest du einen Graphen:"),
+            QCoreApplication::translate("Leinwand", "Doppelklick: ein neuer Knoten."),
+            QCoreApplication::translate("Leinwand",
+                                        "Von einem Knoten auf einen anderen ziehen: eine neue "
+                                        "Kante."),
+            QCoreApplication::translate("Leinwand",
+                                        "Von einem Knoten weg und zurück ziehen: eine Schleife."),
+            QCoreApplication::translate("Leinwand", "Rechtsklick: das Menü mit den Beispielen.")};
+}
+
 }  // namespace eulerkreis::zeichnung::texte

@@ -70,6 +70,10 @@ QString KnotennameOhneGrad(const QString& knoten);
 // `nummer` counts from 1, as the list of edges does.
 QString Kantenname(int nummer, const QString& von, const QString& bis);
 QString Schleifenname(int nummer, const QString& knoten);
+// ---- The empty canvas (context "Leinwand"): how to draw, until the first node exists ----
+// Its lines: a heading, then one line for each way of drawing.
+QStringList ErsteSchritte();
+
 // The words that speech puts for an edge's dash ("A und B") and a step's arrow ("D nach A").
 QString UndFuersOhr();
 QString NachFuersOhr();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -169,17 +170,24 @@ void Ablaufleiste::ErstelleWegezeile() {
     wegezeile->addStretch();
 }
 
-// The rows one under the other; each is shown only while it has something to do.
+// The rows one under the other; each is shown only while it has something to do, and each
+// keeps its place when another comes or goes: a row hidden keeps its room, and the row of
+// the modes and the row of the practice share one place.
 void Ablaufleiste::Stapele() {
-    auto* spalte = new QVBoxLayout(this);
+    auto* spalte = new QGridLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
-    spalte->addWidget(wiedergabe_);
-    spalte->addWidget(normal_);
-    spalte->addWidget(uebung_);
-    spalte->addWidget(antworten_);
-    spalte->addWidget(wege_);
-    spalte->addStretch();  // the rows shown stay at the top of the room kept
+    spalte->addWidget(wiedergabe_, 0, 0);
+    spalte->addWidget(normal_, 1, 0);
+    spalte->addWidget(uebung_, 1, 0);
+    spalte->addWidget(antworten_, 2, 0);
+    spalte->addWidget(wege_, 3, 0);
+    spalte->setRowStretch(4, 1);  // the rows stay at the top of the room kept
+    for (QWidget* zeile : {wiedergabe_, normal_, uebung_, antworten_, wege_}) {
+        QSizePolicy art = zeile->sizePolicy();
+        art.setRetainSizeWhenHidden(true);
+        zeile->setSizePolicy(art);
+    }
 }
 
 // What each button asks of the drawing.
@@ -287,6 +295,7 @@ void Ablaufleiste::Auffrischen() {
     uebung_->setVisible(ueben);
     antworten_->setVisible(antworten);
     wege_->setVisible(wege);
+    HalteZeilen();
     if (geaendert) {
         Q_EMIT HoeheGeaendert();
     }
@@ -296,9 +305,34 @@ void Ablaufleiste::Auffrischen() {
 // the answers to "Wie wird er eulersch?" and the ways.
 int Ablaufleiste::VolleHoehe() const {
     const int abstand = layout()->spacing();
-    return wiedergabe_->sizeHint().height() + abstand +
-           std::max(normal_->sizeHint().height(), uebung_->sizeHint().height()) + abstand +
-           antworten_->sizeHint().height() + abstand + wege_->sizeHint().height();
+    return Zeilenhoehe(wiedergabe_) + abstand +
+           std::max(Zeilenhoehe(normal_), Zeilenhoehe(uebung_)) + abstand +
+           Zeilenhoehe(antworten_) + abstand + Zeilenhoehe(wege_);
+}
+
+// As high as the highest thing the row may show, shown now or not: the row of the ways
+// shows "Wie viele Wege?" or the count between its arrows.
+int Ablaufleiste::Zeilenhoehe(const QWidget* zeile) {
+    int hoehe = zeile->sizeHint().height();
+    for (const QWidget* w : zeile->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        hoehe = std::max(hoehe, w->sizeHint().height());
+    }
+    return hoehe;
+}
+
+void Ablaufleiste::HalteZeilen() {
+    auto* spalte = static_cast<QGridLayout*>(layout());
+    spalte->setRowMinimumHeight(0, Zeilenhoehe(wiedergabe_));
+    spalte->setRowMinimumHeight(1, std::max(Zeilenhoehe(normal_), Zeilenhoehe(uebung_)));
+    spalte->setRowMinimumHeight(2, Zeilenhoehe(antworten_));
+    spalte->setRowMinimumHeight(3, Zeilenhoehe(wege_));
+}
+
+void Ablaufleiste::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange) {
+        HalteZeilen();
+    }
 }
 
 void Ablaufleiste::Uebe(Hilfe hilfe) {

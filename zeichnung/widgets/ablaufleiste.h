@@ -33,6 +33,9 @@ public:
     // nothing above moves when a row appears or goes.
     [[nodiscard]] int VolleHoehe() const;
 
+protected:
+    void changeEvent(QEvent* ereignis) override;
+
 Q_SIGNALS:
     // The rows shown changed, so the height it needs did.
     void HoeheGeaendert();
@@ -48,6 +51,9 @@ private:
     void VerbindeKnoepfe();
     void Auffrischen();
     void KopiereKette();
+    // Each row keeps the height of the highest thing it may show, so none moves.
+    [[nodiscard]] static int Zeilenhoehe(const QWidget* zeile);
+    void HalteZeilen();
     // The own walk begun (or begun anew): the keys then pick in the drawing.
     void Uebe(Hilfe hilfe);
 

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "graph/eulersch.h"
 #include "graph/loesung.h"
 #include "sprache/blatt.h"
 #include "zeichnung/geometrie/lage.h"
@@ -67,8 +68,13 @@ struct Figur {
     Listenstand stand;
     FesteOrte feste;
     Loesung loesung;
+    sprache::Aufgabenart art;
+    Doppelkanten doppelt;      // "Welche Kanten doppelt?": the edges walked twice
+    std::vector<TKante> dazu;  // "Welche Kante fehlt?": the edges to add
 
-    explicit Figur(const Dateiinhalt& inhalt) {
+    explicit Figur(const Dateiinhalt& inhalt,
+                   sprache::Aufgabenart aufgabe = sprache::Aufgabenart::InEinemZug)
+        : art(aufgabe) {
         stand.Lies(inhalt.Knoten, inhalt.Kanten);
         for (const Knotenbefund& k : stand.Befund().Knoten) {
             const auto ort = std::find_if(inhalt.Orte.begin(), inhalt.Orte.end(),
@@ -78,17 +84,26 @@ struct Figur {
                                 : std::optional<QPointF>(QPointF(ort->X, ort->Y)));
         }
         loesung = Loese(stand.Graph());
+        if (art == sprache::Aufgabenart::Doppelt) {
+            doppelt = DoppeltGehen(stand.Graph(), Ziel::Eulerweg);
+        } else if (art == sprache::Aufgabenart::Fehlt) {
+            dazu = Ergaenzen(stand.Graph(), Ziel::Eulerweg);
+        }
     }
 
-    // Plain for the task; with the degrees and the walk numbered for the solution.
+    // Plain for the task; with the degrees for the solution, and the walk numbered where
+    // the task asks for a walk.
     void Male(QPainter& maler, const QRectF& rahmen, bool geloest) const {
+        const bool mitWeg =
+            art == sprache::Aufgabenart::InEinemZug || art == sprache::Aufgabenart::Weg;
         const Grapheingabe& eingabe = stand.Eingabe();
         Zeichnungslage lage = LegeZeichnung(eingabe.Knoten, eingabe.Kanten, rahmen, feste);
         FuerPapier(lage);
         Anzeige anzeige;
         if (geloest) {
-            anzeige.Art = loesung.Weg.Anzahl > 0 ? Markierung::Kreis : Markierung::Pruefung;
-            if (loesung.Weg.Anzahl > 0) {
+            anzeige.Art =
+                mitWeg && loesung.Weg.Anzahl > 0 ? Markierung::Kreis : Markierung::Pruefung;
+            if (mitWeg && loesung.Weg.Anzahl > 0) {
                 anzeige.Weg = GezeichneterWegAus(stand.Graph(), stand.Befund(), loesung.Weg);
             }
         }
@@ -96,6 +111,14 @@ struct Figur {
         if (geloest && inhalt.Grade.empty()) {
             for (const Knotenbefund& k : stand.Befund().Knoten) {
                 inhalt.Grade.push_back(k.Grad);
+            }
+        }
+        if (geloest) {
+            // The edges walked twice or added, dashed as the window shows its answers.
+            inhalt.Zweimal = doppelt.Kanten;
+            for (const TKante& k : dazu) {
+                inhalt.Neu.emplace_back(stand.Befund().IndexVon(k.Anfang),
+                                        stand.Befund().IndexVon(k.Ende));
             }
         }
         MalePapier(maler, rahmen, lage, inhalt, Schrift(Textgroesse, false));
@@ -111,14 +134,39 @@ struct Figur {
         }
         return text;
     }
+
+    // The solution of the task's kind.
+    QString Loesungstext(sprache::Aufgabenart aufgabe) const {
+        const QString grade = sprache::Grade(loesung.Befund);
+        switch (aufgabe) {
+            case sprache::Aufgabenart::InEinemZug:
+                break;
+            case sprache::Aufgabenart::Anfang:
+                return grade + u'\n' + sprache::Antwort(loesung);
+            case sprache::Aufgabenart::Weg:
+                return loesung.Weg.Anzahl > 0 ? sprache::EinWeg(loesung.Weg)
+                                              : sprache::Antwort(loesung);
+            case sprache::Aufgabenart::Doppelt:
+                return grade + u'\n' +
+                       sprache::DoppeltLoesung(stand.Graph(), doppelt, stand.Befund().AnzTeile);
+            case sprache::Aufgabenart::Fehlt:
+                return grade + u'\n' + sprache::FehltLoesung(dazu);
+        }
+        return Loesungstext();
+    }
 };
+
+QString Aufgabentext(sprache::Aufgabenart art) {
+    return art == sprache::Aufgabenart::InEinemZug ? sprache::Aufgabe()
+                                                   : sprache::Aufgabensatz(art);
+}
 
 void Aufgabenblock(QPainter& maler, const QRectF& block, int nummer, const Aufgabe& aufgabe,
                    const Figur& figur) {
     double y = block.top();
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
                 sprache::Aufgabennummer(nummer, Text(aufgabe.Titel)), Schrift(Kopfgroesse, true));
-    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), sprache::Aufgabe(),
+    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), Aufgabentext(aufgabe.Art),
                 Schrift(Textgroesse, false));
     // The figure on the left, room to work on the right.
     const double hoehe = block.bottom() - y - 2 * Zeilenabstand;
@@ -139,50 +187,78 @@ void Loesungsblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
     const double breite = std::min(block.width() * 0.45, hoehe * 1.3);
     figur.Male(maler, QRectF(block.left(), y, breite, hoehe), true);
     Absatz(maler, QRectF(block.left() + breite + 14, y + 8, block.width() - breite - 14, 0),
-           figur.Loesungstext(), Schrift(Textgroesse, false));
+           figur.Loesungstext(aufgabe.Art), Schrift(Textgroesse, false));
+}
+
+QString Blatttitel(const Blattwahl& wahl) {
+    const QString titel = wahl.Titel.simplified();
+    return titel.isEmpty() ? sprache::Arbeitsblatt() : titel;
 }
 
 }  // namespace
 
 void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
-                      const std::vector<Aufgabe>& aufgaben) {
+                      const std::vector<Aufgabe>& aufgaben, const Blattwahl& wahl) {
     std::vector<Figur> figuren;
     figuren.reserve(aufgaben.size());
     for (const Aufgabe& a : aufgaben) {
-        figuren.emplace_back(a.Inhalt);
+        figuren.emplace_back(a.Inhalt, a.Art);
     }
     const int n = static_cast<int>(aufgaben.size());
-    auto seiten = [&](int jeSeite, const QString& titel, auto&& block, bool erste) {
-        for (int i = 0; i < n; i += jeSeite) {
-            if (!(erste && i == 0)) {
-                geraet.newPage();
+    QSizeF seite = InPunkten(maler, geraet);
+    double y = 0;  // where the page's next block begins
+    const auto neueSeite = [&] {
+        geraet.newPage();
+        seite = InPunkten(maler, geraet);
+        y = 0;
+    };
+    // A heading, then the blocks, `jeSeite` of them on a page the heading begins or on a page
+    // of their own. A section that goes on where the last one ended starts on a new page when
+    // its heading and its first block no longer fit.
+    const auto abschnitt = [&](int jeSeite, const QString& titel, bool mitName, auto&& block) {
+        const QFont titelschrift = Schrift(Titelgroesse, true);
+        const QFont textschrift = Schrift(Textgroesse, false);
+        constexpr int Art = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const auto hoehe = [&](const QString& text, const QFont& schrift) {
+            return QFontMetricsF(schrift)
+                       .boundingRect(QRectF(0, 0, seite.width(), 1e6), Art, text)
+                       .height() +
+                   Zeilenabstand;
+        };
+        const double kopf = hoehe(titel, titelschrift) +
+                            (mitName ? hoehe(sprache::NameUndDatum(), textschrift) : 0) +
+                            Zeilenabstand;
+        double blockhoehe = (seite.height() - kopf) / jeSeite;
+        if (y > 0 && y + kopf + blockhoehe > seite.height() + 0.5) {
+            neueSeite();
+        }
+        y += Absatz(maler, QRectF(0, y, seite.width(), 0), titel, titelschrift);
+        if (mitName) {
+            y +=
+                Absatz(maler, QRectF(0, y, seite.width(), 0), sprache::NameUndDatum(), textschrift);
+        }
+        y += Zeilenabstand;
+        for (int i = 0; i < n; ++i) {
+            if (y + blockhoehe > seite.height() + 0.5) {
+                neueSeite();
+                blockhoehe = seite.height() / jeSeite;
             }
-            const QSizeF seite = InPunkten(maler, geraet);
-            double y = 0;
-            if (i == 0) {
-                y += Absatz(maler, QRectF(0, 0, seite.width(), 0), titel,
-                            Schrift(Titelgroesse, true));
-                if (erste) {
-                    y += Absatz(maler, QRectF(0, y, seite.width(), 0), sprache::NameUndDatum(),
-                                Schrift(Textgroesse, false));
-                }
-                y += Zeilenabstand;
-            }
-            const double hoehe = (seite.height() - y) / jeSeite;
-            for (int j = 0; j < jeSeite && i + j < n; ++j) {
-                block(maler, QRectF(0, y + j * hoehe, seite.width(), hoehe - 2 * Zeilenabstand),
-                      i + j + 1, aufgaben[i + j], figuren[i + j]);
-            }
+            block(maler, QRectF(0, y, seite.width(), blockhoehe - 2 * Zeilenabstand), i + 1,
+                  aufgaben[i], figuren[i]);
+            y += blockhoehe;
         }
     };
-    seiten(AufgabenJeSeite, sprache::Arbeitsblatt(), Aufgabenblock, true);
-    seiten(LoesungenJeSeite, sprache::Loesungen(), Loesungsblock, false);
+    abschnitt(AufgabenJeSeite, Blatttitel(wahl), true, Aufgabenblock);
+    if (wahl.Loesungen == Loesungsort::EigenesBlatt) {
+        neueSeite();
+    }
+    abschnitt(LoesungenJeSeite, sprache::Loesungen(), false, Loesungsblock);
 }
 
 bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad,
-                          const QPageSize& papier) {
+                          const QPageSize& papier, const Blattwahl& wahl) {
     QPdfWriter pdf(pfad);
-    pdf.setTitle(sprache::Arbeitsblatt());
+    pdf.setTitle(Blatttitel(wahl));
     pdf.setCreator(QStringLiteral("Eulerkreis"));
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(papier, QPageLayout::Portrait, QMarginsF(18, 15, 18, 15),
@@ -191,7 +267,7 @@ bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& p
     if (!maler.begin(&pdf)) {
         return false;
     }
-    MaleArbeitsblatt(maler, pdf, aufgaben);
+    MaleArbeitsblatt(maler, pdf, aufgaben, wahl);
     return maler.end();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graph/datei.h"
+#include "sprache/blatt.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -24,14 +25,25 @@ struct Zeichnungslage;
 struct Aufgabe {
     std::u32string Titel;
     Dateiinhalt Inhalt;  // the lists and the places
+    sprache::Aufgabenart Art = sprache::Aufgabenart::InEinemZug;
+};
+
+// Where the solutions go: right after the last task (on its page while there is room), or
+// on a sheet of their own, which starts on a new page.
+enum class Loesungsort { AmEnde, EigenesBlatt };
+
+// What the teacher chose beyond the tasks.
+struct Blattwahl {
+    QString Titel;  // the first page's heading and the PDF's title; empty for the usual one
+    Loesungsort Loesungen = Loesungsort::EigenesBlatt;
 };
 
 // Paints the tasks, then the solutions, with `maler` begun on `geraet`.
 void MaleArbeitsblatt(QPainter& maler, QPagedPaintDevice& geraet,
-                      const std::vector<Aufgabe>& aufgaben);
+                      const std::vector<Aufgabe>& aufgaben, const Blattwahl& wahl = {});
 // A PDF on `papier` in portrait; false when the file cannot be written.
 bool SchreibeArbeitsblatt(const std::vector<Aufgabe>& aufgaben, const QString& pfad,
-                          const QPageSize& papier);
+                          const QPageSize& papier, const Blattwahl& wahl = {});
 
 // Where the printed page puts things, in points from the printable area's top left corner:
 // the title at the top, the graph below it as large as the rest allows in its own

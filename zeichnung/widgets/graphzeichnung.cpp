@@ -3,6 +3,7 @@
 #include "zeichnung/widgets/graphzeichnung.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QPen>
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "zeichnung/geometrie/leinwand.h"
 #include "zeichnung/geometrie/tastatur.h"
@@ -74,8 +76,11 @@ void GraphZeichnung::Neuordnen() {
             break;
         }
         textzeile_->setText(text);
-        if (accessibleDescription() != text) {
-            setAccessibleDescription(text);  // Qt announces it: once per change
+        // An empty drawing also tells how to draw, as its canvas shows it.
+        const QString beschreibung =
+            Leer() ? text + u' ' + texte::ErsteSchritte().join(u' ') : text;
+        if (accessibleDescription() != beschreibung) {
+            setAccessibleDescription(beschreibung);  // Qt announces it: once per change
         }
         const int breite = std::max(0, width() - 2 * static_cast<int>(Abstand));
         const int mindestens = MindestZeilen * textzeile_->fontMetrics().lineSpacing();
@@ -154,6 +159,41 @@ void GraphZeichnung::MaleBild(QPainter& maler) const {
     fuerBild_ = false;
 }
 
+bool GraphZeichnung::Leer() const {
+    return szene_->Lage().Knoten.empty() && !szene_->ImUebungsmodus();
+}
+
+// How to draw, in the middle of the empty canvas: the heading bold, each way on its line.
+void GraphZeichnung::MaleErsteSchritte(QPainter& maler, const QRectF& leinwand,
+                                       const Farben& farben) const {
+    const QStringList zeilen = texte::ErsteSchritte();
+    const QRectF raum = leinwand.adjusted(16, 16, -16, -16);
+    if (raum.width() < 40 || raum.height() < 20) {
+        return;
+    }
+    QFont fett = font();
+    fett.setBold(true);
+    constexpr int Art = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    std::vector<QRectF> rahmen;
+    double hoehe = 0;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QFontMetricsF mass(i == 0 ? fett : font());
+        rahmen.push_back(mass.boundingRect(QRectF(0, 0, raum.width(), 1e6), Art, zeilen[i]));
+        hoehe += rahmen.back().height() + (i == 0 ? mass.lineSpacing() / 2 : 0);
+    }
+    double y = raum.top() + std::max(0.0, (raum.height() - hoehe) / 2);
+    maler.save();
+    maler.setClipRect(raum);
+    maler.setPen(farben.Text);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        maler.setFont(i == 0 ? fett : font());
+        const double h = rahmen[static_cast<std::size_t>(i)].height();
+        maler.drawText(QRectF(raum.left(), y, raum.width(), h), Art, zeilen[i]);
+        y += h + (i == 0 ? QFontMetricsF(fett).lineSpacing() / 2 : 0);
+    }
+    maler.restore();
+}
+
 void GraphZeichnung::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     const QRectF leinwand = Leinwand(size(), textzeile_->height());
@@ -161,6 +201,9 @@ void GraphZeichnung::paintEvent(QPaintEvent*) {
     // A picture for a file or for print is drawn as vectors, never from the screen's pixels.
     Male(maler, leinwand, szene_->Lage(), szene_->Inhalt(), farben, font(),
          fuerBild_ ? nullptr : &vorrat_);
+    if (!fuerBild_ && Leer()) {
+        MaleErsteSchritte(maler, leinwand, farben);
+    }
     if (hasFocus() && !fuerBild_ && leinwand.width() > 8 && leinwand.height() > 8) {
         // The keys act on the drawing: a 2 px frame just inside the canvas's border, in the
         // accent, which keeps MindestKontrast against the canvas. It lies over the margin

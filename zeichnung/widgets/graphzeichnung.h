@@ -66,6 +66,9 @@ private:
     void Neuordnen();
     void SetzeZoom(double zoom);
     void ZeigeTextzeileInGroesse();
+    // No node yet: the canvas tells how to draw (not in a picture for a file or print).
+    [[nodiscard]] bool Leer() const;
+    void MaleErsteSchritte(QPainter& maler, const QRectF& leinwand, const Farben& farben) const;
 
     zeichnung::Szene* szene_;
     QLabel* textzeile_;
