@@ -76,10 +76,13 @@ QString EinWeg(const TWeg& weg) {
 }
 
 QString Anzahl(Buchstabe start, const Ganzzahl& anzahl) {
-    // The German singular reads "Von A aus gibt es genau einen Weg.".
-    return QCoreApplication::translate("Blatt", "Von %1 aus gibt es %2 Wege.", nullptr,
-                                       Zaehlform(anzahl))
-        .arg(Zeichen(start), Zahlwort(anzahl));
+    // The German singular reads "Von A aus gibt es genau einen Weg.": it leaves out %2,
+    // which arg() would warn about, so the two are put in by hand, the count first (digits
+    // only), then the letter.
+    QString text = QCoreApplication::translate("Blatt", "Von %1 aus gibt es %2 Wege.", nullptr,
+                                               Zaehlform(anzahl));
+    text.replace(QStringLiteral("%2"), Zahlwort(anzahl));
+    return text.replace(QStringLiteral("%1"), Zeichen(start));
 }
 
 QString Arbeitsblatt() {
