@@ -15,7 +15,7 @@
 #include "graph/graph.h"
 #include "graph/pfeile.h"
 #include "graph/pfeilzahl.h"
-#include "pfeile_lemon.h"
+#include "lemon_klick.h"
 
 namespace {
 
