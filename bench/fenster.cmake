@@ -23,13 +23,13 @@ target_link_libraries(klick_fenster_bench PRIVATE Eulerkreis::ui Eulerkreis::gra
                                                   benchmark::benchmark)
 
 # The workbench: a mouse edit on 100 edges, opening and refusing files at the size limit.
-add_executable(werkbank_bench ${_fenster_dir}/werkbank_bench.cpp)
+add_executable(werkbank_bench ${_fenster_dir}/werkbank_bench.cpp ${_fenster_dir}/breites_fenster.h)
 target_link_libraries(werkbank_bench PRIVATE Eulerkreis::ui benchmark::benchmark)
 # One typed key, from the key to the painted drawing: counted under callgrind (see the file).
 add_executable(tippen_fenster ${_fenster_dir}/tippen_fenster.cpp)
 target_link_libraries(tippen_fenster PRIVATE Eulerkreis::ui Qt6::Test)
 # The projector zoom of the whole window and the printed page, on 100 edges.
-add_executable(zoom_fenster_bench ${_fenster_dir}/zoom_fenster_bench.cpp)
+add_executable(zoom_fenster_bench ${_fenster_dir}/zoom_fenster_bench.cpp ${_fenster_dir}/breites_fenster.h)
 target_link_libraries(zoom_fenster_bench PRIVATE Eulerkreis::ui benchmark::benchmark)
 benchmark_kurz(klick_fenster_bench)
 benchmark_kurz(werkbank_bench)

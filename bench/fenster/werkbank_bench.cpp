@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "breites_fenster.h"
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
 #include "graph/datei.h"
@@ -25,42 +26,18 @@
 #include "zeichnung/widgets/graphzeichnung.h"
 
 using eulerkreis::ui::Listenfeld;
-using eulerkreis::ui::TForm1;
 
 namespace {
 
 using eulerkreis::MaxDateigroesse;
 
-// The widened window with ten nodes and 99 edges: one more is the most the lists take.
-struct Fenster {
-    Fenster() {
-        form.resize(700, 420);
-        form.show();
-        QString knoten, kanten;
-        for (char c = 'A'; c <= 'J'; ++c) {
-            knoten += QChar(QLatin1Char(c)) + u'\n';
-        }
-        for (int i = 0; i < 99; ++i) {
-            kanten +=
-                QChar(QLatin1Char('A' + i % 10)) + QChar(QLatin1Char('A' + (i / 10) % 10)) + u'\n';
-        }
-        form.M_Knoten->setPlainText(knoten);
-        form.M_Kanten->setPlainText(kanten);
-        zeichnung = form.findChild<eulerkreis::zeichnung::GraphZeichnung*>();
-        zeichnung->Szene().FolgeSofort();
-    }
-    TForm1 form;
-    eulerkreis::zeichnung::GraphZeichnung* zeichnung = nullptr;
-};
+using Fenster = eulerkreis::bench::BreitesFenster;
 
-// Made on first use and closed before the application ends, as a window must be.
+// Ten nodes and 99 edges (one more is the most the lists take).
 std::unique_ptr<Fenster> fenster;
 
 Fenster& DasFenster() {
-    if (!fenster) {
-        fenster = std::make_unique<Fenster>();
-    }
-    return *fenster;
+    return eulerkreis::bench::DasFenster(fenster, 99);
 }
 
 // The yardstick: the drawing painted once more, unchanged (grab() paints it at once).

@@ -17,46 +17,28 @@
 #include <chrono>
 #include <memory>
 
+#include "breites_fenster.h"
 #include "ui/ansichtsbefehle.h"
 #include "ui/bildbefehle.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
-using eulerkreis::ui::TForm1;
 
 namespace {
 
-// The widened window with ten nodes and 100 edges, the most the lists take.
-struct Fenster {
-    Fenster() {
-        form.resize(700, 420);
-        form.show();
-        QString knoten, kanten;
-        for (char c = 'A'; c <= 'J'; ++c) {
-            knoten += QChar(QLatin1Char(c)) + u'\n';
-        }
-        for (int i = 0; i < 100; ++i) {
-            kanten +=
-                QChar(QLatin1Char('A' + i % 10)) + QChar(QLatin1Char('A' + (i / 10) % 10)) + u'\n';
-        }
-        form.M_Knoten->setPlainText(knoten);
-        form.M_Kanten->setPlainText(kanten);
-        zeichnung = form.findChild<eulerkreis::zeichnung::GraphZeichnung*>();
-        zeichnung->Szene().FolgeSofort();
-        QApplication::processEvents();
-    }
-    TForm1 form;
-    eulerkreis::zeichnung::GraphZeichnung* zeichnung = nullptr;
-};
+using Fenster = eulerkreis::bench::BreitesFenster;
 
+// Ten nodes and 100 edges, the most the lists take.
 std::unique_ptr<Fenster> fenster;
 
 Fenster& DasFenster() {
-    if (!fenster) {
-        fenster = std::make_unique<Fenster>();
+    const bool neu = !fenster;
+    Fenster& f = eulerkreis::bench::DasFenster(fenster, 100);
+    if (neu) {
+        QApplication::processEvents();
     }
-    return *fenster;
+    return f;
 }
 
 using Uhr = std::chrono::steady_clock;
