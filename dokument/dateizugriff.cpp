@@ -175,7 +175,7 @@ bool IstGraphDatei(const QString& pfad) {
     const QByteArray bytes = datei.read(static_cast<qint64>(MaxDateigroesse) + 1);
     return bytes.size() <= static_cast<qsizetype>(MaxDateigroesse) &&
            std::holds_alternative<Dateiinhalt>(
-               LiesDatei(std::string_view(bytes.constData(), bytes.size())));
+               LiesDatei(std::string_view(bytes.constData(), bytes.size()), Pfeilabteilung::Lesen));
 }
 
 std::optional<QString> OeffneBytes(Dokument& dokument, const QByteArray& datei) {
@@ -183,7 +183,7 @@ std::optional<QString> OeffneBytes(Dokument& dokument, const QByteArray& datei) 
     if (g.fehler) {
         return texte::NichtOeffnen(Name(datei), *g.fehler);
     }
-    const auto gelesen = LiesDatei(g.bytes);
+    const auto gelesen = LiesDatei(g.bytes, Pfeilabteilung::Lesen);
     if (const auto* fehler = std::get_if<Dateifehler>(&gelesen)) {
         return texte::NichtOeffnen(Name(datei), sprache::Dateifehlertext(*fehler));
     }

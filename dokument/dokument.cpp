@@ -86,10 +86,10 @@ const std::shared_ptr<const Lesung>& Dokument::Lies() {
     Umbrueche umbrueche;
     Zeilen knoten = ZeilenWieAngezeigt(knoten_, KnotenZeilen, &umbrueche.Knoten);
     Zeilen kanten = ZeilenWieAngezeigt(kanten_, KantenZeilen, &umbrueche.Kanten);
-    if (!gelesen_->GleicheZeilen(knoten, kanten) ||
+    if (!gelesen_->GleicheZeilen(knoten, kanten, pfeile_) ||
         !GleicheUmbrueche(gelesen_->Umbrochen(), umbrueche)) {
         gelesen_ = std::make_shared<const Lesung>(std::move(knoten), std::move(kanten), umbrueche,
-                                                  gelesen_.get());
+                                                  gelesen_.get(), pfeile_);
         ++lesungen_;
         Q_EMIT NeuGelesen();
     }
@@ -173,6 +173,25 @@ bool Dokument::Verschiebe(const QString& name, const dokument::Orte& neueOrte, i
     return true;
 }
 
+bool Dokument::SetzePfeile(bool pfeile) {
+    if (pfeile == pfeile_) {
+        return false;
+    }
+    verlauf_.push(new PfeileEintrag(*this, pfeile, texte::Einbahnstrassen(pfeile)));
+    TrenneTippen();
+    inGebrauch_ = true;
+    Q_EMIT ZustandGeaendert();
+    return true;
+}
+
+void Dokument::StellePfeile(bool pfeile) {
+    if (pfeile_ != pfeile) {
+        pfeile_ = pfeile;
+        Lies();
+        Q_EMIT ZustandGeaendert();
+    }
+}
+
 void Dokument::StelleOrte(const dokument::Orte& orte) {
     if (orte_ != orte) {
         orte_ = orte;
@@ -184,6 +203,7 @@ void Dokument::Lade(const Dateiinhalt& inhalt, const QByteArray& datei, const Da
     verlauf_.clear();
     // Setting the text resets the text documents' own history.
     lesenAufgeschoben_ = true;
+    pfeile_ = inhalt.Pfeile;
     knoten_.setPlainText(AlsText(inhalt.Knoten));
     kanten_.setPlainText(AlsText(inhalt.Kanten));
     lesenAufgeschoben_ = false;
@@ -219,6 +239,7 @@ Dateiinhalt Dokument::Inhalt() const {
     Dateiinhalt inhalt = herkunft_;
     inhalt.Knoten = OhneLetztesStueck(LogischeZeilen(knoten_));
     inhalt.Kanten = OhneLetztesStueck(LogischeZeilen(kanten_));
+    inhalt.Pfeile = pfeile_;
     inhalt.Orte.clear();
     for (const auto& [b, p] : orte_) {
         inhalt.Orte.push_back({b, p.x(), p.y()});
@@ -235,6 +256,11 @@ bool Dokument::Geaendert() const {
 }
 
 QString Dokument::Titel() const {
+    const QString titel = Dateititel();
+    return pfeile_ ? texte::MitPfeilen(titel) : titel;
+}
+
+QString Dokument::Dateititel() const {
     if (!inGebrauch_) {
         return texte::Programm();
     }

@@ -61,6 +61,12 @@ public:
     [[nodiscard]] const dokument::Orte& Orte() const { return orte_; }
     [[nodiscard]] QUndoStack& Verlauf() { return verlauf_; }
 
+    // Whether the edges are arrows ("Einbahnstraßen"): part of the content, read with the
+    // lists and kept in the file.
+    [[nodiscard]] bool Pfeile() const { return pfeile_; }
+    // Switches it as one step ("Einbahnstraßen einschalten"); false when it already was so.
+    bool SetzePfeile(bool pfeile);
+
     // The lists as read after the last change, shared with every view.
     [[nodiscard]] const std::shared_ptr<const Lesung>& Gelesen() const { return gelesen_; }
     // The lines as shown now, read anew only where they differ from the last reading (a
@@ -108,8 +114,9 @@ public:
     // Closing asks first: in use, and changed.
     [[nodiscard]] bool FragtVorDemSchliessen() const { return inGebrauch_ && Geaendert(); }
     // "haus.euler[*] – Eulerkreis", "Unbenannt[*] – Eulerkreis", or "Eulerkreis" while the
-    // document is not in use. A "[*]" of the file's name is kept (written as the window's
-    // title shows it literally), a control or format character of it shown as a sign.
+    // document is not in use; with arrows followed by " – Einbahnstraßen". A "[*]" of the file's
+    // name is kept (written as the window's title shows it literally), a control or format
+    // character of it shown as a sign.
     [[nodiscard]] QString Titel() const;
 
 Q_SIGNALS:
@@ -124,8 +131,11 @@ Q_SIGNALS:
 
 private:
     friend class OrteEintrag;
+    friend class PfeileEintrag;
     friend class TextEintrag;
     void StelleOrte(const dokument::Orte& orte);
+    void StellePfeile(bool pfeile);
+    [[nodiscard]] QString Dateititel() const;
     void TextBearbeitet(Liste liste);
     void TextGeaendert();
     // Typing after a step of another kind, or in the other list, starts a step of its own
@@ -134,6 +144,7 @@ private:
 
     QTextDocument knoten_, kanten_;
     dokument::Orte orte_;
+    bool pfeile_ = false;
     QUndoStack verlauf_;
     QByteArray datei_;
     Dateistand stand_;

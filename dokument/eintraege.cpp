@@ -47,4 +47,15 @@ bool OrteEintrag::mergeWith(const QUndoCommand* anderer) {
     return true;
 }
 
+PfeileEintrag::PfeileEintrag(Dokument& dokument, bool nachher, const QString& name)
+    : QUndoCommand(name), dokument_(dokument), nachher_(nachher) {}
+
+void PfeileEintrag::undo() {
+    dokument_.StellePfeile(!nachher_);
+}
+
+void PfeileEintrag::redo() {
+    dokument_.StellePfeile(nachher_);
+}
+
 }  // namespace eulerkreis::dokument

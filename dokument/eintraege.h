@@ -40,4 +40,16 @@ private:
     int lauf_ = -1;
 };
 
+// Whether the edges are arrows, before and after.
+class PfeileEintrag : public QUndoCommand {
+public:
+    PfeileEintrag(Dokument& dokument, bool nachher, const QString& name);
+    void undo() override;
+    void redo() override;
+
+private:
+    Dokument& dokument_;
+    bool nachher_;
+};
+
 }  // namespace eulerkreis::dokument

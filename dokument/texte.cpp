@@ -30,6 +30,11 @@ QString Fenstertitel(const QString& name) {
     return QCoreApplication::translate("Dateien", "%1[*] – %2").arg(name, Programm());
 }
 
+QString MitPfeilen(const QString& titel) {
+    //: The window's title while the edges are arrows: %1 is the title without it.
+    return QCoreApplication::translate("Dateien", "%1 – Einbahnstraßen").arg(titel);
+}
+
 QString Unbenannt() {
     return QCoreApplication::translate("Dateien", "Unbenannt");
 }
@@ -53,8 +58,22 @@ QString KanteHinzufuegen(Buchstabe a, Buchstabe b) {
         .arg(Zeichen(a), Zeichen(b));
 }
 
+QString PfeilHinzufuegen(Buchstabe von, Buchstabe nach) {
+    return QCoreApplication::translate("Verlauf", "Pfeil %1 → %2 hinzufügen")
+        .arg(Zeichen(von), Zeichen(nach));
+}
+
 QString KantenHinzufuegen(int anzahl) {
     return QCoreApplication::translate("Verlauf", "%n Kanten hinzufügen", nullptr, anzahl);
+}
+
+QString PfeileHinzufuegen(int anzahl) {
+    return QCoreApplication::translate("Verlauf", "%n Pfeile hinzufügen", nullptr, anzahl);
+}
+
+QString Einbahnstrassen(bool an) {
+    return an ? QCoreApplication::translate("Verlauf", "Einbahnstraßen einschalten")
+              : QCoreApplication::translate("Verlauf", "Einbahnstraßen ausschalten");
 }
 
 QString KanteEntfernen(const QString& zeile) {

@@ -15,14 +15,20 @@ QString Programm();
 QString Unbenannt();
 // The window's title for a file shown as `name` ("haus.euler[*] – Eulerkreis").
 QString Fenstertitel(const QString& name);
+// The title when the edges are arrows ("Eulerkreis – Einbahnstraßen").
+QString MitPfeilen(const QString& titel);
 
 // The steps.
 QString Tippen(Liste liste);
 QString KnotenHinzufuegen(Buchstabe knoten);
 QString KnotenEntfernen(Buchstabe knoten);
 QString KanteHinzufuegen(Buchstabe a, Buchstabe b);
-// The step that appends an answer's edges ("2 Kanten hinzufügen").
+QString PfeilHinzufuegen(Buchstabe von, Buchstabe nach);
+// The step that appends an answer's edges ("2 Kanten hinzufügen") or arrows.
 QString KantenHinzufuegen(int anzahl);
+QString PfeileHinzufuegen(int anzahl);
+// Switching the arrows on or off.
+QString Einbahnstrassen(bool an);
 QString KanteEntfernen(const QString& zeile);
 QString KnotenVerschieben(Buchstabe knoten);
 QString AnordnungZuruecksetzen();

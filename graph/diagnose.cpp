@@ -18,7 +18,9 @@ using detail::Kantenindex;
 
 void Aufnehmen(Diagnose& d, Buchstabe b, bool gelistet) {
     if (d.IndexVon(b) < 0) {
-        d.Knoten.push_back({b, gelistet, 0});
+        Knotenbefund k{b, gelistet};
+        k.Pfeile = d.Pfeile;
+        d.Knoten.push_back(k);
     }
 }
 
@@ -82,13 +84,24 @@ std::vector<Buchstabe> Diagnose::UngeradeBuchstaben() const {
     return ungerade;
 }
 
-bool Diagnose::HatEulerkreis() const {
-    return AnzTeile <= 1 &&
-           std::none_of(Knoten.begin(), Knoten.end(), [](const auto& k) { return k.Ungerade(); });
+std::vector<Buchstabe> Diagnose::UnausgeglicheneBuchstaben() const {
+    std::vector<Buchstabe> unausgeglichen;
+    for (const Knotenbefund& k : Knoten) {
+        if (!k.Ausgeglichen()) {
+            unausgeglichen.push_back(k.Name);
+        }
+    }
+    return unausgeglichen;
 }
 
-Diagnose DiagnoseEulerkreis(const TGraph& g) {
+bool Diagnose::HatEulerkreis() const {
+    return AnzTeile <= 1 && std::all_of(Knoten.begin(), Knoten.end(),
+                                        [](const auto& k) { return k.Ausgeglichen(); });
+}
+
+Diagnose DiagnoseEulerkreis(const TGraph& g, bool pfeile) {
     Diagnose d;
+    d.Pfeile = pfeile;
     const Kantenindex kantenindex(g);
     for (int i = 0; i < KnotenImGraph(g); ++i) {
         Aufnehmen(d, g.Knoten[i], true);
@@ -101,8 +114,14 @@ Diagnose DiagnoseEulerkreis(const TGraph& g) {
         indexVonId[id] = d.IndexVon(b);
     }
     for (int k = 0; k < kantenindex.AnzKanten(); ++k) {
-        ++d.Knoten[indexVonId[kantenindex.Anfang(k)]].Grad;
-        ++d.Knoten[indexVonId[kantenindex.Ende(k)]].Grad;
+        Knotenbefund& anfang = d.Knoten[indexVonId[kantenindex.Anfang(k)]];
+        Knotenbefund& ende = d.Knoten[indexVonId[kantenindex.Ende(k)]];
+        ++anfang.Grad;
+        ++ende.Grad;
+        if (pfeile) {
+            ++anfang.Raus;
+            ++ende.Rein;
+        }
     }
     BestimmeTeile(kantenindex, d);
     return d;

@@ -18,8 +18,16 @@ struct Knotenbefund {
     Buchstabe Name = KeinBuchstabe;
     bool Gelistet = false;  // in the node list; otherwise only an edge names it
     int Grad = 0;           // edge ends at this letter, so a loop adds 2
+    // When the edges are arrows (Pfeile): the arrows that point here and those that start
+    // here; a loop adds one of each. 0 for edges.
+    int Rein = 0;
+    int Raus = 0;
+    bool Pfeile = false;
 
     [[nodiscard]] bool Ungerade() const { return Grad % 2 != 0; }
+    // A walk leaves this letter as often as it arrives: an even degree, or along arrows as
+    // many in as out.
+    [[nodiscard]] bool Ausgeglichen() const { return Pfeile ? Rein == Raus : !Ungerade(); }
 };
 
 struct Diagnose {
@@ -36,16 +44,24 @@ struct Diagnose {
     // The piece with the most edges, the earliest one on a tie; -1 without edges. Edges
     // outside it are the ones a circuit through most of the graph cannot reach.
     int GroesstesTeil = -1;
+    // The edges are arrows (see pfeile.h): the letters carry Rein and Raus, and the pieces are
+    // those of the arrows taken as edges.
+    bool Pfeile = false;
 
     // The index of letter b in Knoten, or -1.
     [[nodiscard]] int IndexVon(Buchstabe b) const;
     // The letters of odd degree, in the order of Knoten.
     [[nodiscard]] std::vector<Buchstabe> UngeradeBuchstaben() const;
-    // The same answer as PruefeEulerkreis: all degrees even and at most one piece.
+    // The letters that are not balanced (odd ones for edges), in the order of Knoten.
+    [[nodiscard]] std::vector<Buchstabe> UnausgeglicheneBuchstaben() const;
+    // The same answer as PruefeEulerkreis (PruefePfeilkreis for arrows): every letter
+    // balanced and at most one piece.
     [[nodiscard]] bool HatEulerkreis() const;
 };
 
-[[nodiscard]] Diagnose DiagnoseEulerkreis(const TGraph& g);
+// With `pfeile`, the edges are read as arrows: each letter gets its Rein and Raus as well
+// (DiagnosePfeile adds what only arrows have).
+[[nodiscard]] Diagnose DiagnoseEulerkreis(const TGraph& g, bool pfeile = false);
 
 // When exactly two letters have odd degree and all edges hang together: an Euler path
 // from the first odd letter (in the order of the diagnosis) to the other one, taking at

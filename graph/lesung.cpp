@@ -8,33 +8,48 @@ namespace eulerkreis {
 
 Lesung::Lesung() = default;
 
-Lesung::Lesung(Zeilen knoten, Zeilen kanten, const Umbrueche& umbrueche, const Lesung* vorige)
-    : knoten_(std::move(knoten)), kanten_(std::move(kanten)), umbrueche_(umbrueche) {
+Lesung::Lesung(Zeilen knoten, Zeilen kanten, const Umbrueche& umbrueche, const Lesung* vorige,
+               bool pfeile)
+    : knoten_(std::move(knoten)),
+      kanten_(std::move(kanten)),
+      umbrueche_(umbrueche),
+      pfeile_(pfeile) {
     if (vorige) {
         graph_ = vorige->graph_;  // LiesGraph leaves it as it was on failure
     }
     ergebnis_ = LiesGraph(knoten_, kanten_, graph_);
     if (ergebnis_.Ok()) {
-        befund_ = DiagnoseEulerkreis(graph_);
+        if (pfeile_) {
+            pfeilbefund_ = DiagnosePfeile(graph_);
+        } else {
+            befund_ = DiagnoseEulerkreis(graph_);
+        }
         hinweise_ = FindeHinweise(knoten_, kanten_, umbrueche);
     } else if (vorige) {
-        befund_ = vorige->befund_;
+        // The last graph that read, found the way these lines are read.
+        if (pfeile_) {
+            pfeilbefund_ = vorige->pfeile_ ? vorige->pfeilbefund_ : DiagnosePfeile(graph_);
+        } else {
+            befund_ = vorige->pfeile_ ? DiagnoseEulerkreis(graph_) : vorige->befund_;
+        }
     }
 }
 
 const std::optional<TWeg>& Lesung::Eulerweg() const {
     if (!eulerweg_) {
         TWeg weg;
-        eulerweg_.emplace(ergebnis_.Ok() && SucheEulerweg(graph_, befund_, weg)
-                              ? std::optional<TWeg>(weg)
-                              : std::nullopt);
+        const bool gefunden = pfeile_ ? SuchePfeilweg(graph_, pfeilbefund_, weg)
+                                      : SucheEulerweg(graph_, befund_, weg);
+        eulerweg_.emplace(ergebnis_.Ok() && gefunden ? std::optional<TWeg>(weg) : std::nullopt);
     }
     return *eulerweg_;
 }
 
 const std::vector<Suchzug>& Lesung::Suchzuege() const {
     if (!suchzuege_) {
-        suchzuege_.emplace(ergebnis_.Ok() ? ZeichneSucheAuf(graph_) : std::vector<Suchzug>{});
+        suchzuege_.emplace(!ergebnis_.Ok() ? std::vector<Suchzug>{}
+                           : pfeile_       ? ZeichnePfeilsucheAuf(graph_)
+                                           : ZeichneSucheAuf(graph_));
     }
     return *suchzuege_;
 }
@@ -47,10 +62,18 @@ const Doppelkanten& Lesung::DoppeltGegangen(Ziel ziel) const {
     return *antwort;
 }
 
+const Pfeilfahrt& Lesung::PfeilGefahren(Ziel ziel) const {
+    std::optional<Pfeilfahrt>& antwort = gefahren_[static_cast<int>(ziel)];
+    if (!antwort) {
+        antwort.emplace(DoppeltGehenPfeile(graph_, ziel));
+    }
+    return *antwort;
+}
+
 const std::vector<TKante>& Lesung::Ergaenzt(Ziel ziel) const {
     std::optional<std::vector<TKante>>& antwort = ergaenzt_[static_cast<int>(ziel)];
     if (!antwort) {
-        antwort.emplace(Ergaenzen(graph_, ziel));
+        antwort.emplace(pfeile_ ? ErgaenzePfeile(graph_, ziel) : Ergaenzen(graph_, ziel));
     }
     return *antwort;
 }

@@ -15,6 +15,8 @@
 #include "graph/eulersch.h"
 #include "graph/graph.h"
 #include "graph/hinweise.h"
+#include "graph/pfeile.h"
+#include "graph/pfeilpost.h"
 #include "graph/suchzug.h"
 
 namespace eulerkreis {
@@ -24,9 +26,11 @@ public:
     // The empty lists.
     Lesung();
     // Reads the lines (LiesGraph). Lines that do not read keep the graph and the finding of
-    // `vorige`, the last lists that did, so a drawing can keep showing them.
+    // `vorige`, the last lists that did, so a drawing can keep showing them. With `pfeile`
+    // the edges are arrows (pfeile.h): the finding, the path, the search and the repairs
+    // below go along them.
     Lesung(Zeilen knoten, Zeilen kanten, const Umbrueche& umbrueche = {},
-           const Lesung* vorige = nullptr);
+           const Lesung* vorige = nullptr, bool pfeile = false);
 
     [[nodiscard]] const Zeilen& Knotenzeilen() const { return knoten_; }
     [[nodiscard]] const Zeilen& Kantenzeilen() const { return kanten_; }
@@ -34,24 +38,36 @@ public:
     [[nodiscard]] bool Ok() const { return ergebnis_.Ok(); }
     // The graph of these lines, or while they do not read the last one that did.
     [[nodiscard]] const TGraph& Graph() const { return graph_; }
-    [[nodiscard]] const Diagnose& Befund() const { return befund_; }
+    // Whether the edges are read as arrows.
+    [[nodiscard]] bool Pfeile() const { return pfeile_; }
+    // The finding; for arrows the arrows' one (Diagnose::Pfeile set).
+    [[nodiscard]] const Diagnose& Befund() const {
+        return pfeile_ ? static_cast<const Diagnose&>(pfeilbefund_) : befund_;
+    }
+    // For arrows: the finding with what only arrows have (the path's ends); empty for edges.
+    [[nodiscard]] const Pfeildiagnose& Pfeilbefund() const { return pfeilbefund_; }
     // The slips among the lines read (empty while they do not read).
     [[nodiscard]] const std::vector<Hinweis>& Hinweise() const { return hinweise_; }
     // Which lines read are wrapped pieces.
     [[nodiscard]] const Umbrueche& Umbrochen() const { return umbrueche_; }
 
-    // The Euler path when exactly two letters are odd (SucheEulerweg), else nothing.
+    // The Euler path when exactly two letters are odd (SucheEulerweg; along arrows
+    // SuchePfeilweg), else nothing.
     [[nodiscard]] const std::optional<TWeg>& Eulerweg() const;
-    // The search's moves (ZeichneSucheAuf); empty when there is no circuit.
+    // The search's moves (ZeichneSucheAuf, ZeichnePfeilsucheAuf); empty when there is no
+    // circuit.
     [[nodiscard]] const std::vector<Suchzug>& Suchzuege() const;
 
-    // "Doppelt gehen" and "Ergänzen" for a round trip or a walk with another end.
+    // "Doppelt gehen" and "Ergänzen" for a round trip or a walk with another end: for edges
+    // DoppeltGehen, for arrows DoppeltGehenPfeile; the new edges or arrows.
     [[nodiscard]] const Doppelkanten& DoppeltGegangen(Ziel ziel) const;
+    [[nodiscard]] const Pfeilfahrt& PfeilGefahren(Ziel ziel) const;
     [[nodiscard]] const std::vector<TKante>& Ergaenzt(Ziel ziel) const;
 
-    // The same lines read, whatever their graph.
-    [[nodiscard]] bool GleicheZeilen(const Zeilen& knoten, const Zeilen& kanten) const {
-        return knoten == knoten_ && kanten == kanten_;
+    // The same lines read the same way, whatever their graph.
+    [[nodiscard]] bool GleicheZeilen(const Zeilen& knoten, const Zeilen& kanten,
+                                     bool pfeile = false) const {
+        return knoten == knoten_ && kanten == kanten_ && pfeile == pfeile_;
     }
 
 private:
@@ -59,11 +75,14 @@ private:
     Umbrueche umbrueche_;
     LeseErgebnis ergebnis_;
     TGraph graph_;
-    Diagnose befund_;
+    bool pfeile_ = false;
+    Diagnose befund_;            // edges
+    Pfeildiagnose pfeilbefund_;  // arrows
     std::vector<Hinweis> hinweise_;
     mutable std::optional<std::optional<TWeg>> eulerweg_;
     mutable std::optional<std::vector<Suchzug>> suchzuege_;
     mutable std::optional<Doppelkanten> doppelt_[2];  // by Ziel
+    mutable std::optional<Pfeilfahrt> gefahren_[2];
     mutable std::optional<std::vector<TKante>> ergaenzt_[2];
 };
 

@@ -196,12 +196,6 @@ BuchstabenId Startbuchstabe(const TGraph& g, const Pfeilindex& index) {
 
 }  // namespace
 
-int Pfeildiagnose::IndexVon(Buchstabe b) const {
-    const auto it = std::find_if(Knoten.begin(), Knoten.end(),
-                                 [b](const Pfeilbefund& k) { return k.Name == b; });
-    return it == Knoten.end() ? -1 : static_cast<int>(it - Knoten.begin());
-}
-
 std::vector<Pfeilueberhang> Pfeildiagnose::MehrRein() const {
     std::vector<Pfeilueberhang> mehr;
     for (const Pfeilbefund& k : Knoten) {
@@ -224,36 +218,7 @@ std::vector<Pfeilueberhang> Pfeildiagnose::MehrRaus() const {
 
 Pfeildiagnose DiagnosePfeile(const TGraph& g) {
     Pfeildiagnose d;
-    const Kantenindex index(g);
-    const auto aufnehmen = [&d](Buchstabe b, bool gelistet) {
-        if (d.IndexVon(b) < 0) {
-            d.Knoten.push_back({b, gelistet, 0, 0});
-        }
-    };
-    for (int i = 0; i < KnotenImGraph(g); ++i) {
-        aufnehmen(g.Knoten[i], true);
-    }
-    std::array<int, MaxBuchstaben> indexVonId{};
-    for (int id = 0; id < index.AnzBuchstaben(); ++id) {
-        const Buchstabe b = index.BuchstabeVon(static_cast<BuchstabenId>(id));
-        aufnehmen(b, false);
-        indexVonId[id] = d.IndexVon(b);
-    }
-    for (int k = 0; k < index.AnzKanten(); ++k) {
-        ++d.Knoten[indexVonId[index.Anfang(k)]].Raus;
-        ++d.Knoten[indexVonId[index.Ende(k)]].Rein;
-    }
-    std::array<int, MaxKanten> teilDerKante{};
-    d.AnzTeile = index.TeileDerKanten(teilDerKante);
-    d.TeilDerKante.assign(teilDerKante.begin(), teilDerKante.begin() + index.AnzKanten());
-    std::vector<int> groesse(d.AnzTeile);
-    for (const int teil : d.TeilDerKante) {
-        ++groesse[teil];
-    }
-    if (!groesse.empty()) {
-        d.GroesstesTeil =
-            static_cast<int>(std::max_element(groesse.begin(), groesse.end()) - groesse.begin());
-    }
+    static_cast<Diagnose&>(d) = DiagnoseEulerkreis(g, true);
     const std::vector<Pfeilueberhang> rein = d.MehrRein();
     const std::vector<Pfeilueberhang> raus = d.MehrRaus();
     if (d.AnzTeile > 1) {

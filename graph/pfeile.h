@@ -15,20 +15,14 @@
 #include <vector>
 
 #include "graph/bruecken.h"
+#include "graph/diagnose.h"
 #include "graph/graph.h"
 #include "graph/suchzug.h"
 
 namespace eulerkreis {
 
-// One letter of the graph, with its arrows. A loop adds one arrow in and one out.
-struct Pfeilbefund {
-    Buchstabe Name = KeinBuchstabe;
-    bool Gelistet = false;  // in the node list; otherwise only an arrow names it
-    int Rein = 0;           // arrows that point to this letter
-    int Raus = 0;           // arrows that start at this letter
-
-    [[nodiscard]] bool Ausgeglichen() const { return Rein == Raus; }
-};
+// One letter of the graph, with its arrows (Rein, Raus). A loop adds one arrow in and one out.
+using Pfeilbefund = Knotenbefund;
 
 // A letter whose arrows do not balance, and by how many.
 struct Pfeilueberhang {
@@ -44,30 +38,20 @@ enum class Pfeilart {
     Keiner,  // neither
 };
 
-struct Pfeildiagnose {
-    // Every listed node in list order (each once, where it is first listed), then the
-    // letters that only arrows name, in the order the arrows first name them: the order of
-    // the undirected diagnosis.
-    std::vector<Pfeilbefund> Knoten;
-
-    // For each arrow 0 .. AnzKanten-1 the piece it belongs to, the arrows taken as edges.
-    // Pieces are numbered in the order of their first arrow.
-    std::vector<int> TeilDerKante;
-    int AnzTeile = 0;
-    int GroesstesTeil = -1;  // the piece with the most arrows, the earliest on a tie; -1: none
-
+// The diagnosis of the arrows: what DiagnoseEulerkreis(g, true) finds (every letter in the
+// order of the undirected diagnosis with its Rein and Raus, the pieces of the arrows taken as
+// edges), and whether a circuit, a path or neither exists.
+struct Pfeildiagnose : Diagnose {
     Pfeilart Art = Pfeilart::Kreis;
     // Pfeilart::Weg: the letter with one more arrow out (the start) and the one with one
     // more in (the end); KeinBuchstabe otherwise.
     Buchstabe Start = KeinBuchstabe;
     Buchstabe Ende = KeinBuchstabe;
 
-    [[nodiscard]] int IndexVon(Buchstabe b) const;
     // The letters with more arrows in than out, by how many, in the order of Knoten.
     [[nodiscard]] std::vector<Pfeilueberhang> MehrRein() const;
     // The letters with more arrows out than in, by how many, in the order of Knoten.
     [[nodiscard]] std::vector<Pfeilueberhang> MehrRaus() const;
-    [[nodiscard]] bool HatEulerkreis() const { return Art == Pfeilart::Kreis; }
 };
 
 [[nodiscard]] Pfeildiagnose DiagnosePfeile(const TGraph& g);

@@ -35,9 +35,10 @@ QString Dateifehlertext(const Dateifehler& f) {
                                                "beginnt mit [Knoten] oder [Kanten].")
                 .arg(zeile);
         case Dateifehlerart::UnbekannteAbteilung:
-            return QCoreApplication::translate("Dateifehler",
-                                               "Zeile %1 nennt die unbekannte Abteilung „%2“. "
-                                               "Bekannt sind [Knoten], [Kanten] und [Lage].")
+            return QCoreApplication::translate(
+                       "Dateifehler",
+                       "Zeile %1 nennt die unbekannte Abteilung „%2“. "
+                       "Bekannt sind [Knoten], [Kanten], [Pfeile] und [Lage].")
                 .arg(zeile, QString::fromStdU32String(texte::Zitat(f.Kopf)));
         case Dateifehlerart::DoppelteAbteilung:
             return QCoreApplication::translate(

@@ -179,6 +179,13 @@
             <numerusform>%n Kanten hinzufügen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Pfeile hinzufügen</source>
+        <translation>
+            <numerusform>%n Pfeil hinzufügen</numerusform>
+            <numerusform>%n Pfeile hinzufügen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Wiedergabe</name>

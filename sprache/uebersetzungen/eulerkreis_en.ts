@@ -446,6 +446,11 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>„%1“ wurde geändert, seit du die Datei geöffnet oder gespeichert hast. Überschreibst du sie?</source>
         <translation>“%1” was changed after you opened or saved it. Do you want to overwrite it?</translation>
     </message>
+    <message>
+        <source>%1 – Einbahnstraßen</source>
+        <extracomment>The window&apos;s title while the edges are arrows: %1 is the title without it.</extracomment>
+        <translation>%1 – One-way streets</translation>
+    </message>
 </context>
 <context>
     <name>Dateifehler</name>
@@ -522,8 +527,8 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <translation>Line %1 comes before the first section. The file starts with [Knoten] or [Kanten].</translation>
     </message>
     <message>
-        <source>Zeile %1 nennt die unbekannte Abteilung „%2“. Bekannt sind [Knoten], [Kanten] und [Lage].</source>
-        <translation>Line %1 names the unknown section “%2”. The known ones are [Knoten], [Kanten] and [Lage].</translation>
+        <source>Zeile %1 nennt die unbekannte Abteilung „%2“. Bekannt sind [Knoten], [Kanten], [Pfeile] und [Lage].</source>
+        <translation>Line %1 names the unknown section “%2”. The known ones are [Knoten], [Kanten], [Pfeile] and [Lage].</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1293,25 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Wiederholen: %1</source>
         <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Pfeil %1 → %2 hinzufügen</source>
+        <translation>Add arrow %1 → %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pfeile hinzufügen</source>
+        <translation>
+            <numerusform>Add %n arrow</numerusform>
+            <numerusform>Add %n arrows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Einbahnstraßen einschalten</source>
+        <translation>Switch on one-way streets</translation>
+    </message>
+    <message>
+        <source>Einbahnstraßen ausschalten</source>
+        <translation>Switch off one-way streets</translation>
     </message>
 </context>
 <context>

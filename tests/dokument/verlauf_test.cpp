@@ -186,6 +186,46 @@ TEST_F(Fixture, EachChangeOfTheListsIsReadOnceAndTold) {
     EXPECT_EQ(gelesen([&] { d.Lies(); }), 0);
 }
 
+// Switching the edges to arrows is a step like any other: read at once, in the title and
+// the content, undone and redone in its place among the others.
+TEST_F(Fixture, SwitchingToArrowsIsOneStepOfTheHistory) {
+    ASSERT_TRUE(NeueKante(d, U'C', U'A'));
+    EXPECT_FALSE(d.Gelesen()->Pfeile());
+    const long vorher = d.Lesungen();
+    ASSERT_TRUE(d.SetzePfeile(true));
+    EXPECT_FALSE(d.SetzePfeile(true));
+    EXPECT_EQ(d.Lesungen(), vorher + 1);
+    EXPECT_TRUE(d.Gelesen()->Pfeile());
+    EXPECT_TRUE(d.Gelesen()->Befund().HatEulerkreis());  // A → B → C → A
+    EXPECT_TRUE(d.Inhalt().Pfeile);
+    EXPECT_TRUE(d.Geaendert());
+    EXPECT_TRUE(d.Titel().endsWith(QStringLiteral(" – Einbahnstraßen")));
+    EXPECT_EQ(d.Verlauf().undoText(), QStringLiteral("Einbahnstraßen einschalten"));
+
+    d.Verlauf().undo();
+    EXPECT_FALSE(d.Pfeile());
+    EXPECT_FALSE(d.Gelesen()->Pfeile());
+    EXPECT_FALSE(d.Titel().contains(QStringLiteral("Einbahnstraßen")));
+    d.Verlauf().undo();  // the edge before it
+    EXPECT_EQ(d.Kanten().toPlainText(), QStringLiteral("AB\nBC\n"));
+    d.Verlauf().redo();
+    d.Verlauf().redo();
+    EXPECT_TRUE(d.Gelesen()->Pfeile());
+
+    // A new document takes the file's way of reading, with no step to undo.
+    Dateiinhalt inhalt;
+    inhalt.Knoten = {U"A", U"B"};
+    inhalt.Kanten = {U"AB"};
+    d.Lade(inhalt);
+    EXPECT_FALSE(d.Gelesen()->Pfeile());
+    inhalt.Pfeile = true;
+    d.Lade(inhalt);
+    EXPECT_TRUE(d.Gelesen()->Pfeile());
+    EXPECT_FALSE(d.Geaendert());
+    EXPECT_FALSE(d.Verlauf().canUndo());
+    EXPECT_EQ(d.Inhalt(), inhalt);
+}
+
 TEST(VerlaufEigenschaft, UndoAndRedoOnlyEverShowStatesThatExisted) {
     for (unsigned saat = 1; saat <= 40; ++saat) {
         Dokument d;

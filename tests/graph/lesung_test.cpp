@@ -23,6 +23,50 @@ TEST(Lesung, HoldsTheGraphTheFindingAndTheSlipsOfItsLines) {
     EXPECT_TRUE(l.GleicheZeilen({U"A", U"B", U"C"}, {U"AB", U"BC", U"A-C", U"AX"}));
 }
 
+// The same lines as edges and as arrows: every answer the reading gives goes along the
+// arrows when they are arrows.
+TEST(Lesung, ReadsTheSameLinesAsEdgesOrAsArrows) {
+    struct Fall {
+        Zeilen kanten;
+        bool kreisKanten, kreisPfeile;
+        const char32_t* wegPfeile;  // the arrows' Euler path's ends, or nullptr
+    };
+    const Fall faelle[] = {
+        {{U"AB", U"BA"}, true, true, nullptr},   {{U"AB", U"AB"}, true, false, nullptr},
+        {{U"AB", U"BC"}, false, false, U"AC"},   {{U"BA", U"CB"}, false, false, U"CA"},
+        {{U"AB", U"CB"}, false, false, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        const Lesung kanten({U"A", U"B", U"C"}, f.kanten);
+        const Lesung pfeile({U"A", U"B", U"C"}, f.kanten, {}, nullptr, true);
+        EXPECT_FALSE(kanten.Pfeile());
+        ASSERT_TRUE(pfeile.Pfeile());
+        EXPECT_EQ(kanten.Befund().HatEulerkreis(), f.kreisKanten);
+        EXPECT_EQ(pfeile.Befund().HatEulerkreis(), f.kreisPfeile);
+        EXPECT_TRUE(pfeile.Befund().Pfeile);
+        EXPECT_EQ(pfeile.Pfeilbefund().HatEulerkreis(), f.kreisPfeile);
+        EXPECT_EQ(pfeile.Suchzuege().empty(), !f.kreisPfeile);
+        EXPECT_EQ(pfeile.Suchzuege().size(),
+                  f.kreisPfeile ? ZeichnePfeilsucheAuf(pfeile.Graph()).size() : 0u);
+        ASSERT_EQ(pfeile.Eulerweg().has_value(), f.wegPfeile != nullptr);
+        if (f.wegPfeile) {
+            const TWeg& weg = *pfeile.Eulerweg();
+            EXPECT_EQ(weg.Schritte[0].Von, f.wegPfeile[0]);
+            EXPECT_EQ(weg.Schritte[weg.Anzahl - 1].Nach, f.wegPfeile[1]);
+        }
+        // The repairs are the arrows' ones.
+        EXPECT_TRUE(
+            ErfuelltPfeilziel(pfeile.Graph(), pfeile.Ergaenzt(Ziel::Eulerkreis), Ziel::Eulerkreis));
+        EXPECT_EQ(pfeile.Ergaenzt(Ziel::Eulerkreis).size(),
+                  ErgaenzePfeile(pfeile.Graph(), Ziel::Eulerkreis).size());
+        EXPECT_EQ(pfeile.PfeilGefahren(Ziel::Eulerkreis).Mehr,
+                  DoppeltGehenPfeile(pfeile.Graph(), Ziel::Eulerkreis).Mehr);
+        // The same lines read the other way are other lines to the views.
+        EXPECT_FALSE(pfeile.GleicheZeilen(pfeile.Knotenzeilen(), f.kanten));
+        EXPECT_TRUE(pfeile.GleicheZeilen(pfeile.Knotenzeilen(), f.kanten, true));
+    }
+}
+
 TEST(Lesung, LinesThatDoNotReadKeepTheLastGoodGraph) {
     const Lesung gut({U"A", U"B"}, {U"AB", U"BA"});
     const Lesung halb({U"A", U"B"}, {U"AB", U"BA", U"A"}, {}, &gut);

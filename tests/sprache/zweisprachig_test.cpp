@@ -180,9 +180,9 @@ const Fall Faelle[] = {
                                           .Kopf = U"[\u202E" + std::u32string(100, U'x')});
      },
      U"Zeile 2 nennt die unbekannte Abteilung „[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…“. "
-     U"Bekannt sind [Knoten], [Kanten] und [Lage].",
+     U"Bekannt sind [Knoten], [Kanten], [Pfeile] und [Lage].",
      U"Line 2 names the unknown section “[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…”. The known "
-     U"ones are [Knoten], [Kanten] and [Lage]."},
+     U"ones are [Knoten], [Kanten], [Pfeile] and [Lage]."},
     {"ListTooLong",
      [] {
          return sprache::Dateifehlertext(

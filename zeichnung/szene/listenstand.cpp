@@ -12,7 +12,8 @@ bool Listenstand::Nimm(std::shared_ptr<const eulerkreis::Lesung> lesung) {
     if (!lesung || lesung == gelesen_) {
         return false;
     }
-    const bool andere = !gelesen_->GleicheZeilen(lesung->Knotenzeilen(), lesung->Kantenzeilen());
+    const bool andere =
+        !gelesen_->GleicheZeilen(lesung->Knotenzeilen(), lesung->Kantenzeilen(), lesung->Pfeile());
     if (andere) {
         // The graph changes only with the lines; the layout's input with it.
         if (lesung->Ok()) {
@@ -23,12 +24,12 @@ bool Listenstand::Nimm(std::shared_ptr<const eulerkreis::Lesung> lesung) {
     return andere;
 }
 
-bool Listenstand::Lies(const Zeilen& knoten, const Zeilen& kanten) {
-    if (gelesen_->GleicheZeilen(knoten, kanten)) {
+bool Listenstand::Lies(const Zeilen& knoten, const Zeilen& kanten, bool pfeile) {
+    if (gelesen_->GleicheZeilen(knoten, kanten, pfeile)) {
         return false;
     }
-    return Nimm(
-        std::make_shared<const eulerkreis::Lesung>(knoten, kanten, Umbrueche{}, gelesen_.get()));
+    return Nimm(std::make_shared<const eulerkreis::Lesung>(knoten, kanten, Umbrueche{},
+                                                           gelesen_.get(), pfeile));
 }
 
 }  // namespace eulerkreis::zeichnung

@@ -21,12 +21,14 @@ public:
     // Takes `lesung` unless it holds the lines shown already; true if it was taken.
     bool Nimm(std::shared_ptr<const eulerkreis::Lesung> lesung);
     // Reads the lines itself, for a drawing without a document (tests, pictures for paper).
-    bool Lies(const Zeilen& knoten, const Zeilen& kanten);
+    bool Lies(const Zeilen& knoten, const Zeilen& kanten, bool pfeile = false);
 
     [[nodiscard]] const std::shared_ptr<const eulerkreis::Lesung>& Gelesen() const {
         return gelesen_;
     }
     [[nodiscard]] bool Lesbar() const { return gelesen_->Ok(); }
+    // The edges are arrows.
+    [[nodiscard]] bool Pfeile() const { return gelesen_->Pfeile(); }
     [[nodiscard]] const TGraph& Graph() const { return gelesen_->Graph(); }
     [[nodiscard]] const LeseErgebnis& Ergebnis() const { return gelesen_->Ergebnis(); }
     [[nodiscard]] const Diagnose& Befund() const { return gelesen_->Befund(); }

@@ -68,9 +68,9 @@ void Szene::SetzeLesung(std::shared_ptr<const Lesung> lesung) {
     verzoegerung_->start(ok ? 0 : Bedenkzeit);
 }
 
-void Szene::SetzeListen(const Zeilen& knoten, const Zeilen& kanten) {
+void Szene::SetzeListen(const Zeilen& knoten, const Zeilen& kanten, bool pfeile) {
     const Lesung* vorige = wartend_ ? wartend_.get() : stand_.Gelesen().get();
-    SetzeLesung(std::make_shared<const Lesung>(knoten, kanten, Umbrueche{}, vorige));
+    SetzeLesung(std::make_shared<const Lesung>(knoten, kanten, Umbrueche{}, vorige, pfeile));
 }
 
 void Szene::Uebernehmen() {

@@ -53,7 +53,7 @@ public:
     // lines shown changes nothing, and the marks stay.
     void SetzeLesung(std::shared_ptr<const Lesung> lesung);
     // The same for a drawing without a document (tests, pictures): reads the lines itself.
-    void SetzeListen(const Zeilen& knoten, const Zeilen& kanten);
+    void SetzeListen(const Zeilen& knoten, const Zeilen& kanten, bool pfeile = false);
     // Takes the reading handed in now, without waiting for the pause.
     void FolgeSofort();
     // Shows each letter's degree, the odd letters, the edges apart from the biggest piece,
