@@ -153,6 +153,10 @@ QString NeueKanteVon(const QString& knoten) {
     return QCoreApplication::translate("Menue", "Neue Kante von %1 nach").arg(knoten);
 }
 
+QString NeuerPfeilVon(const QString& knoten) {
+    return QCoreApplication::translate("Menue", "Neuer Pfeil von %1 nach").arg(knoten);
+}
+
 QString Schleife(const QString& knoten) {
     return QCoreApplication::translate("Menue", "%1 (Schleife)").arg(knoten);
 }

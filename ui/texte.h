@@ -53,6 +53,7 @@ QString AuswahlEntfernen();
 QString AnordnungZuruecksetzen();
 QString NeuerKnotenHier();
 QString NeueKanteVon(const QString& knoten);
+QString NeuerPfeilVon(const QString& knoten);
 QString Schleife(const QString& knoten);
 QString BeispielLaden();
 QString Einbahnstrassen();

@@ -1021,6 +1021,10 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Einbahnstraßen</source>
         <translation>One-way streets</translation>
     </message>
+    <message>
+        <source>Neuer Pfeil von %1 nach</source>
+        <translation>New arrow from %1 to</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
