@@ -1023,7 +1023,7 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     </message>
     <message>
         <source>Neuer Pfeil von %1 nach</source>
-        <translation>New arrow from %1 to</translation>
+        <translation>New Arrow from %1 to</translation>
     </message>
 </context>
 <context>
