@@ -52,6 +52,11 @@ QString SeitDemKlickGeaendert() {
     return QCoreApplication::translate("Fenster", "Die Listen wurden seit diesem Klick geändert.");
 }
 
+QString SeitDemKlickUmgeschaltet() {
+    return QCoreApplication::translate("Fenster",
+                                       "„Einbahnstraßen“ wurde seit diesem Klick umgeschaltet.");
+}
+
 QString FensterBreiterZiehen() {
     return QCoreApplication::translate("Fenster",
                                        "Zieh das Fenster breiter, dann siehst du den Graphen.");

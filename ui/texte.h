@@ -22,6 +22,7 @@ QString ZuGrossWarum(qsizetype zeichen, qsizetype zeilenlaenge);
 QString MitNullzeichen();
 QString MitNullzeichenWarum();
 QString SeitDemKlickGeaendert();
+QString SeitDemKlickUmgeschaltet();
 // Said to screen readers when F9 shows or hides the drawing, and after "Neu".
 QString ZeichnungGezeigt();
 QString ZeichnungVerborgen();
