@@ -84,9 +84,11 @@ void Befehle::VerbindeEinbahnstrassen() {
     });
     connect(&dokument_, &dokument::Dokument::ZustandGeaendert, this, [this] {
         const bool an = dokument_.Pfeile();
-        if (AktionEinbahnstrassen->isChecked() != an) {
+        if (pfeileGezeigt_ != an) {
+            pfeileGezeigt_ = an;
             AktionEinbahnstrassen->setChecked(an);
-            zeichnung::Sage(fenster_, texte::EinbahnstrassenAn(an));
+            // Before what the drawing then says of the graph read anew, not cut off by it.
+            zeichnung::SageVorweg(fenster_, texte::EinbahnstrassenAn(an));
         }
     });
 }
