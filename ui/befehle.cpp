@@ -160,7 +160,8 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
         const int i = zeichnung_->Szene().AktuelleAuswahl().Index;
         if (i >= 0 && i < static_cast<int>(knoten.size())) {
             const Buchstabe von = knoten[i].Name;
-            QMenu* kante = menue->addMenu(texte::NeueKanteVon(Zeichen(von)));
+            QMenu* kante = menue->addMenu(dokument_.Pfeile() ? texte::NeuerPfeilVon(Zeichen(von))
+                                                             : texte::NeueKanteVon(Zeichen(von)));
             for (const Knotenbefund& k : knoten) {
                 const QString nach = Zeichen(k.Name);
                 auto* a = kante->addAction(k.Name == von ? texte::Schleife(nach) : nach);

@@ -702,6 +702,10 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Einbahnstraßen: Die Kanten sind Pfeile. AB führt von A nach B.</source>
         <translation>One-way streets: The edges are arrows. AB leads from A to B.</translation>
     </message>
+    <message>
+        <source>„Einbahnstraßen“ wurde seit diesem Klick umgeschaltet.</source>
+        <translation>“One-way streets” has been switched since this click.</translation>
+    </message>
 </context>
 <context>
     <name>Hilfe</name>
@@ -1020,6 +1024,10 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Einbahnstraßen</source>
         <translation>One-way streets</translation>
+    </message>
+    <message>
+        <source>Neuer Pfeil von %1 nach</source>
+        <translation>New Arrow from %1 to</translation>
     </message>
 </context>
 <context>
