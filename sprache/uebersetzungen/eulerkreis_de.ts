@@ -111,7 +111,7 @@
     <name>Textzeile</name>
     <message numerus="yes">
         <source>%n Knoten, %1.</source>
-        <extracomment>%n: the nodes in the list of nodes; %1: the edges (&quot;10 Kanten&quot;).</extracomment>
+        <extracomment>%n: the nodes in the list of nodes; %1: the edges (&quot;10 Kanten&quot;) or arrows.</extracomment>
         <translation>
             <numerusform>%n Knoten, %1.</numerusform>
             <numerusform>%n Knoten, %1.</numerusform>
@@ -122,6 +122,13 @@
         <translation>
             <numerusform>%n Kante</numerusform>
             <numerusform>%n Kanten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pfeile</source>
+        <translation>
+            <numerusform>%n Pfeil</numerusform>
+            <numerusform>%n Pfeile</numerusform>
         </translation>
     </message>
 </context>

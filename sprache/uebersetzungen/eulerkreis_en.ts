@@ -1063,7 +1063,7 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <name>Textzeile</name>
     <message numerus="yes">
         <source>%n Knoten, %1.</source>
-        <extracomment>%n: the nodes in the list of nodes; %1: the edges (&quot;10 Kanten&quot;).</extracomment>
+        <extracomment>%n: the nodes in the list of nodes; %1: the edges (&quot;10 Kanten&quot;) or arrows.</extracomment>
         <translation>
             <numerusform>%n node, %1.</numerusform>
             <numerusform>%n nodes, %1.</numerusform>
@@ -1097,6 +1097,13 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Tipp: An jedem Knoten steht jetzt sein Grad. Er zählt die Kanten, die an ihm hängen.</source>
         <translation>Tip: Each node now shows its degree. It counts the edges at that node.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pfeile</source>
+        <translation>
+            <numerusform>%n arrow</numerusform>
+            <numerusform>%n arrows</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -179,10 +179,11 @@ QString NaechsterWeg() {
     return QCoreApplication::translate("Leiste", "Nächster Weg");
 }
 
-QString Uebersicht(int knoten, int kanten) {
-    //: %n: the nodes in the list of nodes; %1: the edges ("10 Kanten").
+QString Uebersicht(int knoten, int kanten, bool pfeile) {
+    //: %n: the nodes in the list of nodes; %1: the edges ("10 Kanten") or arrows.
     return QCoreApplication::translate("Textzeile", "%n Knoten, %1.", nullptr, knoten)
-        .arg(QCoreApplication::translate("Textzeile", "%n Kanten", nullptr, kanten));
+        .arg(pfeile ? QCoreApplication::translate("Textzeile", "%n Pfeile", nullptr, kanten)
+                    : QCoreApplication::translate("Textzeile", "%n Kanten", nullptr, kanten));
 }
 
 QString NichtGelistet(const QStringList& buchstaben) {

@@ -53,7 +53,8 @@ QString NaechsterWeg();
 
 // ---- The text line ----
 // The plain drawing's counts: "6 Knoten, 10 Kanten.", "1 Knoten, 1 Kante."
-QString Uebersicht(int knoten, int kanten);
+// "6 Knoten, 10 Kanten.", or with arrows "6 Knoten, 10 Pfeile."
+QString Uebersicht(int knoten, int kanten, bool pfeile = false);
 // The letters that only edges name, drawn dashed: "Nicht in der Liste der Knoten: X, Y."
 QString NichtGelistet(const QStringList& buchstaben);
 QString NummernHinweis();
