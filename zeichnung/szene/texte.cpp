@@ -204,6 +204,18 @@ QString GradeTipp() {
         "Tipp: An jedem Knoten steht jetzt sein Grad. Er zählt die Kanten, die an ihm hängen.");
 }
 
+QString NochEinmalWaehlenPfeil() {
+    //: Follows a warning about the arrow just picked ("ihn" is that arrow).
+    return QCoreApplication::translate(
+        "Textzeile", "Wähle ihn noch einmal, wenn du ihn trotzdem benutzen willst.");
+}
+
+QString PfeilGradeTipp() {
+    return QCoreApplication::translate(
+        "Textzeile",
+        "Tipp: An jedem Knoten steht jetzt, wie viele Pfeile hineinführen und wie viele hinaus.");
+}
+
 QString ZeichnungDesGraphen() {
     //: The drawing's name for screen readers.
     return QCoreApplication::translate("Zugang", "Zeichnung des Graphen");

@@ -61,6 +61,9 @@ QString NochEinmalWaehlen();
 QString WaehleStartOhneHilfe();
 // The first tip of "Selbst versuchen": the degrees are shown now.
 QString GradeTipp();
+// The same two along arrows ("ihn" for the arrow, the arrows in and out at each node).
+QString NochEinmalWaehlenPfeil();
+QString PfeilGradeTipp();
 
 // ---- Screen readers ----
 QString ZeichnungDesGraphen();
