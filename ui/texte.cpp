@@ -52,6 +52,11 @@ QString SeitDemKlickGeaendert() {
     return QCoreApplication::translate("Fenster", "Die Listen wurden seit diesem Klick geändert.");
 }
 
+QString SeitDemKlickUmgeschaltet() {
+    return QCoreApplication::translate("Fenster",
+                                       "„Einbahnstraßen“ wurde seit diesem Klick umgeschaltet.");
+}
+
 QString FensterBreiterZiehen() {
     return QCoreApplication::translate("Fenster",
                                        "Zieh das Fenster breiter, dann siehst du den Graphen.");
@@ -72,6 +77,19 @@ QString ZeichnungGezeigt() {
 
 QString ZeichnungVerborgen() {
     return QCoreApplication::translate("Vorlesen", "Die Zeichnung ist jetzt ausgeblendet.");
+}
+
+QString EinbahnstrassenAn(bool an) {
+    return an ? QCoreApplication::translate("Vorlesen",
+                                            "Einbahnstraßen an. Die Kanten sind jetzt Pfeile.")
+              : QCoreApplication::translate(
+                    "Vorlesen", "Einbahnstraßen aus. Die Kanten haben jetzt keine Richtung.");
+}
+
+QString KantenAlsPfeile() {
+    return QCoreApplication::translate("Fenster",
+                                       "Einbahnstraßen: Die Kanten sind Pfeile. AB führt von A "
+                                       "nach B.");
 }
 
 QString ListenGeleert() {
@@ -140,8 +158,16 @@ QString NeueKanteVon(const QString& knoten) {
     return QCoreApplication::translate("Menue", "Neue Kante von %1 nach").arg(knoten);
 }
 
+QString NeuerPfeilVon(const QString& knoten) {
+    return QCoreApplication::translate("Menue", "Neuer Pfeil von %1 nach").arg(knoten);
+}
+
 QString Schleife(const QString& knoten) {
     return QCoreApplication::translate("Menue", "%1 (Schleife)").arg(knoten);
+}
+
+QString Einbahnstrassen() {
+    return QCoreApplication::translate("Menue", "Einbahnstraßen");
 }
 
 QString BeispielLaden() {

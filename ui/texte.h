@@ -22,9 +22,14 @@ QString ZuGrossWarum(qsizetype zeichen, qsizetype zeilenlaenge);
 QString MitNullzeichen();
 QString MitNullzeichenWarum();
 QString SeitDemKlickGeaendert();
+QString SeitDemKlickUmgeschaltet();
 // Said to screen readers when F9 shows or hides the drawing, and after "Neu".
 QString ZeichnungGezeigt();
 QString ZeichnungVerborgen();
+// Said when the edges become arrows or edges again.
+QString EinbahnstrassenAn(bool an);
+// The output's tooltip while the edges are arrows.
+QString KantenAlsPfeile();
 QString ListenGeleert();
 // The controls' names for the ear (the captions' colons would be read aloud), a pressed
 // button's state ("Gedrückt."), a picture of the help by its alt text.
@@ -49,8 +54,10 @@ QString AuswahlEntfernen();
 QString AnordnungZuruecksetzen();
 QString NeuerKnotenHier();
 QString NeueKanteVon(const QString& knoten);
+QString NeuerPfeilVon(const QString& knoten);
 QString Schleife(const QString& knoten);
 QString BeispielLaden();
+QString Einbahnstrassen();
 QString PngExport(int skala);
 QString SvgExport();
 QString PdfExport();

@@ -205,6 +205,12 @@ TForm1::TForm1(QWidget* parent)
         });
     }
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
+    connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, [this] {
+        if (Dokument->Pfeile() != PfeileErklaert) {
+            ListenGeaendert();  // the answer shown read the edges the other way
+            ZeigeErklaerungJetzt();
+        }
+    });
     connect(Dokument, &dokument::Dokument::Ersetzt, this, &TForm1::LeereAusgabe);
     connect(Ansichtsbefehle->AktionZeichnungZeigen, &QAction::triggered, this, [this](bool zeigen) {
         ZeigeZeichnung(zeigen);
@@ -359,7 +365,15 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
     zeichnung::Sage(*this, text);
 }
 
-void TForm1::ZeigeErklaerung(const QString& erklaerung) {
+void TForm1::ZeigeErklaerung(const QString& befund) {
+    // While the edges are arrows the tooltip says so first, answer or not: an answer that
+    // differs from the edges' one is then no surprise.
+    PfeileErklaert = Dokument->Pfeile();
+    QString erklaerung = befund;
+    if (PfeileErklaert) {
+        erklaerung = erklaerung.isEmpty() ? texte::KantenAlsPfeile()
+                                          : erklaerung + u'\n' + texte::KantenAlsPfeile();
+    }
     // As rich text a tooltip wraps at a readable width instead of running across the screen;
     // the line breaks stay where they are.
     T_Ausgabe->setToolTip(erklaerung.isEmpty()
@@ -385,7 +399,13 @@ void TForm1::LeereAusgabe() {
 void TForm1::ZeigeErklaerungJetzt() {
     QString erklaerung = BefundVerborgen ? ErklaerungOhneBefund : Erklaerung;
     if (Veraltet) {
-        erklaerung += u'\n' + texte::SeitDemKlickGeaendert();
+        // The same lines read the other way: only the switch changed.
+        const bool umgeschaltet =
+            Gelesen && Gelesen->Pfeile() != Dokument->Pfeile() &&
+            Dokument->Gelesen()->GleicheZeilen(Gelesen->Knotenzeilen(), Gelesen->Kantenzeilen(),
+                                               Dokument->Pfeile());
+        erklaerung += u'\n' + (umgeschaltet ? texte::SeitDemKlickUmgeschaltet()
+                                            : texte::SeitDemKlickGeaendert());
     }
     ZeigeErklaerung(erklaerung);
 }
@@ -461,6 +481,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         Befehle->Verbinde(Zeichnung);
         Bildbefehle->Verbinde(Zeichnung);
         Ansichtsbefehle->Verbinde(Zeichnung);
+        Leiste->ZeigeEinbahnstrassen(Befehle->AktionEinbahnstrassen);
         zeichnung::SageZeichnungAn(*Zeichnung, *Leiste);
         ZeigeSchalterAlsKnoepfe(*Leiste);
     }
