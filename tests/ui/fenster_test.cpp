@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The window driven as a user drives it: keys typed into the lists, clicks and key presses
 // on the buttons, the result read from the output field.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -508,8 +509,11 @@ private Q_SLOTS:
         auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
         QVERIFY(zeichnung);
         f_.Setze(QStringLiteral("A\nB\nC\nD\n"), QStringLiteral("AB\nBC\nCA\nCD\n"));
-        QVERIFY(form_->Dokument->SetzePfeile(true));
+        auto* einbahn = form_->findChild<QCheckBox*>(QStringLiteral("einbahnstrassen"));
+        QVERIFY(einbahn && einbahn->isVisible() && !einbahn->isChecked());
+        QTest::mouseClick(einbahn, Qt::LeftButton);
         f_.Folge();
+        QVERIFY(form_->Dokument->Pfeile());
         QVERIFY(form_->windowTitle().endsWith(QStringLiteral(" – Einbahnstraßen")));
         const eulerkreis::zeichnung::Szene& szene = zeichnung->Szene();
         const auto klicke = [&](QPointF wo) {
