@@ -176,6 +176,34 @@
             <numerusform>Du steckst bei %1 fest: Dort ist keine Kante mehr frei. Noch %n Kanten sind übrig.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Die übrigen Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</source>
+        <translation>
+            <numerusform>Die übrigen Pfeile bilden %n Teil, und kein Weg kommt von einem zum anderen.</numerusform>
+            <numerusform>Die übrigen Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</source>
+        <translation>
+            <numerusform>Die Pfeile bilden %n Teil, und kein Weg kommt von einem zum anderen.</numerusform>
+            <numerusform>Die Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Du steckst bei %1 fest: Dort führt kein Pfeil mehr hinaus. Noch %n Pfeile sind übrig.</source>
+        <translation>
+            <numerusform>Du steckst bei %1 fest: Dort führt kein Pfeil mehr hinaus. Noch %n Pfeil ist übrig.</numerusform>
+            <numerusform>Du steckst bei %1 fest: Dort führt kein Pfeil mehr hinaus. Noch %n Pfeile sind übrig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Noch %n Pfeile.</source>
+        <translation>
+            <numerusform>Noch %n Pfeil.</numerusform>
+            <numerusform>Noch %n Pfeile.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Verlauf</name>

@@ -222,6 +222,18 @@ QString Pfeilgradmarke(int rein, int raus) {
         .arg(QString::number(rein), QString::number(raus));
 }
 
+QString NochEinmalWaehlenPfeil() {
+    //: Follows a warning about the arrow just picked ("ihn" is that arrow).
+    return QCoreApplication::translate(
+        "Textzeile", "Wähle ihn noch einmal, wenn du ihn trotzdem benutzen willst.");
+}
+
+QString PfeilGradeTipp() {
+    return QCoreApplication::translate(
+        "Textzeile",
+        "Tipp: An jedem Knoten steht jetzt, wie viele Pfeile hineinführen und wie viele hinaus.");
+}
+
 QString ZeichnungDesGraphen() {
     //: The drawing's name for screen readers.
     return QCoreApplication::translate("Zugang", "Zeichnung des Graphen");

@@ -64,6 +64,9 @@ QString NochEinmalWaehlen();
 QString WaehleStartOhneHilfe();
 // The first tip of "Selbst versuchen": the degrees are shown now.
 QString GradeTipp();
+// The same two along arrows ("ihn" for the arrow, the arrows in and out at each node).
+QString NochEinmalWaehlenPfeil();
+QString PfeilGradeTipp();
 
 // ---- The drawing's badges (context "Marke") ----
 // A letter's arrows in and out on its badge, on two lines: "2 rein" over "1 raus".
