@@ -46,7 +46,7 @@ namespace eulerkreis::ui {
 namespace {
 
 bool GleicherGraph(const Dateiinhalt& a, const Dateiinhalt& b) {
-    return a.Knoten == b.Knoten && a.Kanten == b.Kanten;
+    return a.Knoten == b.Knoten && a.Kanten == b.Kanten && a.Pfeile == b.Pfeile;
 }
 
 // One figure the worksheet may take: its tick and its kind of task.

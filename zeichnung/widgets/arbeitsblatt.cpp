@@ -108,10 +108,8 @@ struct Figur {
             }
         }
         Bildinhalt inhalt = InhaltFuer(stand, anzeige, anzeige.Weg.Schritte());
-        if (geloest && inhalt.Grade.empty()) {
-            for (const Knotenbefund& k : stand.Befund().Knoten) {
-                inhalt.Grade.push_back(k.Grad);
-            }
+        if (geloest && inhalt.Grade.empty() && inhalt.Pfeilgrade.empty()) {
+            GradeInsBild(stand.Befund(), inhalt);
         }
         if (geloest) {
             // The edges walked twice or added, dashed as the window shows its answers.
