@@ -274,17 +274,4 @@ QString Pfeiltext(Buchstabe von, Buchstabe nach) {
         .arg(Zeichen(von), Zeichen(nach));
 }
 
-QString Pfeiltext(int zeile, Buchstabe von, Buchstabe nach) {
-    if (von == nach) {
-        //: A loop for screen readers when the edges are arrows: %1 its line in the list of
-        //: edges, %2 its node.
-        return QCoreApplication::translate("Pfeile", "Pfeil %1, Schleife an %2")
-            .arg(Zahl(zeile), Zeichen(von));
-    }
-    //: An arrow for screen readers, written for the ear: %1 its line in the list of edges, %2
-    //: where it starts, %3 where it points.
-    return QCoreApplication::translate("Pfeile", "Pfeil %1 von %2 nach %3")
-        .arg(Zahl(zeile), Zeichen(von), Zeichen(nach));
-}
-
 }  // namespace eulerkreis::sprache

@@ -37,11 +37,9 @@ namespace eulerkreis::sprache {
 // digits. Empty for any other graph, or when `kreis` does not walk every arrow.
 [[nodiscard]] QString Schlosstext(const TGraph& g, const TWeg& kreis);
 
-// An arrow as a screen reader says it: "Pfeil von A nach B", a loop "Schleife an A"; with the
-// arrow's line in the list of edges as the edge's name has it: "Pfeil 3 von A nach B",
-// "Pfeil 3, Schleife an A".
+// An arrow as a screen reader says it, as the drawing's names of arrows have it without their
+// line: "Pfeil von A nach B", a loop "Schleife an A".
 [[nodiscard]] QString Pfeiltext(Buchstabe von, Buchstabe nach);
-[[nodiscard]] QString Pfeiltext(int zeile, Buchstabe von, Buchstabe nach);
 
 // Arrows in prose, as the steps of a walk are written: "A → B, C → D".
 [[nodiscard]] QString Pfeilliste(const std::vector<TKante>& pfeile);

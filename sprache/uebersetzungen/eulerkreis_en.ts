@@ -1197,16 +1197,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <extracomment>An arrow of the drawing for screen readers, written for the ear.</extracomment>
         <translation>Arrow from %1 to %2</translation>
     </message>
-    <message>
-        <source>Pfeil %1, Schleife an %2</source>
-        <extracomment>A loop for screen readers when the edges are arrows: %1 its line in the list of edges, %2 its node.</extracomment>
-        <translation>Arrow %1, loop at %2</translation>
-    </message>
-    <message>
-        <source>Pfeil %1 von %2 nach %3</source>
-        <extracomment>An arrow for screen readers, written for the ear: %1 its line in the list of edges, %2 where it starts, %3 where it points.</extracomment>
-        <translation>Arrow %1 from %2 to %3</translation>
-    </message>
 </context>
 <context>
     <name>TForm1</name>

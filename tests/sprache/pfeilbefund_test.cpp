@@ -203,10 +203,6 @@ const Fall Faelle[] = {
     {"ArrowFromASpace", [] { return sprache::Pfeiltext(U' ', U'A'); }, U"Pfeil von ␣ nach A",
      U"Arrow from ␣ to A"},
     {"Loop", [] { return sprache::Pfeiltext(U'A', U'A'); }, U"Schleife an A", U"Loop at A"},
-    {"ArrowInLine", [] { return sprache::Pfeiltext(3, U'B', U'A'); }, U"Pfeil 3 von B nach A",
-     U"Arrow 3 from B to A"},
-    {"LoopInLine", [] { return sprache::Pfeiltext(12, U'C', U'C'); }, U"Pfeil 12, Schleife an C",
-     U"Arrow 12, loop at C"},
 };
 
 TEST(Pfeilsaetze, InGermanAndInEnglish) {
