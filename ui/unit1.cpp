@@ -28,6 +28,8 @@
 #include "dokument/zeilen.h"
 #include "graph/ablauf.h"
 #include "graph/diagnose.h"
+#include "graph/pfeile.h"
+#include "sprache/antworttext.h"
 #include "sprache/befund.h"
 #include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
@@ -300,14 +302,15 @@ void TForm1::Button1Click() {
     if (!gelesen) {
         return;
     }
-    SchreibeAusgabe(PruefeEulerkreis(Graph) ? texte::Ja() : texte::Nein(),
-                    sprache::Befundtext(Graph, Gelesen->Befund()));
+    const bool ja = Gelesen->Pfeile() ? PruefePfeilkreis(Graph) : PruefeEulerkreis(Graph);
+    SchreibeAusgabe(ja ? texte::Ja() : texte::Nein(), sprache::Befundtext(*Gelesen));
 }
 
 void TForm1::B_SucheWegClick() {
     const bool gelesen = LiesGraph();
     TWeg W;
-    const bool gefunden = gelesen && SucheEulerkreis(Graph, W);
+    const bool gefunden =
+        gelesen && (Gelesen->Pfeile() ? SuchePfeilkreis(Graph, W) : SucheEulerkreis(Graph, W));
     if (Zeichnung) {
         gefunden ? Zeichnung->Szene().MarkiereKreis(W) : Zeichnung->Szene().MarkierePruefung();
     }
@@ -315,9 +318,9 @@ void TForm1::B_SucheWegClick() {
         return;
     }
     if (gefunden) {
-        SchreibeAusgabe(AlsText(WegAlsText(W)), sprache::Kreistext(W));
+        SchreibeAusgabe(AlsText(WegAlsText(W)), sprache::Kreistext(*Gelesen, W));
     } else {
-        SchreibeAusgabe(texte::Nein(), sprache::Befundtext(Graph, Gelesen->Befund()));
+        SchreibeAusgabe(texte::Nein(), sprache::Befundtext(*Gelesen));
     }
 }
 

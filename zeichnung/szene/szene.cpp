@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "graph/diagnose.h"
+#include "graph/pfeile.h"
+#include "sprache/antworttext.h"
 #include "sprache/befund.h"
 #include "zeichnung/geometrie/freiraum.h"
 #include "zeichnung/geometrie/tastatur.h"
@@ -109,7 +111,7 @@ void Szene::MarkierePruefung() {
     VerlasseUebung();
     wiedergabe_.Leeren();
     anzeige_.Weg = {};
-    const QString befund = sprache::Befundtext(stand_.Graph(), stand_.Befund());
+    const QString befund = sprache::Befundtext(*stand_.Gelesen());
     // With exactly two odd letters the Euler path is ready to be played.
     if (const auto& weg = stand_.Gelesen()->Eulerweg(); stand_.Lesbar() && weg) {
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), *weg, befund);
@@ -126,7 +128,11 @@ void Szene::MarkierePruefung() {
 void Szene::MarkiereKreis() {
     FolgeSofort();
     ++eigeneSuchen_;
-    if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
+    TWeg weg;
+    const bool gefunden =
+        stand_.Lesbar() && (stand_.Pfeile() ? SuchePfeilkreis(stand_.Graph(), weg)
+                                            : SucheEulerkreis(stand_.Graph(), weg));
+    if (gefunden) {
         MarkiereKreis(weg);
     } else {
         MarkierePruefung();
@@ -138,7 +144,7 @@ void Szene::MarkiereKreis(const TWeg& weg) {
     if (stand_.Lesbar()) {
         VerlasseUebung();
         VergissFragen();
-        const QString text = sprache::Kreistext(weg);
+        const QString text = sprache::Kreistext(*stand_.Gelesen(), weg);
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), weg, text);
         anzeige_.Weg = wiedergabe_.Weg();
         Markiere(Markierung::Kreis, text);
@@ -160,7 +166,7 @@ void Szene::ZeigeSuche() {
         zuege = stand_.Gelesen()->Suchzuege();
     }
     if (zuege.empty()) {
-        Markiere(Markierung::Pruefung, sprache::Befundtext(stand_.Graph(), stand_.Befund()));
+        Markiere(Markierung::Pruefung, sprache::Befundtext(*stand_.Gelesen()));
     } else {
         wiedergabe_.ZeigeSuche(stand_.Graph(), stand_.Befund(), std::move(zuege));
         Markiere(Markierung::Kreis, {});
