@@ -13,6 +13,7 @@
 #include "graph/bearbeitung.h"
 #include "graph/beispiele.h"
 #include "graph/diagnose.h"
+#include "graph/pfeilbeispiele.h"
 #include "sprache/beispielname.h"
 #include "sprache/dateifehler.h"
 #include "ui/aktion.h"
@@ -208,6 +209,12 @@ void Befehle::FuegeBeispieleHinzu(QMenu& menue) {
     for (int nummer = 0; nummer < static_cast<int>(Beispiele().size()); ++nummer) {
         auto* a = beispiele->addAction(sprache::Beispielname(Beispiele()[nummer]));
         connect(a, &QAction::triggered, this, [this, nummer] { datei_.LadeBeispiel(nummer); });
+    }
+    // The examples with arrows after them: each switches "Einbahnstraßen" on.
+    beispiele->addSeparator();
+    for (int nummer = 0; nummer < static_cast<int>(Pfeilbeispiele().size()); ++nummer) {
+        auto* a = beispiele->addAction(sprache::Beispielname(Pfeilbeispiele()[nummer]));
+        connect(a, &QAction::triggered, this, [this, nummer] { datei_.LadePfeilbeispiel(nummer); });
     }
 }
 

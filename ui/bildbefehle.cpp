@@ -30,6 +30,7 @@
 #include "dokument/dateizugriff.h"
 #include "dokument/dokument.h"
 #include "graph/beispiele.h"
+#include "graph/pfeilbeispiele.h"
 #include "sprache/befund.h"
 #include "sprache/beispielname.h"
 #include "sprache/blatt.h"
@@ -192,6 +193,11 @@ QString Bildbefehle::Drucktitel() const {
     }
     const Dateiinhalt inhalt = dokument_.Inhalt();
     for (const Beispielgraph& b : Beispiele()) {
+        if (GleicherGraph(b.Inhalt, inhalt)) {
+            return sprache::Beispielname(b);
+        }
+    }
+    for (const Pfeilbeispielgraph& b : Pfeilbeispiele()) {
         if (GleicherGraph(b.Inhalt, inhalt)) {
             return sprache::Beispielname(b);
         }

@@ -19,6 +19,7 @@
 #include "dokument/dokument.h"
 #include "dokument/texte.h"
 #include "graph/beispiele.h"
+#include "graph/pfeilbeispiele.h"
 #include "ui/aktion.h"
 #include "ui/texte.h"
 #include "zeichnung/widgets/ansage.h"
@@ -178,6 +179,14 @@ bool Dateibefehle::LadeBeispiel(int nummer) {
         return false;
     }
     dokument_.Lade(Beispiele().at(nummer).Inhalt);
+    return true;
+}
+
+bool Dateibefehle::LadePfeilbeispiel(int nummer) {
+    if (!DarfErsetzen()) {
+        return false;
+    }
+    dokument_.Lade(Pfeilbeispiele().at(nummer).Inhalt);
     return true;
 }
 

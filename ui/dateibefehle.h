@@ -39,6 +39,8 @@ public:
     // A new document: empty lists, or an example. Both ask first, as Oeffne does.
     bool Neu();
     bool LadeBeispiel(int nummer);
+    // The same for the examples with arrows (Pfeilbeispiele).
+    bool LadePfeilbeispiel(int nummer);
 
     // True when the window may close: nothing to lose, saved, or discarded.
     bool DarfSchliessen();

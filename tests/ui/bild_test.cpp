@@ -40,24 +40,39 @@ private Q_SLOTS:
             }
         }
         QVERIFY(beispiele);
-        // Every name alike, the two envelopes side by side.
+        // Every name alike, the two envelopes side by side; after a line the ones with arrows.
         QStringList namen;
         for (const QAction* a : beispiele->actions()) {
             namen << a->text();
         }
-        QCOMPARE(namen,
-                 (QStringList{
-                     QStringLiteral("Das Startbeispiel"), QStringLiteral("Das Haus vom Nikolaus"),
-                     QStringLiteral("Die sieben Brücken von Königsberg"),
-                     QStringLiteral("Das Dreieck"), QStringLiteral("Die zwei getrennten Dreiecke"),
-                     QStringLiteral("Die Schleife und die parallelen Kanten"),
-                     QStringLiteral("Der vollständige Graph mit 5 Knoten"),
-                     QStringLiteral("Die Sackgasse und die Drehung"),
-                     QStringLiteral("Der offene Briefumschlag"),
-                     QStringLiteral("Der geschlossene Briefumschlag"), QStringLiteral("Der Stern"),
-                     QStringLiteral("Das Doppelhaus"), QStringLiteral("Die Sanduhr")}));
+        QCOMPARE(
+            namen,
+            (QStringList{
+                QStringLiteral("Das Startbeispiel"), QStringLiteral("Das Haus vom Nikolaus"),
+                QStringLiteral("Die sieben Brücken von Königsberg"), QStringLiteral("Das Dreieck"),
+                QStringLiteral("Die zwei getrennten Dreiecke"),
+                QStringLiteral("Die Schleife und die parallelen Kanten"),
+                QStringLiteral("Der vollständige Graph mit 5 Knoten"),
+                QStringLiteral("Die Sackgasse und die Drehung"),
+                QStringLiteral("Der offene Briefumschlag"),
+                QStringLiteral("Der geschlossene Briefumschlag"), QStringLiteral("Der Stern"),
+                QStringLiteral("Das Doppelhaus"), QStringLiteral("Die Sanduhr"), QString(),
+                QStringLiteral("Das Zahlenschloss"), QStringLiteral("Das Schloss mit drei Ziffern"),
+                QStringLiteral("Die Einbahnstraßen der Stadt")}));
+        QVERIFY(beispiele->actions()[13]->isSeparator());
+        beispiele->actions()[15]->trigger();  // the lock with three digits
+        QCOMPARE(Knoten(), QStringLiteral("0\n1\n2\n"));
+        QVERIFY(form_->Dokument->Pfeile());
+        QVERIFY(form_->Befehle->AktionEinbahnstrassen->isChecked());
+        std::unique_ptr<QMenu> wieder(form_->Befehle->Kontextmenue(QPointF(Frei())));
+        for (QAction* a : wieder->actions()) {
+            if (a->text() == u"Beispiel laden") {
+                beispiele = a->menu();
+            }
+        }
         beispiele->actions()[1]->trigger();  // das Haus vom Nikolaus
         QCOMPARE(Knoten(), QStringLiteral("A\nB\nC\nD\nE\n"));
+        QVERIFY(!form_->Dokument->Pfeile());
         // The roof's tip lies above the house.
         QVERIFY(Mitte(u'E').y() < Mitte(u'C').y() && Mitte(u'C').y() < Mitte(u'A').y());
     }

@@ -27,6 +27,7 @@
 
 #include "dokument/dokument.h"
 #include "graph/beispiele.h"
+#include "graph/pfeilbeispiele.h"
 #include "tests/rohe_dateien.h"
 #include "tests/ui/fensterprobe.h"
 #include "ui/befehle.h"
@@ -523,7 +524,9 @@ private Q_SLOTS:
                 }
             }
             QVERIFY(beispiele);
-            QCOMPARE(beispiele->actions().size(), qsizetype(eulerkreis::Beispiele().size()));
+            // The examples, a line, the examples with arrows.
+            QCOMPARE(beispiele->actions().size(), qsizetype(eulerkreis::Beispiele().size() + 1 +
+                                                            eulerkreis::Pfeilbeispiele().size()));
             beispiele->actions()[1]->trigger();  // das Haus vom Nikolaus
             QCOMPARE(form_->M_Knoten->toPlainText(), QStringLiteral("A\nB\nC\nD\nE\n"));
         }
