@@ -50,6 +50,7 @@ struct Ziehvorschau {
 };
 
 struct Bildinhalt {
+    bool Pfeile = false;                  // the edges are arrows, from Anfang to Ende
     std::vector<QString> Beschriftungen;  // per node
     std::vector<int> Grade;               // per node; empty when degrees are not shown
     std::vector<bool> Abseits;            // per edge, true to mark it; empty for no marks
