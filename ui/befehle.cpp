@@ -21,6 +21,7 @@
 #include "ui/dateibefehle.h"
 #include "ui/texte.h"
 #include "ui/werkbank.h"
+#include "zeichnung/widgets/ansage.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
 namespace eulerkreis::ui {
@@ -47,6 +48,8 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, ui::Werkbank& w
                              Qt::WidgetShortcut)),
       AktionZuruecksetzen(
           Aktion(this, QStringLiteral("Zuruecksetzen"), texte::AnordnungZuruecksetzen())),
+      AktionEinbahnstrassen(Aktion(this, QStringLiteral("Einbahnstrassen"),
+                                   texte::Einbahnstrassen(), {QKeySequence(Qt::CTRL | Qt::Key_E)})),
       fenster_(fenster),
       dokument_(dokument),
       werkbank_(werkbank),
@@ -55,6 +58,7 @@ Befehle::Befehle(QWidget& fenster, dokument::Dokument& dokument, ui::Werkbank& w
       ansicht_(ansicht) {
     VerbindeVerlauf();
     VerbindeBearbeitung();
+    VerbindeEinbahnstrassen();
     Auffrischen();
 }
 
@@ -66,6 +70,25 @@ void Befehle::VerbindeVerlauf() {
     connect(AktionWiederholen, &QAction::triggered, &verlauf, &QUndoStack::redo);
     connect(&verlauf, &QUndoStack::indexChanged, this, &Befehle::Auffrischen);
     connect(&verlauf, &QUndoStack::cleanChanged, this, &Befehle::Auffrischen);
+}
+
+// The switch belongs to the document: the command shows its state, whatever changed it (an
+// undo, a file opened), and asks it for the change.
+void Befehle::VerbindeEinbahnstrassen() {
+    AktionEinbahnstrassen->setCheckable(true);
+    fenster_.addAction(AktionEinbahnstrassen);
+    connect(AktionEinbahnstrassen, &QAction::triggered, this, [this](bool an) {
+        if (dokument_.Pfeile() != an) {
+            dokument_.SetzePfeile(an);
+        }
+    });
+    connect(&dokument_, &dokument::Dokument::ZustandGeaendert, this, [this] {
+        const bool an = dokument_.Pfeile();
+        if (AktionEinbahnstrassen->isChecked() != an) {
+            AktionEinbahnstrassen->setChecked(an);
+            zeichnung::Sage(fenster_, texte::EinbahnstrassenAn(an));
+        }
+    });
 }
 
 // The drawing's own edits by mouse and keys, and its context menu.
@@ -104,7 +127,9 @@ bool Befehle::FuegeKantenHinzu(const std::vector<std::pair<char32_t, char32_t>>&
         aenderungen.insert(aenderungen.end(), bearbeitung.Aenderungen.begin(),
                            bearbeitung.Aenderungen.end());
     }
-    return dokument_.Bearbeite(dokument::texte::KantenHinzufuegen(static_cast<int>(kanten.size())),
+    const int anzahl = static_cast<int>(kanten.size());
+    return dokument_.Bearbeite(dokument_.Pfeile() ? dokument::texte::PfeileHinzufuegen(anzahl)
+                                                  : dokument::texte::KantenHinzufuegen(anzahl),
                                aenderungen, dokument_.Orte());
 }
 
@@ -151,6 +176,7 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
     menue->addAction(AktionWiederholen);
     menue->addSeparator();
     menue->addAction(AktionZuruecksetzen);
+    menue->addAction(AktionEinbahnstrassen);
     FuegeBeispieleHinzu(*menue);
     menue->addSeparator();
     menue->addActions({datei_.AktionNeu, datei_.AktionOeffnen, datei_.AktionSpeichern,
@@ -189,6 +215,7 @@ QMenu* Befehle::Formmenue() {
     menue->addActions({datei_.AktionNeu, datei_.AktionOeffnen, datei_.AktionSpeichern,
                        datei_.AktionSpeichernUnter});
     FuegeBeispieleHinzu(*menue);
+    menue->addAction(AktionEinbahnstrassen);
     menue->addSeparator();
     // Printing joins here, beside the drawing it prints.
     menue->addActions({ansicht_.AktionZeichnungZeigen, ansicht_.AktionVollbild});

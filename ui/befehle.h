@@ -52,11 +52,14 @@ public:
     QAction* const AktionWiederholen;
     QAction* const AktionEntfernen;
     QAction* const AktionZuruecksetzen;
+    // "Einbahnstraßen": checked while the document's edges are arrows; switches them.
+    QAction* const AktionEinbahnstrassen;
 
 private:
     // The constructor's rows: the history's commands, the drawing's edits.
     void VerbindeVerlauf();
     void VerbindeBearbeitung();
+    void VerbindeEinbahnstrassen();
     void Auffrischen();
     // "Beispiel laden" with every example, in both menus.
     void FuegeBeispieleHinzu(QMenu& menue);

@@ -74,6 +74,19 @@ QString ZeichnungVerborgen() {
     return QCoreApplication::translate("Vorlesen", "Die Zeichnung ist jetzt ausgeblendet.");
 }
 
+QString EinbahnstrassenAn(bool an) {
+    return an ? QCoreApplication::translate("Vorlesen",
+                                            "Einbahnstraßen an. Die Kanten sind jetzt Pfeile.")
+              : QCoreApplication::translate(
+                    "Vorlesen", "Einbahnstraßen aus. Die Kanten haben jetzt keine Richtung.");
+}
+
+QString KantenAlsPfeile() {
+    return QCoreApplication::translate("Fenster",
+                                       "Einbahnstraßen: Die Kanten sind Pfeile. AB führt von A "
+                                       "nach B.");
+}
+
 QString ListenGeleert() {
     return QCoreApplication::translate("Vorlesen", "Neu: Beide Listen sind jetzt leer.");
 }
@@ -142,6 +155,10 @@ QString NeueKanteVon(const QString& knoten) {
 
 QString Schleife(const QString& knoten) {
     return QCoreApplication::translate("Menue", "%1 (Schleife)").arg(knoten);
+}
+
+QString Einbahnstrassen() {
+    return QCoreApplication::translate("Menue", "Einbahnstraßen");
 }
 
 QString BeispielLaden() {

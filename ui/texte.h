@@ -25,6 +25,10 @@ QString SeitDemKlickGeaendert();
 // Said to screen readers when F9 shows or hides the drawing, and after "Neu".
 QString ZeichnungGezeigt();
 QString ZeichnungVerborgen();
+// Said when the edges become arrows or edges again.
+QString EinbahnstrassenAn(bool an);
+// The output's tooltip while the edges are arrows.
+QString KantenAlsPfeile();
 QString ListenGeleert();
 // The controls' names for the ear (the captions' colons would be read aloud), a pressed
 // button's state ("Gedrückt."), a picture of the help by its alt text.
@@ -51,6 +55,7 @@ QString NeuerKnotenHier();
 QString NeueKanteVon(const QString& knoten);
 QString Schleife(const QString& knoten);
 QString BeispielLaden();
+QString Einbahnstrassen();
 QString PngExport(int skala);
 QString SvgExport();
 QString PdfExport();

@@ -205,6 +205,11 @@ TForm1::TForm1(QWidget* parent)
         });
     }
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
+    connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, [this] {
+        if (Dokument->Pfeile() != PfeileErklaert) {
+            ZeigeErklaerungJetzt();
+        }
+    });
     connect(Dokument, &dokument::Dokument::Ersetzt, this, &TForm1::LeereAusgabe);
     connect(Ansichtsbefehle->AktionZeichnungZeigen, &QAction::triggered, this, [this](bool zeigen) {
         ZeigeZeichnung(zeigen);
@@ -359,7 +364,15 @@ void TForm1::SchreibeAusgabe(const QString& text, const QString& erklaerung) {
     zeichnung::Sage(*this, text);
 }
 
-void TForm1::ZeigeErklaerung(const QString& erklaerung) {
+void TForm1::ZeigeErklaerung(const QString& befund) {
+    // While the edges are arrows the tooltip says so first, answer or not: an answer that
+    // differs from the edges' one is then no surprise.
+    PfeileErklaert = Dokument->Pfeile();
+    QString erklaerung = befund;
+    if (PfeileErklaert) {
+        erklaerung = erklaerung.isEmpty() ? texte::KantenAlsPfeile()
+                                          : erklaerung + u'\n' + texte::KantenAlsPfeile();
+    }
     // As rich text a tooltip wraps at a readable width instead of running across the screen;
     // the line breaks stay where they are.
     T_Ausgabe->setToolTip(erklaerung.isEmpty()
@@ -461,6 +474,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         Befehle->Verbinde(Zeichnung);
         Bildbefehle->Verbinde(Zeichnung);
         Ansichtsbefehle->Verbinde(Zeichnung);
+        Leiste->ZeigeEinbahnstrassen(Befehle->AktionEinbahnstrassen);
         zeichnung::SageZeichnungAn(*Zeichnung, *Leiste);
         ZeigeSchalterAlsKnoepfe(*Leiste);
     }

@@ -124,10 +124,11 @@ private:
     std::vector<std::pair<QWidget*, QRect>> Entwurf;
     QFont Entwurfsschrift;
     double Formzoom = 1;
-    double Fensterzoom = 1;  // the drawing's zoom the window's size was last scaled for
-    QSize Grundgroesse;      // the window's size at zoom 1 that the zoom scales
-    QSize GezoomteGroesse;   // the size the zoom gave it last
-    int Leistenhoehe = 0;    // the bar's room at zoom 1
+    double Fensterzoom = 1;       // the drawing's zoom the window's size was last scaled for
+    QSize Grundgroesse;           // the window's size at zoom 1 that the zoom scales
+    QSize GezoomteGroesse;        // the size the zoom gave it last
+    bool PfeileErklaert = false;  // the output's tooltip says that the edges are arrows
+    int Leistenhoehe = 0;         // the bar's room at zoom 1
     // Not part of the form: it has no room at the designed size, and is made when it has.
     zeichnung::GraphZeichnung* Zeichnung = nullptr;
     // Its buttons below it, made with it.

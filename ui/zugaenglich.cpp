@@ -117,7 +117,8 @@ void ZeigeSchalterAlsKnoepfe(QWidget& wurzel) {
     }();
     (void)installiert;
     for (QAbstractButton* knopf : wurzel.findChildren<QAbstractButton*>()) {
-        if (!knopf->isCheckable()) {
+        // A check box says its state itself.
+        if (!knopf->isCheckable() || knopf->inherits("QCheckBox")) {
             continue;
         }
         const QObjectList kinder = knopf->children();

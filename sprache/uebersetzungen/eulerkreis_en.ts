@@ -774,6 +774,10 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Doppelklick: neuer Knoten. Einen Knoten auf einen anderen ziehen: neue Kante. Einen Knoten wegziehen und auf ihn zurück: Schleife. Anklicken und Entf: entfernen. Rechtsklick: Menü.</source>
         <translation>Double-click: new node. Drag a node onto another one: new edge. Drag a node away and back onto itself: loop. Click and press Delete: remove. Right-click: menu.</translation>
     </message>
+    <message>
+        <source>Einbahnstraßen: Die Kanten sind Pfeile. AB führt von A nach B.</source>
+        <translation>One-way streets: The edges are arrows. AB leads from A to B.</translation>
+    </message>
 </context>
 <context>
     <name>Hilfe</name>
@@ -968,6 +972,15 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Zählt, auf wie vielen Wegen du ab diesem Start alle Kanten ablaufen kannst.</source>
         <translation>Counts in how many ways you can walk all edges from this start.</translation>
     </message>
+    <message>
+        <source>Einbahnstraßen</source>
+        <extracomment>Check box in the bar under the drawing: every edge line is read as an arrow.</extracomment>
+        <translation>One-way</translation>
+    </message>
+    <message>
+        <source>Liest jede Kante als Pfeil: AB führt von A nach B.</source>
+        <translation>Reads every edge as an arrow: AB leads from A to B.</translation>
+    </message>
 </context>
 <context>
     <name>Menue</name>
@@ -1079,6 +1092,10 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Über Eulerkreis …</source>
         <translation>About Eulerkreis…</translation>
+    </message>
+    <message>
+        <source>Einbahnstraßen</source>
+        <translation>One-way streets</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1444,14 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Bild: %1.</source>
         <translation>Picture: %1.</translation>
+    </message>
+    <message>
+        <source>Einbahnstraßen an. Die Kanten sind jetzt Pfeile.</source>
+        <translation>One-way streets on. The edges are arrows now.</translation>
+    </message>
+    <message>
+        <source>Einbahnstraßen aus. Die Kanten haben jetzt keine Richtung.</source>
+        <translation>One-way streets off. The edges have no direction now.</translation>
     </message>
 </context>
 <context>

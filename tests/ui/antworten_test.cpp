@@ -47,8 +47,8 @@ private:
     TForm1* form_ = nullptr;
     GraphZeichnung* z_ = nullptr;
 
-    QPushButton* Taste(const char* name) const {
-        auto* t = form_->findChild<QPushButton*>(QString::fromLatin1(name));
+    QAbstractButton* Taste(const char* name) const {
+        auto* t = form_->findChild<QAbstractButton*>(QString::fromLatin1(name));
         if (!t) {
             qFatal("no button %s", name);
         }
@@ -175,8 +175,9 @@ private Q_SLOTS:
             }
         }
         pruefbar.sort();
-        QCOMPARE(pruefbar, (QStringList{QStringLiteral("DoppeltGehen"), QStringLiteral("Ergaenzen"),
-                                        QStringLiteral("SucheZeigen")}));
+        QCOMPARE(pruefbar,
+                 (QStringList{QStringLiteral("DoppeltGehen"), QStringLiteral("Ergaenzen"),
+                              QStringLiteral("SucheZeigen"), QStringLiteral("einbahnstrassen")}));
         const auto amAnfang = [this] { return z_->Szene().Wiedergegeben().Ablauf().AmAnfang(); };
         struct Fall {
             const char* taste;
@@ -205,6 +206,12 @@ private Q_SLOTS:
                         eulerkreis::zeichnung::Wiedergabe::Art::Suche;
              },
              true},
+            {"einbahnstrassen", QStringLiteral("A\nB\n"), QStringLiteral("AB\n"), false,
+             [this] {
+                 return form_->Dokument->Pfeile() &&
+                        form_->windowTitle().endsWith(QStringLiteral(" – Einbahnstraßen"));
+             },
+             false},
         };
         const QString umschalten = QAccessibleActionInterface::toggleAction();
         for (const Fall& f : faelle) {

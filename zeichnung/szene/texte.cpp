@@ -58,6 +58,16 @@ QString SelbstVersuchen() {
     return QCoreApplication::translate("Leiste", "Selbst versuchen");
 }
 
+QString Einbahnstrassen() {
+    //: Check box in the bar under the drawing: every edge line is read as an arrow.
+    return QCoreApplication::translate("Leiste", "Einbahnstraßen");
+}
+
+QString EinbahnstrassenTipp() {
+    return QCoreApplication::translate("Leiste",
+                                       "Liest jede Kante als Pfeil: AB führt von A nach B.");
+}
+
 QString SelbstVersuchenTipp() {
     return QCoreApplication::translate(
         "Leiste", "Geh den Weg selbst: Wähle einen Startknoten, dann Kante um Kante.");

@@ -25,6 +25,8 @@ QString TempoTipp();
 // ---- The bar: the modes, the practice, the answers and the ways (captions, tooltips) ----
 QString SucheZeigen();
 QString SucheZeigenTipp();
+QString Einbahnstrassen();
+QString EinbahnstrassenTipp();
 QString SelbstVersuchen();
 QString SelbstVersuchenTipp();
 QString MitHilfeVersuchen();

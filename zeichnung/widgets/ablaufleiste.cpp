@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "zeichnung/widgets/ablaufleiste.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -93,6 +95,9 @@ void Ablaufleiste::ErstelleWiedergabe() {
     knoepfe->addSpacing(8);
     knoepfe->addWidget(tempo_, 1);
     knoepfe->addStretch();
+    // The room of the check box "Einbahnstraßen", which stands at the end of this row.
+    platzFuerSchalter_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    knoepfe->addItem(platzFuerSchalter_);
 }
 
 // Outside practice: the search shown, the own walk begun.
@@ -110,6 +115,12 @@ void Ablaufleiste::ErstelleNormaleZeile() {
         zeile->addWidget(t);
     }
     zeile->addStretch();
+    // Whether the edges are arrows, in every mode: at the end of the top row, whose
+    // playback leaves that room free, so that no row gets narrower for it.
+    einbahnstrassen_ = new QCheckBox(texte::Einbahnstrassen(), this);
+    einbahnstrassen_->setObjectName(QStringLiteral("einbahnstrassen"));
+    einbahnstrassen_->setToolTip(texte::EinbahnstrassenTipp());
+    einbahnstrassen_->setEnabled(false);  // until it shows the window's command
 }
 
 // The own walk: a tip, a step back, the chain copied, the end, and once the walk has ended
@@ -178,6 +189,7 @@ void Ablaufleiste::Stapele() {
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
     spalte->addWidget(wiedergabe_, 0, 0);
+    spalte->addWidget(einbahnstrassen_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     spalte->addWidget(normal_, 1, 0);
     spalte->addWidget(uebung_, 1, 0);
     spalte->addWidget(antworten_, 2, 0);
@@ -188,6 +200,17 @@ void Ablaufleiste::Stapele() {
         art.setRetainSizeWhenHidden(true);
         zeile->setSizePolicy(art);
     }
+}
+
+void Ablaufleiste::ZeigeEinbahnstrassen(QAction* aktion) {
+    einbahnstrassen_->setEnabled(true);
+    einbahnstrassen_->setChecked(aktion->isChecked());
+    connect(aktion, &QAction::toggled, einbahnstrassen_, &QCheckBox::setChecked);
+    connect(einbahnstrassen_, &QCheckBox::toggled, aktion, [aktion](bool an) {
+        if (aktion->isChecked() != an) {
+            aktion->trigger();
+        }
+    });
 }
 
 // What each button asks of the drawing.
@@ -305,7 +328,7 @@ void Ablaufleiste::Auffrischen() {
 // the answers to "Wie wird er eulersch?" and the ways.
 int Ablaufleiste::VolleHoehe() const {
     const int abstand = layout()->spacing();
-    return Zeilenhoehe(wiedergabe_) + abstand +
+    return std::max(Zeilenhoehe(wiedergabe_), einbahnstrassen_->sizeHint().height()) + abstand +
            std::max(Zeilenhoehe(normal_), Zeilenhoehe(uebung_)) + abstand +
            Zeilenhoehe(antworten_) + abstand + Zeilenhoehe(wege_);
 }
@@ -322,7 +345,11 @@ int Ablaufleiste::Zeilenhoehe(const QWidget* zeile) {
 
 void Ablaufleiste::HalteZeilen() {
     auto* spalte = static_cast<QGridLayout*>(layout());
-    spalte->setRowMinimumHeight(0, Zeilenhoehe(wiedergabe_));
+    spalte->setRowMinimumHeight(
+        0, std::max(Zeilenhoehe(wiedergabe_), einbahnstrassen_->sizeHint().height()));
+    platzFuerSchalter_->changeSize(einbahnstrassen_->sizeHint().width() + spalte->spacing(), 0,
+                                   QSizePolicy::Fixed, QSizePolicy::Minimum);
+    wiedergabe_->layout()->invalidate();
     spalte->setRowMinimumHeight(1, std::max(Zeilenhoehe(normal_), Zeilenhoehe(uebung_)));
     spalte->setRowMinimumHeight(2, Zeilenhoehe(antworten_));
     spalte->setRowMinimumHeight(3, Zeilenhoehe(wege_));

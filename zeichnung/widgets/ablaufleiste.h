@@ -13,9 +13,12 @@
 
 #include "zeichnung/szene/uebungsleitung.h"
 
+class QAction;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QSpacerItem;
 class QToolButton;
 
 namespace eulerkreis::zeichnung {
@@ -32,6 +35,9 @@ public:
     // The height with every row it may show: the room the window keeps for it, so that
     // nothing above moves when a row appears or goes.
     [[nodiscard]] int VolleHoehe() const;
+    // The check box "Einbahnstraßen" shows `aktion`, the window's command of that name, and
+    // triggers it when toggled (a click, Space, a screen reader's action).
+    void ZeigeEinbahnstrassen(QAction* aktion);
 
 protected:
     void changeEvent(QEvent* ereignis) override;
@@ -65,11 +71,13 @@ private:
     QToolButton* weiter_;
     QToolButton* ende_;
     QSlider* tempo_;
-    QWidget* normal_;  // the row outside practice mode
+    QSpacerItem* platzFuerSchalter_;  // the room of einbahnstrassen_ at the row's end
+    QWidget* normal_;                 // the row outside practice mode
     QPushButton* sucheZeigen_;
     QPushButton* selbstVersuchen_;
     QPushButton* mitHilfe_;
-    QWidget* uebung_;  // the row of practice mode
+    QCheckBox* einbahnstrassen_;  // over the end of the playback's row
+    QWidget* uebung_;             // the row of practice mode
     QPushButton* tipp_;
     QPushButton* uebungZurueck_;
     QPushButton* kopieren_;
