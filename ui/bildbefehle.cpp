@@ -45,8 +45,10 @@ namespace eulerkreis::ui {
 
 namespace {
 
+// The same lists read the same way: the lines of an example read as arrows are another
+// figure, with other answers.
 bool GleicherGraph(const Dateiinhalt& a, const Dateiinhalt& b) {
-    return a.Knoten == b.Knoten && a.Kanten == b.Kanten;
+    return a.Knoten == b.Knoten && a.Kanten == b.Kanten && a.Pfeile == b.Pfeile;
 }
 
 // One figure the worksheet may take: its tick and its kind of task.
