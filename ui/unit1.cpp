@@ -28,6 +28,7 @@
 #include "dokument/zeilen.h"
 #include "graph/ablauf.h"
 #include "graph/diagnose.h"
+#include "graph/pfeile.h"
 #include "sprache/befund.h"
 #include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
@@ -299,14 +300,15 @@ void TForm1::Button1Click() {
     if (!gelesen) {
         return;
     }
-    SchreibeAusgabe(PruefeEulerkreis(Graph) ? texte::Ja() : texte::Nein(),
+    SchreibeAusgabe(Gelesen->Befund().HatEulerkreis() ? texte::Ja() : texte::Nein(),
                     sprache::Befundtext(Graph, Gelesen->Befund()));
 }
 
 void TForm1::B_SucheWegClick() {
     const bool gelesen = LiesGraph();
     TWeg W;
-    const bool gefunden = gelesen && SucheEulerkreis(Graph, W);
+    const bool gefunden =
+        gelesen && (Gelesen->Pfeile() ? SuchePfeilkreis(Graph, W) : SucheEulerkreis(Graph, W));
     if (Zeichnung) {
         gefunden ? Zeichnung->Szene().MarkiereKreis(W) : Zeichnung->Szene().MarkierePruefung();
     }

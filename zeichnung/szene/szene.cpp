@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "graph/diagnose.h"
+#include "graph/pfeile.h"
 #include "sprache/befund.h"
 #include "zeichnung/geometrie/freiraum.h"
 #include "zeichnung/geometrie/tastatur.h"
@@ -126,7 +127,11 @@ void Szene::MarkierePruefung() {
 void Szene::MarkiereKreis() {
     FolgeSofort();
     ++eigeneSuchen_;
-    if (TWeg weg; stand_.Lesbar() && SucheEulerkreis(stand_.Graph(), weg)) {
+    const auto suche = [this](TWeg& weg) {
+        return stand_.Pfeile() ? SuchePfeilkreis(stand_.Graph(), weg)
+                               : SucheEulerkreis(stand_.Graph(), weg);
+    };
+    if (TWeg weg; stand_.Lesbar() && suche(weg)) {
         MarkiereKreis(weg);
     } else {
         MarkierePruefung();
