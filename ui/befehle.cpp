@@ -84,9 +84,11 @@ void Befehle::VerbindeEinbahnstrassen() {
     });
     connect(&dokument_, &dokument::Dokument::ZustandGeaendert, this, [this] {
         const bool an = dokument_.Pfeile();
-        if (AktionEinbahnstrassen->isChecked() != an) {
+        if (pfeileGezeigt_ != an) {
+            pfeileGezeigt_ = an;
             AktionEinbahnstrassen->setChecked(an);
-            zeichnung::Sage(fenster_, texte::EinbahnstrassenAn(an));
+            // Before what the drawing then says of the graph read anew, not cut off by it.
+            zeichnung::SageVorweg(fenster_, texte::EinbahnstrassenAn(an));
         }
     });
 }
@@ -160,7 +162,8 @@ QMenu* Befehle::Kontextmenue(QPointF punkt) {
         const int i = zeichnung_->Szene().AktuelleAuswahl().Index;
         if (i >= 0 && i < static_cast<int>(knoten.size())) {
             const Buchstabe von = knoten[i].Name;
-            QMenu* kante = menue->addMenu(texte::NeueKanteVon(Zeichen(von)));
+            QMenu* kante = menue->addMenu(dokument_.Pfeile() ? texte::NeuerPfeilVon(Zeichen(von))
+                                                             : texte::NeueKanteVon(Zeichen(von)));
             for (const Knotenbefund& k : knoten) {
                 const QString nach = Zeichen(k.Name);
                 auto* a = kante->addAction(k.Name == von ? texte::Schleife(nach) : nach);

@@ -71,6 +71,7 @@ private:
     Bildbefehle& bild_;
     Ansichtsbefehle& ansicht_;
     zeichnung::GraphZeichnung* zeichnung_ = nullptr;
+    bool pfeileGezeigt_ = false;  // the document's switch as last shown and said
 };
 
 }  // namespace eulerkreis::ui

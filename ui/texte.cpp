@@ -52,6 +52,11 @@ QString SeitDemKlickGeaendert() {
     return QCoreApplication::translate("Fenster", "Die Listen wurden seit diesem Klick geändert.");
 }
 
+QString SeitDemKlickUmgeschaltet() {
+    return QCoreApplication::translate("Fenster",
+                                       "„Einbahnstraßen“ wurde seit diesem Klick umgeschaltet.");
+}
+
 QString FensterBreiterZiehen() {
     return QCoreApplication::translate("Fenster",
                                        "Zieh das Fenster breiter, dann siehst du den Graphen.");
@@ -151,6 +156,10 @@ QString NeuerKnotenHier() {
 QString NeueKanteVon(const QString& knoten) {
     //: A submenu: the nodes it lists complete the sentence ("Neue Kante von A nach" > "B").
     return QCoreApplication::translate("Menue", "Neue Kante von %1 nach").arg(knoten);
+}
+
+QString NeuerPfeilVon(const QString& knoten) {
+    return QCoreApplication::translate("Menue", "Neuer Pfeil von %1 nach").arg(knoten);
 }
 
 QString Schleife(const QString& knoten) {

@@ -22,6 +22,7 @@ QString ZuGrossWarum(qsizetype zeichen, qsizetype zeilenlaenge);
 QString MitNullzeichen();
 QString MitNullzeichenWarum();
 QString SeitDemKlickGeaendert();
+QString SeitDemKlickUmgeschaltet();
 // Said to screen readers when F9 shows or hides the drawing, and after "Neu".
 QString ZeichnungGezeigt();
 QString ZeichnungVerborgen();
@@ -53,6 +54,7 @@ QString AuswahlEntfernen();
 QString AnordnungZuruecksetzen();
 QString NeuerKnotenHier();
 QString NeueKanteVon(const QString& knoten);
+QString NeuerPfeilVon(const QString& knoten);
 QString Schleife(const QString& knoten);
 QString BeispielLaden();
 QString Einbahnstrassen();

@@ -208,6 +208,7 @@ TForm1::TForm1(QWidget* parent)
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, &TForm1::ZeigeTitel);
     connect(Dokument, &dokument::Dokument::ZustandGeaendert, this, [this] {
         if (Dokument->Pfeile() != PfeileErklaert) {
+            ListenGeaendert();  // the answer shown read the edges the other way
             ZeigeErklaerungJetzt();
         }
     });
@@ -400,7 +401,13 @@ void TForm1::LeereAusgabe() {
 void TForm1::ZeigeErklaerungJetzt() {
     QString erklaerung = BefundVerborgen ? ErklaerungOhneBefund : Erklaerung;
     if (Veraltet) {
-        erklaerung += u'\n' + texte::SeitDemKlickGeaendert();
+        // The same lines read the other way: only the switch changed.
+        const bool umgeschaltet =
+            Gelesen && Gelesen->Pfeile() != Dokument->Pfeile() &&
+            Dokument->Gelesen()->GleicheZeilen(Gelesen->Knotenzeilen(), Gelesen->Kantenzeilen(),
+                                               Dokument->Pfeile());
+        erklaerung += u'\n' + (umgeschaltet ? texte::SeitDemKlickUmgeschaltet()
+                                            : texte::SeitDemKlickGeaendert());
     }
     ZeigeErklaerung(erklaerung);
 }

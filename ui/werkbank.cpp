@@ -65,8 +65,10 @@ bool Werkbank::NeueKante(Buchstabe a, Buchstabe b) {
         Melde(sprache::Ablehnungstext(bearbeitung));
         return false;
     }
-    return dokument_.Bearbeite(dokument::texte::KanteHinzufuegen(a, b), bearbeitung.Aenderungen,
-                               dokument_.Orte());
+    // The line keeps the order of the drag: along arrows it is the arrow's direction.
+    return dokument_.Bearbeite(dokument_.Pfeile() ? dokument::texte::PfeilHinzufuegen(a, b)
+                                                  : dokument::texte::KanteHinzufuegen(a, b),
+                               bearbeitung.Aenderungen, dokument_.Orte());
 }
 
 bool Werkbank::EntferneAuswahl() {

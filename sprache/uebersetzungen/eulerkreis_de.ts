@@ -226,4 +226,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Zugang</name>
+    <message numerus="yes">
+        <source>Knoten %1, %n Pfeile hinein, %2 hinaus</source>
+        <extracomment>A node for screen readers when the edges are arrows: %1 its letter, %n the arrows that point into it, %2 those that start from it.</extracomment>
+        <translation>
+            <numerusform>Knoten %1, %n Pfeil hinein, %2 hinaus</numerusform>
+            <numerusform>Knoten %1, %n Pfeile hinein, %2 hinaus</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

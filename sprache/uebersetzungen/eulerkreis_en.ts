@@ -778,6 +778,10 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Einbahnstraßen: Die Kanten sind Pfeile. AB führt von A nach B.</source>
         <translation>One-way streets: The edges are arrows. AB leads from A to B.</translation>
     </message>
+    <message>
+        <source>„Einbahnstraßen“ wurde seit diesem Klick umgeschaltet.</source>
+        <translation>“One-way streets” has been switched since this click.</translation>
+    </message>
 </context>
 <context>
     <name>Hilfe</name>
@@ -983,6 +987,16 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     </message>
 </context>
 <context>
+    <name>Marke</name>
+    <message>
+        <source>%1 rein
+%2 raus</source>
+        <extracomment>The badge beside a node when the edges are arrows, on two short lines: %1 arrows point into the node, %2 start from it. Keep both lines as short as the German.</extracomment>
+        <translation>%1 in
+%2 out</translation>
+    </message>
+</context>
+<context>
     <name>Menue</name>
     <message>
         <source>Neu</source>
@@ -1096,6 +1110,10 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Einbahnstraßen</source>
         <translation>One-way streets</translation>
+    </message>
+    <message>
+        <source>Neuer Pfeil von %1 nach</source>
+        <translation>New Arrow from %1 to</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1542,24 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Knoten %1</source>
         <extracomment>A node of the drawing for screen readers while its degree is not to be told.</extracomment>
         <translation>Node %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Knoten %1, %n Pfeile hinein, %2 hinaus</source>
+        <extracomment>A node for screen readers when the edges are arrows: %1 its letter, %n the arrows that point into it, %2 those that start from it.</extracomment>
+        <translation>
+            <numerusform>Node %1, %n arrow in, %2 out</numerusform>
+            <numerusform>Node %1, %n arrows in, %2 out</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pfeil %1 von %2 nach %3</source>
+        <extracomment>An arrow for screen readers: %1 its line in the list of edges, from %2 to %3.</extracomment>
+        <translation>Arrow %1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Pfeil %1, Schleife an %2</source>
+        <extracomment>An arrow from a node back to itself, for screen readers: %1 its line, %2 its node.</extracomment>
+        <translation>Arrow %1, loop at %2</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "dokument/dokument.h"
 #include "fensterprobe.h"
 #include "sprache/sprache.h"
 #include "ui/ansichtsbefehle.h"
@@ -175,7 +176,8 @@ private:
 // Everything the widened window offers: its actions (window-wide and the drawing's), both
 // context menus (the drawing's with a node picked, so that it offers its new edges), the
 // form's buttons and labels, the bar's buttons in every row and its slider; the play button
-// also as it is named while a walk plays.
+// also as it is named while a walk plays; and the drawing's menu and the bar again while
+// the edges are arrows, where they name arrows.
 Sammlung AllesImFenster(Fenster& f, Sprache sprache) {
     Sammlung s(sprache);
     s.Nimm(QStringLiteral("Fenster"), f.form.get());
@@ -205,6 +207,12 @@ Sammlung AllesImFenster(Fenster& f, Sprache sprache) {
     };
     nimmLeiste();
     f.Suche();  // the circuit plays
+    nimmLeiste();
+    f.form->Dokument->SetzePfeile(true);
+    f.zeichnung->Szene().SetzeAuswahl(eulerkreis::zeichnung::Auswahl::Knoten(0));
+    const std::unique_ptr<QMenu> pfeilmenue(f.form->Befehle->Kontextmenue(QPointF(20, 20)));
+    s.Nimm(QStringLiteral("Menü der Zeichnung mit Pfeilen"), pfeilmenue.get());
+    f.Suche();
     nimmLeiste();
     return s;
 }
@@ -265,11 +273,16 @@ private Q_SLOTS:
         QString text = Seitentext(f_);
         QVERIFY(alles.FehltIn(text).isEmpty());
         text.replace(QStringLiteral("Arbeitsblatt"), QStringLiteral("Blatt"))
-            .replace(QRegularExpression(QStringLiteral("Strg\\+P(?!lus)")), QStringLiteral("Strg"));
+            .replace(QRegularExpression(QStringLiteral("Strg\\+P(?!lus)")), QStringLiteral("Strg"))
+            .replace(QStringLiteral("Neuer Pfeil"), QStringLiteral("Pfeil"));
         const QStringList fehlt = alles.FehltIn(text);
         QVERIFY2(fehlt.contains(QStringLiteral("Menü der Zeichnung: „Arbeitsblatt“")),
                  qPrintable(fehlt.join(u'\n')));
         QVERIFY2(fehlt.contains(QStringLiteral("Fenster: „Drucken“, Strg+P")),
+                 qPrintable(fehlt.join(u'\n')));
+        // Seen only while the edges are arrows.
+        QVERIFY2(fehlt.contains(
+                     QStringLiteral("Menü der Zeichnung mit Pfeilen: „Neuer Pfeil von A nach“")),
                  qPrintable(fehlt.join(u'\n')));
     }
 

@@ -229,13 +229,16 @@ def durchlauf(programm):
             sitzung.taste("second edit", "y")
             sitzung.taste("both taken back", "BackSpace", "BackSpace")
             sitzung.taste("F9", "F9")
-            sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+            sitzung.taste("to Einbahnstraßen", "shift+Tab", "shift+Tab")
+            sitzung.taste("to Suche zeigen", "shift+Tab", "shift+Tab", "shift+Tab")
             sitzung.taste("Space on Suche zeigen", "space", warten=2)
             sitzung.taste("to Selbst versuchen", "Tab")
             sitzung.taste("Selbst versuchen", "space")
             sitzung.taste("to node A", "Down")
             sitzung.taste("where am I", "KP_Enter", warten=2)
             sitzung.taste("a pick", "Return")
+            sitzung.taste("arrows on", "ctrl+e", warten=2)
+            sitzung.taste("arrows off", "ctrl+e", warten=2)
             sitzung.taste("F1", "F1", warten=2.5, bis="Hilfe – Eulerkreis")
             for zeile in range(1, 5):
                 sitzung.taste(f"help line {zeile}", "Down")
@@ -273,6 +276,10 @@ def main():
     pruefe("second edit", gehoert, [], nicht=["Benachrichtigung"])
     pruefe("both taken back", gehoert, [], nicht=["Benachrichtigung"])
     pruefe("F9", gehoert, ["Benachrichtigung Die Zeichnung ist jetzt neben den Listen zu sehen."])
+    # A check box says its state itself, and what it does.
+    pruefe("to Einbahnstraßen", gehoert,
+           ["Einbahnstraßen Kontrollkästchen nicht ausgewählt.",
+            "Liest jede Kante als Pfeil: AB führt von A nach B."])
     # A button that stays pressed says its state before its description, and once more,
     # together with the answer it brings, when Space changes it.
     pruefe("to Suche zeigen", gehoert, ["Suche zeigen Druckknopf", "Nicht gedrückt. Zeigt"])
@@ -287,6 +294,11 @@ def main():
     # The count where-am-I says is the count of items the list was announced with.
     pruefe("where am I", gehoert, ["1 von 16"], False)
     pruefe("a pick", gehoert, ["Benachrichtigung Du bist bei A. Noch 10 Kanten."])
+    # The switch is said wherever the focus is: it changes every answer.
+    pruefe("arrows on", gehoert,
+           ["Benachrichtigung Einbahnstraßen an. Die Kanten sind jetzt Pfeile."])
+    pruefe("arrows off", gehoert,
+           ["Benachrichtigung Einbahnstraßen aus. Die Kanten haben jetzt keine Richtung."])
     pruefe("F1", gehoert, ["Hilfe – Eulerkreis", "Eulerkreis."], False)
     for zeile, text in enumerate(["Ein Eulerkreis ist ein Weg, der jede Kante",
                                   "Graph einen hat, und findet ihn.",

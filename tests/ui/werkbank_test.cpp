@@ -4,6 +4,7 @@
 // layout reports: nodes and edges drawn, picked, removed and moved, and the one history of
 // typing and mouse edits.
 #include "tests/ui/werkbankprobe.h"
+#include "zeichnung/widgets/zugang.h"
 
 class WerkbankTest : public Werkbankprobe {
     Q_OBJECT
@@ -109,6 +110,19 @@ private Q_SLOTS:
         QCOMPARE(Kanten(), kKanten + QStringLiteral("AF\nAA\n"));
         QVERIFY(QLineF(Mitte(u'A'), Frei()).length() < 2);
         QCOMPARE(Knoten(), kKnoten);
+    }
+
+    // The line keeps the drag's way, from the letter dragged to the one dropped on: with
+    // one-way streets it is the arrow's way.
+    void aDragMakesTheLineFromTheDraggedLetterToTheTarget() {
+        QVERIFY(form_->Dokument->SetzePfeile(true));
+        z_->Szene().FolgeSofort();
+        const QPoint f = Mitte(u'F');
+        Ziehe(f, {f + QPoint(20, 0), Mitte(u'A')});
+        QCOMPARE(Kanten(), kKanten + QStringLiteral("FA\n"));
+        z_->Szene().FolgeSofort();
+        QCOMPARE(eulerkreis::zeichnung::ZugangsnameKante(z_->Szene(), 10),
+                 QStringLiteral("Pfeil 11 von F nach A"));
     }
 
     // In an arranged picture a typed letter gets a place no node has.

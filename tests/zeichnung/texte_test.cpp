@@ -15,6 +15,7 @@
 #include "../graph/graph_test_support.h"
 #include "sprache/sprache.h"
 #include "zeichnung/szene/szene.h"
+#include "zeichnung/szene/texte.h"
 #include "zeichnung/widgets/ablaufleiste.h"
 #include "zeichnung/widgets/ansage.h"
 #include "zeichnung/widgets/graphzeichnung.h"
@@ -121,6 +122,32 @@ TEST(Zugangsnamen, NameNodesEdgesAndLoopsInBothLanguages) {
     EXPECT_EQ(zeichnung::ZugangsnameKnoten(englische.Szene(), 0), u"Node A, degree 4");
     EXPECT_EQ(zeichnung::ZugangsnameKante(englische.Szene(), 1), u"Edge 2 between B and A");
     EXPECT_EQ(zeichnung::ZugangsnameKante(englische.Szene(), 2), u"Edge 3, loop at A");
+}
+
+// With arrows the names tell the way, from the line's first letter to its second, and each
+// letter's arrows in and out; a loop is an arrow too.
+TEST(Zugangsnamen, ArrowsTellTheirWayAndTheLettersInAndOut) {
+    const auto namen = [](zeichnung::GraphZeichnung& w) {
+        w.Szene().SetzeListen(Z({U"A", U"B"}), Z({U"AB", U"BA", U"BA", U"AA"}), true);
+        w.Szene().FolgeSofort();
+        return QStringList{
+            zeichnung::ZugangsnameKnoten(w.Szene(), 0), zeichnung::ZugangsnameKnoten(w.Szene(), 1),
+            zeichnung::ZugangsnameKante(w.Szene(), 1), zeichnung::ZugangsnameKante(w.Szene(), 3)};
+    };
+    zeichnung::GraphZeichnung w;
+    EXPECT_EQ(namen(w), (QStringList{QStringLiteral("Knoten A, 3 Pfeile hinein, 2 hinaus"),
+                                     QStringLiteral("Knoten B, 1 Pfeil hinein, 2 hinaus"),
+                                     QStringLiteral("Pfeil 2 von B nach A"),
+                                     QStringLiteral("Pfeil 4, Schleife an A")}));
+    EXPECT_EQ(zeichnung::texte::Pfeilgradmarke(2, 1), u"2 rein\n1 raus");
+    const Sprachwahl englisch(Sprache::Englisch);
+    ASSERT_TRUE(englisch.Geladen());
+    zeichnung::GraphZeichnung englische;
+    EXPECT_EQ(namen(englische), (QStringList{QStringLiteral("Node A, 3 arrows in, 2 out"),
+                                             QStringLiteral("Node B, 1 arrow in, 2 out"),
+                                             QStringLiteral("Arrow 2 from B to A"),
+                                             QStringLiteral("Arrow 4, loop at A")}));
+    EXPECT_EQ(zeichnung::texte::Pfeilgradmarke(2, 1), u"2 in\n1 out");
 }
 
 // Speech reads an edge's dash and a step's arrow in the language shown, and leaves out the

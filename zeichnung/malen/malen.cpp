@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 
+#include "zeichnung/geometrie/pfeilspitze.h"
 #include "zeichnung/malen/kontrast.h"
 
 namespace eulerkreis::zeichnung {
@@ -113,6 +115,9 @@ public:
         for (std::size_t i = 0; i < inhalt_.Grade.size() && i < lage_.Knoten.size(); ++i) {
             Grad(i);
         }
+        for (std::size_t i = 0; i < inhalt_.Pfeilgrade.size() && i < lage_.Knoten.size(); ++i) {
+            Pfeilgradmarke(i);
+        }
         // A step's number shows once the step is walked; till then the dot walks it. A
         // number without room of its own shows only while its step is the latest.
         const int letzter = static_cast<int>(inhalt_.Fortschritt) - 1;
@@ -166,7 +171,19 @@ private:
                 if (linie.length() > 2 * r) {
                     const QPointF schritt = (nach - von) / linie.length() * r;
                     p_.setPen(strich);
-                    p_.drawLine(von + schritt, nach - schritt);
+                    if (inhalt_.Pfeile) {
+                        // The arrow the drop makes, its head outside the target's ring.
+                        const QPointF a = von + schritt;
+                        const QPointF b = nach - schritt;
+                        const Kubik gerade{a, a + (b - a) / 3, a + (b - a) * (2.0 / 3), b};
+                        const Pfeilspitze spitze =
+                            SpitzeAm(gerade, Pfeillaenge(lage_), 4 * lage_.Strich);
+                        p_.drawPath(zeichnung::Stueck(gerade, 0, spitze.LinieBis));
+                        Spitze(spitze, f_.Akzent);
+                        p_.setBrush(Qt::NoBrush);
+                    } else {
+                        p_.drawLine(von + schritt, nach - schritt);
+                    }
                 }
                 const double ring = r + 2.6 * lage_.Strich;
                 p_.setPen(Linie(f_.Akzent, 2.5 * lage_.Strich));
@@ -283,41 +300,80 @@ private:
 
     bool Abseits(std::size_t k) const { return k < inhalt_.Abseits.size() && inhalt_.Abseits[k]; }
 
+    // A filled arrowhead.
+    void Spitze(const Pfeilspitze& spitze, const QColor& farbe) {
+        const QPointF ecken[] = {spitze.Spitze, spitze.Links, spitze.Rechts};
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(farbe);
+        p_.drawPolygon(ecken, 3);
+    }
+
     void Kante(std::size_t k) {
         const Kantenlage& kante = lage_.Kanten[k];
         const double gegangen = Gegangen(k);
         const double strich = lage_.Strich;
-        p_.setBrush(Qt::NoBrush);
-        if (Abseits(k)) {
-            p_.setPen(Gestrichelt(f_.Warnung, strich * 1.2, 3, 2));
-        } else {
-            p_.setPen(Linie(ImKreis() && gegangen < 1 ? f_.Blass : f_.Kante, strich));
-        }
+        QPen stift = Abseits(k) ? Gestrichelt(f_.Warnung, strich * 1.2, 3, 2)
+                                : Linie(ImKreis() && gegangen < 1 ? f_.Blass : f_.Kante, strich);
         if (gegangen >= 1) {
-            p_.setPen(Linie(f_.Akzent, strich * 1.6));
+            stift = Linie(f_.Akzent, strich * 1.6);
         }
-        p_.drawPath(kante.Pfad());
+        p_.setBrush(Qt::NoBrush);
+        p_.setPen(stift);
+        // An arrow's line stops inside its head, so its round end never shows past the tip.
+        std::optional<Pfeilspitze> spitze;
+        double bis = 1;
+        if (inhalt_.Pfeile) {
+            spitze = SpitzeDerKante(lage_, kante);
+            bis = spitze->LinieBis;
+            p_.drawPath(kante.Stueck(0, bis));
+        } else {
+            p_.drawPath(kante.Pfad());
+        }
         if (gegangen > 0 && gegangen < 1) {
             p_.setPen(Linie(f_.Akzent, strich * 1.6));
-            p_.drawPath(Vorwaerts(k) ? kante.Stueck(0, gegangen) : kante.Stueck(1 - gegangen, 1));
+            p_.drawPath(Vorwaerts(k) ? kante.Stueck(0, std::min(gegangen, bis))
+                                     : kante.Stueck(std::min(1 - gegangen, bis), bis));
         }
-        if (gegangen >= 1) {
-            Pfeil(k);
+        if (spitze) {
+            // In the line's colour: walked only once the walk has arrived.
+            Spitze(*spitze, stift.color());
+        } else if (gegangen >= 1) {
+            Pfeil(k);  // an arrow's own head tells the way
         }
     }
 
     // An answer to "Wie wird er eulersch?": the edges to walk twice dashed over themselves,
     // new edges dashed from rim to rim, bent apart from the edges already between the two.
+    // An arrow driven more than once again is dashed once, with a mark "×2" for how often.
     void Vorschlag() {
         const double strich = lage_.Strich;
-        p_.setBrush(Qt::NoBrush);
-        p_.setPen(Gestrichelt(f_.Zweimal, strich * 1.8, 2.5, 1.5));
+        const QPen zweimal = Gestrichelt(f_.Zweimal, strich * 1.8, 2.5, 1.5);
+        std::vector<int> mal(lage_.Kanten.size(), 0);
         for (const int k : inhalt_.Zweimal) {
-            if (k >= 0 && k < static_cast<int>(lage_.Kanten.size())) {
-                p_.drawPath(lage_.Kanten[static_cast<std::size_t>(k)].Pfad());
+            if (k < 0 || k >= static_cast<int>(lage_.Kanten.size()) ||
+                mal[static_cast<std::size_t>(k)]++ > 0) {
+                continue;
+            }
+            const Kantenlage& kante = lage_.Kanten[static_cast<std::size_t>(k)];
+            p_.setBrush(Qt::NoBrush);
+            p_.setPen(zweimal);
+            if (inhalt_.Pfeile) {
+                const Pfeilspitze spitze = SpitzeDerKante(lage_, kante);
+                p_.drawPath(kante.Stueck(0, spitze.LinieBis));
+                Spitze(spitze, f_.Zweimal);
+            } else {
+                p_.drawPath(kante.Pfad());
             }
         }
-        p_.setPen(Gestrichelt(f_.Neu, strich * 1.8, 2.5, 1.5));
+        for (std::size_t k = 0; k < mal.size(); ++k) {
+            if (mal[k] > 1) {
+                Marke(lage_.Kanten[k].Nummer, u'×' + QString::number(mal[k]), f_.Zweimal,
+                      Lesbar(Qt::white, f_.Zweimal));
+            }
+        }
+        p_.setBrush(Qt::NoBrush);
+        const QPen neu = Gestrichelt(f_.Neu, strich * 1.8, 2.5, 1.5);
+        p_.setPen(neu);
         const int n = static_cast<int>(lage_.Knoten.size());
         std::vector<std::pair<int, int>> gezeichnet;
         for (const auto& [von, nach] : inhalt_.Neu) {
@@ -339,7 +395,18 @@ private:
             const QPointF mitte = (a + b) / 2 + quer * (2 * biegung);
             const QPointF vonRand = a + Einheit(mitte - a) * lage_.Radius;
             const QPointF bisRand = b + Einheit(mitte - b) * lage_.Radius;
-            p_.drawPath(Stueck(AusQuadratisch(vonRand, mitte, bisRand), 0, 1));
+            const Kubik kurve = AusQuadratisch(vonRand, mitte, bisRand);
+            if (inhalt_.Pfeile) {
+                // A new arrow from `von` to `nach`, whichever letter comes first.
+                const Kubik pfeil = von == paar.first ? kurve : Umgekehrt(kurve);
+                const Pfeilspitze spitze = SpitzeAm(pfeil, Pfeillaenge(lage_), strich);
+                p_.drawPath(Stueck(pfeil, 0, spitze.LinieBis));
+                Spitze(spitze, f_.Neu);
+                p_.setBrush(Qt::NoBrush);
+                p_.setPen(neu);
+            } else {
+                p_.drawPath(Stueck(kurve, 0, 1));
+            }
         }
     }
 
@@ -375,7 +442,11 @@ private:
         p_.drawPolygon(ecken, 3);
     }
 
+    // An odd degree, or with arrows, not as many in as out: marked in the warning colour.
     bool Ungerade(std::size_t i) const {
+        if (inhalt_.Pfeile) {
+            return i < inhalt_.Pfeilgrade.size() && !inhalt_.Pfeilgrade[i].Ausgeglichen();
+        }
         return i < inhalt_.Grade.size() && inhalt_.Grade[i] % 2 != 0;
     }
 
@@ -453,6 +524,45 @@ private:
         Marke(lage_.Knoten[i].Gradmarke, QString::number(inhalt_.Grade[i]),
               ungerade ? f_.Warnung : Mische(f_.Grund, f_.Text, 0.1),
               ungerade ? f_.AufWarnung : f_.Text);
+    }
+
+    // The arrows in and out, on two lines in a rounded box; pushed out from its node
+    // until it keeps clear of the node's rim, since it is larger than a degree's mark.
+    void Pfeilgradmarke(std::size_t i) {
+        const Pfeilgrad& grad = inhalt_.Pfeilgrade[i];
+        const bool ungerade = Ungerade(i);
+        const Knotenlage& knoten = lage_.Knoten[i];
+        const double rand = 0.4 * lage_.Kleinschrift;
+        const QSizeF text =
+            markenMetrik_.boundingRect(QRectF(0, 0, 1e4, 1e4), Qt::AlignCenter, grad.Text).size();
+        const QSizeF groesse(text.width() + 2 * rand, text.height() + rand);
+        QPointF weg = Einheit(knoten.Gradmarke - knoten.Mitte);
+        if (weg.isNull()) {
+            weg = QPointF(0, -1);
+        }
+        const double frei = lage_.Radius + 2 * lage_.Strich;
+        QRectF rahmen(knoten.Gradmarke - QPointF(groesse.width(), groesse.height()) / 2, groesse);
+        for (int schritt = 0; schritt < 40; ++schritt) {
+            const QPointF naechster(std::clamp(knoten.Mitte.x(), rahmen.left(), rahmen.right()),
+                                    std::clamp(knoten.Mitte.y(), rahmen.top(), rahmen.bottom()));
+            if (Laenge(naechster - knoten.Mitte) >= frei) {
+                break;
+            }
+            rahmen.translate(weg * (0.1 * lage_.Radius));
+        }
+        // Inside the room all the same, where the room's edge leaves no other place.
+        const QRectF raum = lage_.Raum;
+        if (raum.width() >= rahmen.width() && raum.height() >= rahmen.height()) {
+            rahmen.moveLeft(std::clamp(rahmen.left(), raum.left(), raum.right() - rahmen.width()));
+            rahmen.moveTop(std::clamp(rahmen.top(), raum.top(), raum.bottom() - rahmen.height()));
+        }
+        const double rundung = std::min(groesse.width(), groesse.height()) * 0.35;
+        p_.setPen(QPen(f_.Grund, std::max(1.0, lage_.Strich * 0.8)));
+        p_.setBrush(ungerade ? f_.Warnung : Mische(f_.Grund, f_.Text, 0.1));
+        p_.drawRoundedRect(rahmen, rundung, rundung);
+        p_.setPen(ungerade ? f_.AufWarnung : f_.Text);
+        p_.setFont(markenSchrift_);
+        p_.drawText(rahmen, Qt::AlignCenter, grad.Text);
     }
 
     struct Beschriftung {

@@ -49,11 +49,23 @@ struct Ziehvorschau {
     bool operator==(const Ziehvorschau&) const = default;
 };
 
+// A letter's arrows in and out, and its badge's text for them ("2 rein" over "1 raus").
+struct Pfeilgrad {
+    int Rein = 0;
+    int Raus = 0;
+    QString Text;
+
+    [[nodiscard]] bool Ausgeglichen() const { return Rein == Raus; }
+};
+
 struct Bildinhalt {
-    bool Pfeile = false;                  // the edges are arrows, from Anfang to Ende
     std::vector<QString> Beschriftungen;  // per node
     std::vector<int> Grade;               // per node; empty when degrees are not shown
-    std::vector<bool> Abseits;            // per edge, true to mark it; empty for no marks
+    // The edges are arrows, each from its curve's start to its end: a head at the node it
+    // enters. Their degrees are then Pfeilgrade (per node, or empty), never Grade.
+    bool Pfeile = false;
+    std::vector<Pfeilgrad> Pfeilgrade;
+    std::vector<bool> Abseits;  // per edge, true to mark it; empty for no marks
 
     // A circuit: its steps' edges and whether each step walks its edge from the curve's
     // start to its end; Fortschritt counts the steps walked so far, with the fraction of
@@ -66,8 +78,9 @@ struct Bildinhalt {
     int Markiert = -1;  // the step shown by the playback: its edge is haloed; -1 for none
     int Steht = -1;     // node where the walker stands while a walk is played, or -1
 
-    // An answer to "Wie wird er eulersch?", drawn dashed: the edges to walk a second time,
-    // and new edges as pairs of node indexes.
+    // An answer to "Wie wird er eulersch?", drawn dashed: the edges to walk a second time
+    // (an arrow may be listed once for each time it is driven again), and new edges as pairs
+    // of node indexes (new arrows from the first to the second).
     std::vector<int> Zweimal;
     std::vector<std::pair<int, int>> Neu;
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "zeichnung/szene/texte.h"
+
 namespace eulerkreis::zeichnung {
 
 GezeichneterWeg GezeichneterWegAus(const TGraph& g, const Diagnose& d, const TWeg& weg) {
@@ -29,6 +31,16 @@ int GezeichneterWeg::StehtNach(int schritte) const {
     return schritte <= static_cast<int>(Ankunft.size()) ? Ankunft[schritte - 1] : -1;
 }
 
+void GradeInsBild(const Diagnose& d, Bildinhalt& inhalt) {
+    for (const Knotenbefund& k : d.Knoten) {
+        if (inhalt.Pfeile) {
+            inhalt.Pfeilgrade.push_back({k.Rein, k.Raus, texte::Pfeilgradmarke(k.Rein, k.Raus)});
+        } else {
+            inhalt.Grade.push_back(k.Grad);
+        }
+    }
+}
+
 Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige, double fortschritt,
                       int markiert) {
     const Diagnose& d = stand.Befund();
@@ -37,10 +49,9 @@ Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige, double f
         inhalt.Beschriftungen.push_back(QString::fromStdU32String(Sichtbar(k.Name)));
     }
     inhalt.Verblasst = !stand.Lesbar();
+    inhalt.Pfeile = stand.Pfeile();
     if (anzeige.Art == Markierung::Pruefung) {
-        for (const Knotenbefund& k : d.Knoten) {
-            inhalt.Grade.push_back(k.Grad);
-        }
+        GradeInsBild(d, inhalt);
         for (const int teil : d.TeilDerKante) {
             inhalt.Abseits.push_back(teil != d.GroesstesTeil);
         }

@@ -45,6 +45,9 @@ struct Anzeige {
 [[nodiscard]] GezeichneterWeg GezeichneterWegAus(const TGraph& g, const Diagnose& d,
                                                  const TWeg& weg);
 
+// Each letter's degree on its badge, or with arrows (inhalt.Pfeile) its arrows in and out.
+void GradeInsBild(const Diagnose& d, Bildinhalt& inhalt);
+
 // What to paint for the lists read, the marks asked for, and `fortschritt` steps of the
 // walk (see Bildinhalt::Fortschritt); `markiert` is the step whose edge is marked, or -1.
 [[nodiscard]] Bildinhalt InhaltFuer(const Listenstand& stand, const Anzeige& anzeige,

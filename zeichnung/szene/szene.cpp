@@ -349,9 +349,7 @@ Bildinhalt Szene::Inhalt() const {
     if (uebung_) {
         // The badges as the check shows them, once the walk may tell the degrees.
         if (GradeSichtbar()) {
-            for (const Knotenbefund& k : stand_.Befund().Knoten) {
-                inhalt.Grade.push_back(k.Grad);
-            }
+            GradeInsBild(stand_.Befund(), inhalt);
         }
         inhalt.Gewarnt = uebung_->Gewarnt();
     }

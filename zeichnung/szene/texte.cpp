@@ -214,6 +214,13 @@ QString GradeTipp() {
         "Tipp: An jedem Knoten steht jetzt sein Grad. Er zählt die Kanten, die an ihm hängen.");
 }
 
+QString Pfeilgradmarke(int rein, int raus) {
+    //: The badge beside a node when the edges are arrows, on two short lines: %1 arrows
+    //: point into the node, %2 start from it. Keep both lines as short as the German.
+    return QCoreApplication::translate("Marke", "%1 rein\n%2 raus")
+        .arg(QString::number(rein), QString::number(raus));
+}
+
 QString ZeichnungDesGraphen() {
     //: The drawing's name for screen readers.
     return QCoreApplication::translate("Zugang", "Zeichnung des Graphen");
@@ -239,6 +246,26 @@ QString Kantenname(int nummer, const QString& von, const QString& bis) {
 QString Schleifenname(int nummer, const QString& knoten) {
     //: A loop for screen readers: %1 its line in the list of edges, %2 its node.
     return QCoreApplication::translate("Zugang", "Kante %1, Schleife an %2")
+        .arg(QString::number(nummer), knoten);
+}
+
+QString KnotennameMitPfeilen(const QString& knoten, int rein, int raus) {
+    //: A node for screen readers when the edges are arrows: %1 its letter, %n the arrows that
+    //: point into it, %2 those that start from it.
+    return QCoreApplication::translate("Zugang", "Knoten %1, %n Pfeile hinein, %2 hinaus", nullptr,
+                                       rein)
+        .arg(knoten, QString::number(raus));
+}
+
+QString Pfeilname(int nummer, const QString& von, const QString& nach) {
+    //: An arrow for screen readers: %1 its line in the list of edges, from %2 to %3.
+    return QCoreApplication::translate("Zugang", "Pfeil %1 von %2 nach %3")
+        .arg(QString::number(nummer), von, nach);
+}
+
+QString Pfeilschleifenname(int nummer, const QString& knoten) {
+    //: An arrow from a node back to itself, for screen readers: %1 its line, %2 its node.
+    return QCoreApplication::translate("Zugang", "Pfeil %1, Schleife an %2")
         .arg(QString::number(nummer), knoten);
 }
 

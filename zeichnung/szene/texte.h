@@ -64,6 +64,10 @@ QString WaehleStartOhneHilfe();
 // The first tip of "Selbst versuchen": the degrees are shown now.
 QString GradeTipp();
 
+// ---- The drawing's badges (context "Marke") ----
+// A letter's arrows in and out on its badge, on two lines: "2 rein" over "1 raus".
+QString Pfeilgradmarke(int rein, int raus);
+
 // ---- Screen readers ----
 QString ZeichnungDesGraphen();
 QString Knotenname(const QString& knoten, int grad);
@@ -72,6 +76,10 @@ QString KnotennameOhneGrad(const QString& knoten);
 // `nummer` counts from 1, as the list of edges does.
 QString Kantenname(int nummer, const QString& von, const QString& bis);
 QString Schleifenname(int nummer, const QString& knoten);
+// The same for arrows: a letter's arrows in and out, an arrow from a letter to a letter.
+QString KnotennameMitPfeilen(const QString& knoten, int rein, int raus);
+QString Pfeilname(int nummer, const QString& von, const QString& nach);
+QString Pfeilschleifenname(int nummer, const QString& knoten);
 // ---- The empty canvas (context "Leinwand"): how to draw, until the first node exists ----
 // Its lines: a heading, then one line for each way of drawing.
 QStringList ErsteSchritte();

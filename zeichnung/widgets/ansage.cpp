@@ -44,14 +44,17 @@ public:
     // replaces it, since the screen reader would cut the first one off anyway.
     void Sage(const QString& satz) {
         satz_ = satz;
-        zeigen_.start();
+        zeigen_.start(0);
     }
     // Said before that sentence, in the same announcement: two would cut each other off.
+    // Alone it waits a moment for the sentence its change brings a few turns later (the
+    // drawing's, once it has taken a new reading).
     void SageVorweg(const QString& satz) {
         vorweg_ = satz;
-        zeigen_.start();
+        zeigen_.start(satz_.isEmpty() ? Vorweghalt : 0);
     }
-    QString Satz;  // what is announced, the notification's name
+    static constexpr int Vorweghalt = 100;  // ms
+    QString Satz;                           // what is announced, the notification's name
 
 private:
     QTimer zeigen_;

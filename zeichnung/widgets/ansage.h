@@ -18,9 +18,9 @@ class GraphZeichnung;
 // Announces `satz` in the window of `woher`. An empty sentence says nothing.
 void Sage(QWidget& woher, const QString& satz);
 
-// Announces `satz` before the sentence announced in the same turn of the event loop, or
-// alone: the state of a button just pressed, heard with the answer the press brings rather
-// than cut off by it.
+// Announces `satz` before the sentence announced in the same turn of the event loop or
+// within a moment after it (a tenth of a second), or alone: the state of a button just
+// pressed, heard with the answer the press brings rather than cut off by it.
 void SageVorweg(QWidget& woher, const QString& satz);
 
 // The sentence as speech should say it: an edge "A–B" as "A und B", a step "D → A" as "D

@@ -117,11 +117,8 @@ struct Figur {
             }
         }
         Bildinhalt inhalt = InhaltFuer(stand, anzeige, anzeige.Weg.Schritte());
-        inhalt.Pfeile = pfeile;
-        if (geloest && inhalt.Grade.empty()) {
-            for (const Knotenbefund& k : stand.Befund().Knoten) {
-                inhalt.Grade.push_back(k.Grad);
-            }
+        if (geloest && inhalt.Grade.empty() && inhalt.Pfeilgrade.empty()) {
+            GradeInsBild(stand.Befund(), inhalt);
         }
         if (geloest) {
             // The edges walked twice or added, dashed as the window shows its answers.
@@ -366,9 +363,8 @@ Druckseite MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZ
     const QPointF verschiebung = plan.Graph.center() - rahmen.center();
     maler.save();
     maler.translate(verschiebung);
-    Bildinhalt bild = zeichnung.Szene().Inhalt();
-    bild.Pfeile = inhalt.Pfeile;
-    MalePapier(maler, QRectF(0, 0, seitenlaenge, seitenlaenge), lage, bild, zeichnung.font());
+    MalePapier(maler, QRectF(0, 0, seitenlaenge, seitenlaenge), lage, zeichnung.Szene().Inhalt(),
+               zeichnung.font());
     maler.restore();
     plan.Graph = rahmen.translated(verschiebung);
     // After the graph: its white room may reach under them.

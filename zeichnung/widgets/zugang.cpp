@@ -209,8 +209,11 @@ QString ZugangsnameKnoten(const Szene& s, int i) {
         return {};
     }
     const Knotenbefund& k = d.Knoten[static_cast<std::size_t>(i)];
-    return s.GradeSichtbar() ? texte::Knotenname(Buchstabentext(k.Name), k.Grad)
-                             : texte::KnotennameOhneGrad(Buchstabentext(k.Name));
+    if (!s.GradeSichtbar()) {
+        return texte::KnotennameOhneGrad(Buchstabentext(k.Name));
+    }
+    return s.Stand().Pfeile() ? texte::KnotennameMitPfeilen(Buchstabentext(k.Name), k.Rein, k.Raus)
+                              : texte::Knotenname(Buchstabentext(k.Name), k.Grad);
 }
 
 QString ZugangsnameKante(const Szene& s, int k) {
@@ -221,6 +224,11 @@ QString ZugangsnameKante(const Szene& s, int k) {
     // Written for the ear: a colon and a dash would be read aloud.
     const Buchstabe anfang = g.Kanten[k].Anfang;
     const Buchstabe ende = g.Kanten[k].Ende;
+    if (s.Stand().Pfeile()) {
+        return anfang == ende
+                   ? texte::Pfeilschleifenname(k + 1, Buchstabentext(anfang))
+                   : texte::Pfeilname(k + 1, Buchstabentext(anfang), Buchstabentext(ende));
+    }
     if (anfang == ende) {
         return texte::Schleifenname(k + 1, Buchstabentext(anfang));
     }
