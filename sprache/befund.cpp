@@ -19,10 +19,6 @@ void Satz(QString& text, const QString& satz) {
     text += satz;
 }
 
-QString OhneKanten() {
-    return QCoreApplication::translate("Befund", "Ohne Kanten ist der Eulerkreis leer.");
-}
-
 std::vector<TKante> KantenAus(const TGraph& g, const std::vector<int>& indexe) {
     std::vector<TKante> kanten;
     for (const int k : indexe) {
@@ -43,6 +39,18 @@ QString NeueKanten(std::size_t n) {
 }
 
 }  // namespace
+
+QString OhneKantenText() {
+    return QCoreApplication::translate("Befund", "Ohne Kanten ist der Eulerkreis leer.");
+}
+
+QString Eulerwegsatz(Buchstabe von, Buchstabe nach, const TWeg& weg) {
+    // The chain inside the sentence: a full stop after its last "-" would read as a typo.
+    //: %3 is a chain as the output field prints one ("AB-BC-"): keep it as it is.
+    return QCoreApplication::translate("Befund", "Aber der Weg %3 ist ein Eulerweg von %1 nach %2.")
+        .arg(Zeichen(von), Zeichen(nach),
+             QString::fromStdU32String(WegAlsText(weg, Schreibweise::Sichtbar)));
+}
 
 QString Fehlertext(const LeseErgebnis& e) {
     // The line comes first, so that it shows even where the output field cuts the sentence.
@@ -76,7 +84,7 @@ QString Befundtext(const TGraph& g) {
 
 QString Befundtext(const TGraph& g, const Diagnose& d) {
     if (KantenImGraph(g) == 0) {
-        return OhneKanten();
+        return OhneKantenText();
     }
     if (d.HatEulerkreis()) {
         return QCoreApplication::translate(
@@ -95,19 +103,14 @@ QString Befundtext(const TGraph& g, const Diagnose& d) {
                                                d.AnzTeile));
     }
     if (TWeg weg; SucheEulerweg(g, d, weg)) {
-        // The chain inside the sentence: a full stop after its last "-" would read as a typo.
-        //: %3 is a chain as the output field prints one ("AB-BC-"): keep it as it is.
-        Satz(text, QCoreApplication::translate("Befund",
-                                               "Aber der Weg %3 ist ein Eulerweg von %1 nach %2.")
-                       .arg(Zeichen(ungerade[0]), Zeichen(ungerade[1]),
-                            QString::fromStdU32String(WegAlsText(weg, Schreibweise::Sichtbar))));
+        Satz(text, Eulerwegsatz(ungerade[0], ungerade[1], weg));
     }
     return text;
 }
 
 QString Kreistext(const TWeg& W) {
     if (W.Anzahl <= 0) {
-        return OhneKanten();
+        return OhneKantenText();
     }
     return QCoreApplication::translate("Befund", "Eulerkreis in %n Schritten, Start und Ziel: %1.",
                                        nullptr, W.Anzahl)

@@ -28,6 +28,11 @@ namespace eulerkreis::sprache {
 // The same, for a graph whose diagnosis `d` is already at hand.
 [[nodiscard]] QString Befundtext(const TGraph& g, const Diagnose& d);
 
+// The two sentences that edges and arrows share, made once so they are one translation each:
+// that there is nothing to walk, and that `weg` is an Euler path from `von` to `nach`.
+[[nodiscard]] QString OhneKantenText();
+[[nodiscard]] QString Eulerwegsatz(Buchstabe von, Buchstabe nach, const TWeg& weg);
+
 // The found circuit as one line: its length and where it starts.
 [[nodiscard]] QString Kreistext(const TWeg& W);
 

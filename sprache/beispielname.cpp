@@ -48,4 +48,22 @@ QString Beispielname(const Beispielgraph& beispiel) {
     return Beispielname(beispiel.Name);
 }
 
+QString Beispielname(Pfeilbeispiel name) {
+    switch (name) {
+        case Pfeilbeispiel::Zahlenschloss:
+            //: The digits 0 to 9 and every code of two digits as an arrow.
+            return QCoreApplication::translate("Beispiel", "Das Zahlenschloss");
+        case Pfeilbeispiel::DreiZiffern:
+            return QCoreApplication::translate("Beispiel", "Das Schloss mit drei Ziffern");
+        case Pfeilbeispiel::Stadt:
+            //: Six places of a town joined by one-way streets.
+            return QCoreApplication::translate("Beispiel", "Die Einbahnstraßen der Stadt");
+    }
+    return {};
+}
+
+QString Beispielname(const Pfeilbeispielgraph& beispiel) {
+    return Beispielname(beispiel.Name);
+}
+
 }  // namespace eulerkreis::sprache

@@ -7,10 +7,14 @@
 #include <QString>
 
 #include "graph/beispiele.h"
+#include "graph/pfeilbeispiele.h"
 
 namespace eulerkreis::sprache {
 
 [[nodiscard]] QString Beispielname(Beispiel name);
 [[nodiscard]] QString Beispielname(const Beispielgraph& beispiel);
+// The examples whose edges are arrows.
+[[nodiscard]] QString Beispielname(Pfeilbeispiel name);
+[[nodiscard]] QString Beispielname(const Pfeilbeispielgraph& beispiel);
 
 }  // namespace eulerkreis::sprache

@@ -136,6 +136,84 @@
     </message>
 </context>
 <context>
+    <name>Pfeile</name>
+    <message numerus="yes">
+        <source>%1 (%n mehr)</source>
+        <extracomment>%1 a node, %n how many arrows more go in than out there (or out than in).</extracomment>
+        <translation>
+            <numerusform>%1 (%n mehr)</numerusform>
+            <numerusform>%1 (%n mehr)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pfeile</source>
+        <translation>
+            <numerusform>%n Pfeil</numerusform>
+            <numerusform>%n Pfeile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n neuen Pfeilen</source>
+        <translation>
+            <numerusform>%n neuen Pfeil</numerusform>
+            <numerusform>%n neuen Pfeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n-mal</source>
+        <extracomment>%1 an arrow (&quot;A → B&quot;), %n how often a walk drives it in all (2 or more).</extracomment>
+        <translation>
+            <numerusform>%1 %n-mal</numerusform>
+            <numerusform>%1 %n-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Für einen Rundweg läufst du %1 mehrmals ab (%2). Das sind %n Schritte mehr.</source>
+        <extracomment>%1 the arrows (&quot;2 Pfeile&quot;), %2 each with how often, %n the steps the walk gets longer.</extracomment>
+        <translation>
+            <numerusform>Für einen Rundweg läufst du %1 mehrmals ab (%2). Das ist %n Schritt mehr.</numerusform>
+            <numerusform>Für einen Rundweg läufst du %1 mehrmals ab (%2). Das sind %n Schritte mehr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Für einen Weg mit anderem Ende läufst du %1 mehrmals ab (%2). Das sind %n Schritte mehr.</source>
+        <translation>
+            <numerusform>Für einen Weg mit anderem Ende läufst du %1 mehrmals ab (%2). Das ist %n Schritt mehr.</numerusform>
+            <numerusform>Für einen Weg mit anderem Ende läufst du %1 mehrmals ab (%2). Das sind %n Schritte mehr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Pfeile bilden %n Teile.</source>
+        <translation>
+            <numerusform>Die Pfeile bilden %n Teil.</numerusform>
+            <numerusform>Die Pfeile bilden %n Teile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tasten</source>
+        <translation>
+            <numerusform>%n Taste</numerusform>
+            <numerusform>%n Tasten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tippe %1 (%2): So probierst du alle %n Codes mit zwei Ziffern.</source>
+        <extracomment>%1 the keys to press one after another, %2 how many (&quot;101 Tasten&quot;), %n the codes.</extracomment>
+        <translation>
+            <numerusform>Tippe %1 (%2): So probierst du den einzigen Code mit zwei Ziffern.</numerusform>
+            <numerusform>Tippe %1 (%2): So probierst du alle %n Codes mit zwei Ziffern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tippe %1 (%2): So probierst du alle %n Codes mit zwei Ziffern aus %3.</source>
+        <extracomment>%1 the keys to press, %2 how many (&quot;10 Tasten&quot;), %n the codes, %3 the digits (&quot;0, 1, 2&quot;).</extracomment>
+        <translation>
+            <numerusform>Tippe %1 (%2): So probierst du den einzigen Code mit zwei Ziffern aus %3.</numerusform>
+            <numerusform>Tippe %1 (%2): So probierst du alle %n Codes mit zwei Ziffern aus %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Textzeile</name>
     <message numerus="yes">
         <source>%n Knoten, %1.</source>

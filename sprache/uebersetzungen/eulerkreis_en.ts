@@ -261,6 +261,20 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
         <source>Die Sanduhr</source>
         <translation>The hourglass</translation>
     </message>
+    <message>
+        <source>Das Zahlenschloss</source>
+        <extracomment>The digits 0 to 9 and every code of two digits as an arrow.</extracomment>
+        <translation>The combination lock</translation>
+    </message>
+    <message>
+        <source>Das Schloss mit drei Ziffern</source>
+        <translation>The lock with three digits</translation>
+    </message>
+    <message>
+        <source>Die Einbahnstraßen der Stadt</source>
+        <extracomment>Six places of a town joined by one-way streets.</extracomment>
+        <translation>The one-way streets of the town</translation>
+    </message>
 </context>
 <context>
     <name>Blatt</name>
@@ -1114,6 +1128,160 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Neuer Pfeil von %1 nach</source>
         <translation>New Arrow from %1 to</translation>
+    </message>
+</context>
+<context>
+    <name>Pfeile</name>
+    <message numerus="yes">
+        <source>%1 (%n mehr)</source>
+        <extracomment>%1 a node, %n how many arrows more go in than out there (or out than in).</extracomment>
+        <translation>
+            <numerusform>%1 (%n more)</numerusform>
+            <numerusform>%1 (%n more)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pfeile</source>
+        <translation>
+            <numerusform>%n arrow</numerusform>
+            <numerusform>%n arrows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n neuen Pfeilen</source>
+        <translation>
+            <numerusform>%n new arrow</numerusform>
+            <numerusform>%n new arrows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n-mal</source>
+        <extracomment>%1 an arrow (&quot;A → B&quot;), %n how often a walk drives it in all (2 or more).</extracomment>
+        <translation>
+            <numerusform>%1 once</numerusform>
+            <numerusform>%1 %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Für einen Rundweg musst du keinen Pfeil zweimal ablaufen.</source>
+        <translation>For a round trip, you walk no arrow twice.</translation>
+    </message>
+    <message>
+        <source>Für einen Weg mit anderem Ende musst du keinen Pfeil zweimal ablaufen.</source>
+        <translation>For a path with another end, you walk no arrow twice.</translation>
+    </message>
+    <message>
+        <source>Für einen Rundweg läufst du %1 zweimal ab (%2).</source>
+        <translation>For a round trip you walk %1 twice (%2).</translation>
+    </message>
+    <message>
+        <source>Für einen Weg mit anderem Ende läufst du %1 zweimal ab (%2).</source>
+        <translation>For a path with another end, you walk %1 twice (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Für einen Rundweg läufst du %1 mehrmals ab (%2). Das sind %n Schritte mehr.</source>
+        <extracomment>%1 the arrows (&quot;2 Pfeile&quot;), %2 each with how often, %n the steps the walk gets longer.</extracomment>
+        <translation>
+            <numerusform>For a round trip you walk %1 more than once (%2). That makes %n more step.</numerusform>
+            <numerusform>For a round trip you walk %1 more than once (%2). That makes %n more steps.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Für einen Weg mit anderem Ende läufst du %1 mehrmals ab (%2). Das sind %n Schritte mehr.</source>
+        <translation>
+            <numerusform>For a path with another end, you walk %1 more than once (%2). That makes %n more step.</numerusform>
+            <numerusform>For a path with another end, you walk %1 more than once (%2). That makes %n more steps.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Von %1 kommst du entlang der Pfeile nicht nach %2 und von %2 nicht nach %1.</source>
+        <translation>Along the arrows you cannot get from %1 to %2, nor from %2 to %1.</translation>
+    </message>
+    <message>
+        <source>Von %1 kommst du entlang der Pfeile nicht nach %2.</source>
+        <translation>Along the arrows you cannot get from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>An jedem Knoten führen gleich viele Pfeile hinein wie hinaus, und alle Pfeile hängen zusammen.</source>
+        <translation>At every node as many arrows go in as out, and all arrows are connected.</translation>
+    </message>
+    <message>
+        <source>Mehr Pfeile hinein als hinaus: %1.</source>
+        <translation>More arrows in than out: %1.</translation>
+    </message>
+    <message>
+        <source>Mehr Pfeile hinaus als hinein: %1.</source>
+        <translation>More arrows out than in: %1.</translation>
+    </message>
+    <message>
+        <source>Für einen Eulerkreis müssen an jedem Knoten gleich viele Pfeile hinein- wie hinausführen.</source>
+        <translation>For an Euler circuit, as many arrows must go in as out at every node.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Pfeile bilden %n Teile.</source>
+        <translation>
+            <numerusform>The arrows form %n piece.</numerusform>
+            <numerusform>The arrows form %n pieces.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Darum kannst du auf keinem Rundweg alle Pfeile ablaufen.</source>
+        <translation>So you cannot walk all arrows on a round trip.</translation>
+    </message>
+    <message>
+        <source>Darum kannst du auch mit Umwegen nicht alle Pfeile ablaufen.</source>
+        <translation>So even with detours you cannot walk all arrows.</translation>
+    </message>
+    <message>
+        <source>Mit %1 (%2) gibt es einen Eulerkreis. Einen Eulerweg gibt es schon.</source>
+        <translation>With %1 (%2) there is an Euler circuit. There is an Euler path already.</translation>
+    </message>
+    <message>
+        <source>Mit %1 (%2) gibt es einen Eulerkreis. Mit %3 (%4) gibt es einen Eulerweg.</source>
+        <translation>With %1 (%2) there is an Euler circuit. With %3 (%4) there is an Euler path.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tasten</source>
+        <translation>
+            <numerusform>%n key</numerusform>
+            <numerusform>%n keys</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tippe %1 (%2): So probierst du alle %n Codes mit zwei Ziffern.</source>
+        <extracomment>%1 the keys to press one after another, %2 how many (&quot;101 Tasten&quot;), %n the codes.</extracomment>
+        <translation>
+            <numerusform>Press %1 (%2): That tries the only two-digit code.</numerusform>
+            <numerusform>Press %1 (%2): That tries all %n two-digit codes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tippe %1 (%2): So probierst du alle %n Codes mit zwei Ziffern aus %3.</source>
+        <extracomment>%1 the keys to press, %2 how many (&quot;10 Tasten&quot;), %n the codes, %3 the digits (&quot;0, 1, 2&quot;).</extracomment>
+        <translation>
+            <numerusform>Press %1 (%2): That tries the only two-digit code made of %3.</numerusform>
+            <numerusform>Press %1 (%2): That tries all %n two-digit codes made of %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Schleife an %1</source>
+        <extracomment>A loop of the drawing for screen readers when its edges are arrows.</extracomment>
+        <translation>Loop at %1</translation>
+    </message>
+    <message>
+        <source>Pfeil von %1 nach %2</source>
+        <extracomment>An arrow of the drawing for screen readers, written for the ear.</extracomment>
+        <translation>Arrow from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Pfeil %1, Schleife an %2</source>
+        <extracomment>A loop for screen readers when the edges are arrows: %1 its line in the list of edges, %2 its node.</extracomment>
+        <translation>Arrow %1, loop at %2</translation>
+    </message>
+    <message>
+        <source>Pfeil %1 von %2 nach %3</source>
+        <extracomment>An arrow for screen readers, written for the ear: %1 its line in the list of edges, %2 where it starts, %3 where it points.</extracomment>
+        <translation>Arrow %1 from %2 to %3</translation>
     </message>
 </context>
 <context>
