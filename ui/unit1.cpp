@@ -30,6 +30,7 @@
 #include "graph/diagnose.h"
 #include "graph/pfeile.h"
 #include "sprache/befund.h"
+#include "sprache/pfeilbefund.h"
 #include "ui/ansichtsbefehle.h"
 #include "ui/befehle.h"
 #include "ui/bildbefehle.h"
@@ -124,6 +125,16 @@ constexpr int HoeheMitZeichnung = 420;
 }  // namespace
 
 namespace eulerkreis::ui {
+
+namespace {
+
+// The finding in one line, along the arrows when the edges are arrows.
+QString Befundtext(const Lesung& gelesen) {
+    return gelesen.Pfeile() ? sprache::Pfeilbefundtext(gelesen.Graph(), gelesen.Pfeilbefund())
+                            : sprache::Befundtext(gelesen.Graph(), gelesen.Befund());
+}
+
+}  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
@@ -302,7 +313,7 @@ void TForm1::Button1Click() {
         return;
     }
     SchreibeAusgabe(Gelesen->Befund().HatEulerkreis() ? texte::Ja() : texte::Nein(),
-                    sprache::Befundtext(Graph, Gelesen->Befund()));
+                    Befundtext(*Gelesen));
 }
 
 void TForm1::B_SucheWegClick() {
@@ -319,7 +330,7 @@ void TForm1::B_SucheWegClick() {
     if (gefunden) {
         SchreibeAusgabe(AlsText(WegAlsText(W)), sprache::Kreistext(W));
     } else {
-        SchreibeAusgabe(texte::Nein(), sprache::Befundtext(Graph, Gelesen->Befund()));
+        SchreibeAusgabe(texte::Nein(), Befundtext(*Gelesen));
     }
 }
 

@@ -82,9 +82,10 @@ private Q_SLOTS:
     }
     void cleanup() { f_.Schliesse(); }
 
-    // The round trip drives P → M → K twice; the new arrow runs from P to K. Each answer
-    // names its arrows, appends them as lines from where they start, and after it the
-    // check says yes; one Ctrl+Z takes the lines back and leaves the streets one-way.
+    // P has one arrow more in, K one more out. The round trip drives P → M → K twice; the new
+    // arrow runs from P to K. Each answer names its arrows, appends them as lines from where
+    // they start, and after it the check says yes; one Ctrl+Z takes the lines back and
+    // leaves the streets one-way.
     void bothAnswersAppendTheArrowsInTheirDirection() {
         struct Fall {
             const char* taste;
@@ -107,6 +108,12 @@ private Q_SLOTS:
             Einbahn(StadtKnoten, StadtKanten);
             Klick(form_->Button1);
             QCOMPARE(f_.Ausgabe(), Nein);
+            // The finding along the arrows, in the drawing and with the output.
+            const QString befund = QStringLiteral("Mehr Pfeile hinein als hinaus: P (1 mehr).");
+            QVERIFY2(z_->Szene().Textzeile().startsWith(befund),
+                     qPrintable(z_->Szene().Textzeile()));
+            QVERIFY2(form_->T_Ausgabe->toolTip().contains(befund),
+                     qPrintable(form_->T_Ausgabe->toolTip()));
             Klick(Taste(f.taste));
             const QString zeile = z_->Szene().Textzeile();
             for (const QString& pfeil : f.genannt) {

@@ -10,6 +10,7 @@
 #include "graph/diagnose.h"
 #include "graph/pfeile.h"
 #include "sprache/befund.h"
+#include "sprache/pfeilbefund.h"
 #include "zeichnung/geometrie/freiraum.h"
 #include "zeichnung/geometrie/tastatur.h"
 #include "zeichnung/szene/texte.h"
@@ -20,6 +21,12 @@ namespace eulerkreis::zeichnung {
 namespace {
 
 constexpr int Bedenkzeit = 150;  // ms after the last edit before unreadable lists are shown
+
+// The finding in one line, along the arrows when the edges are arrows.
+QString Befundtext(const Listenstand& stand) {
+    return stand.Pfeile() ? sprache::Pfeilbefundtext(stand.Graph(), stand.Gelesen()->Pfeilbefund())
+                          : sprache::Befundtext(stand.Graph(), stand.Befund());
+}
 
 }  // namespace
 
@@ -110,7 +117,7 @@ void Szene::MarkierePruefung() {
     VerlasseUebung();
     wiedergabe_.Leeren();
     anzeige_.Weg = {};
-    const QString befund = sprache::Befundtext(stand_.Graph(), stand_.Befund());
+    const QString befund = Befundtext(stand_);
     // With exactly two odd letters the Euler path is ready to be played.
     if (const auto& weg = stand_.Gelesen()->Eulerweg(); stand_.Lesbar() && weg) {
         wiedergabe_.ZeigeWeg(stand_.Graph(), stand_.Befund(), *weg, befund);
@@ -165,7 +172,7 @@ void Szene::ZeigeSuche() {
         zuege = stand_.Gelesen()->Suchzuege();
     }
     if (zuege.empty()) {
-        Markiere(Markierung::Pruefung, sprache::Befundtext(stand_.Graph(), stand_.Befund()));
+        Markiere(Markierung::Pruefung, Befundtext(stand_));
     } else {
         wiedergabe_.ZeigeSuche(stand_.Graph(), stand_.Befund(), std::move(zuege));
         Markiere(Markierung::Kreis, {});
