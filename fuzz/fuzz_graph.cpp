@@ -274,7 +274,8 @@ void PruefeUebungsstand(const Uebung& u) {
         const TSchritt s = schritte[i];
         Pruefe(u.GegangeneKanten()[kanten[i]]);
         Pruefe(s.Von == (i == 0 ? u.Start() : schritte[i - 1].Nach));
-        Pruefe((e.Anfang == s.Von && e.Ende == s.Nach) || (e.Anfang == s.Nach && e.Ende == s.Von));
+        Pruefe((e.Anfang == s.Von && e.Ende == s.Nach) ||
+               (!u.Pfeile() && e.Anfang == s.Nach && e.Ende == s.Von));
     }
     Pruefe(u.Hier() == (schritte.empty() ? u.Start() : schritte.back().Nach));
     const Stand stand = u.Zustand();
@@ -288,7 +289,7 @@ void PruefeUebungsstand(const Uebung& u) {
 }
 
 void PruefeUebung(const TGraph& g, FuzzedDataProvider& daten) {
-    Uebung u(g);
+    Uebung u(g, daten.ConsumeBool());
     const int anzKanten = KantenImGraph(g);
     for (int zug = 0; zug < 200 && daten.remaining_bytes() > 0; ++zug) {
         switch (daten.ConsumeIntegralInRange<int>(0, 3)) {
@@ -299,7 +300,8 @@ void PruefeUebung(const TGraph& g, FuzzedDataProvider& daten) {
                         : Zeichen(daten);
                 const std::u32string vorher = u.AlsKette();
                 if (!u.Beginne(start)) {
-                    Pruefe(u.AlsKette() == vorher && !sprache::KeinStarttext(start).isEmpty());
+                    Pruefe(u.AlsKette() == vorher &&
+                           !sprache::KeinStarttext(start, u.Pfeile()).isEmpty());
                 }
                 break;
             }
@@ -313,7 +315,7 @@ void PruefeUebung(const TGraph& g, FuzzedDataProvider& daten) {
                 Pruefe(u.Gehe(kante) == erwartet);
                 const bool zieht = erwartet == Urteil::Erlaubt || erwartet == Urteil::Warnung;
                 Pruefe(u.Kanten().size() == vorher + (zieht ? 1 : 0));
-                Pruefe(sprache::Urteilstext(u, erwartet).isEmpty() ==
+                Pruefe(sprache::Urteilstext(u, erwartet, kante).isEmpty() ==
                        (erwartet == Urteil::Erlaubt));
                 break;
             }

@@ -139,6 +139,8 @@ bool Startmoeglichkeiten::ErlaubtBei(Buchstabe x) const {
             return enthaelt(Beruehrt);
         case Startart::ZweiUngerade:
             return enthaelt(Ungerade);
+        case Startart::NurAmAnfang:
+            return x == Anfang;
         default:
             return false;
     }
@@ -171,6 +173,53 @@ Startmoeglichkeiten Startwahl(const TGraph& g, const Gegangen& gegangen) {
         w.Art = Startart::Ueberall;
     } else {
         w.Art = w.Ungerade.size() == 2 ? Startart::ZweiUngerade : Startart::ZuVieleUngerade;
+    }
+    return w;
+}
+
+Startmoeglichkeiten Pfeilstartwahl(const TGraph& g, const Gegangen& gegangen) {
+    const Buchstabentafel tafel(g);
+    std::vector<std::pair<int, int>> frei;
+    std::vector<int> ueberschuss(tafel.Namen.size());  // arrows out minus arrows in
+    for (std::size_t k = 0; k < tafel.Kanten.size(); ++k) {
+        if (!gegangen[k]) {
+            frei.push_back(tafel.Kanten[k]);
+            ++ueberschuss[tafel.Kanten[k].first];
+            --ueberschuss[tafel.Kanten[k].second];
+        }
+    }
+    const Befund befund(tafel.Namen.size(), frei);
+    Startmoeglichkeiten w;
+    w.Pfeile = true;
+    w.AnzTeile = befund.anzTeile;
+    int mehrRaus = -1;
+    int mehrRein = -1;
+    bool wegform = true;  // every letter balances but one +1 and one -1
+    for (std::size_t i = 0; i < tafel.Namen.size(); ++i) {
+        if (befund.teil[i] >= 0) {
+            w.Beruehrt.push_back(tafel.Namen[i]);
+        }
+        if (ueberschuss[i] == 0) {
+            continue;
+        }
+        w.Ungerade.push_back(tafel.Namen[i]);
+        int& platz = ueberschuss[i] == 1 ? mehrRaus : mehrRein;
+        wegform = wegform && (ueberschuss[i] == 1 || ueberschuss[i] == -1) && platz < 0;
+        platz = static_cast<int>(i);
+    }
+    if (frei.empty()) {
+        w.Art = Startart::OhneKanten;
+    } else if (befund.anzTeile > 1) {
+        w.Art = Startart::InTeilen;
+    } else if (w.Ungerade.empty()) {
+        w.Art = Startart::Ueberall;
+    } else if (wegform) {
+        // The sums balance, so one +1 comes with exactly one -1.
+        w.Art = Startart::NurAmAnfang;
+        w.Anfang = tafel.Namen[static_cast<std::size_t>(mehrRaus)];
+        w.Ende = tafel.Namen[static_cast<std::size_t>(mehrRein)];
+    } else {
+        w.Art = Startart::Unausgeglichen;
     }
     return w;
 }

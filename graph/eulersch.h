@@ -17,20 +17,31 @@
 
 namespace eulerkreis {
 
-// Where a walk through the unwalked edges can start.
+// Where a walk through the unwalked edges (or arrows) can start.
 enum class Startart {
     OhneKanten,       // no edge left: nothing to walk
-    Ueberall,         // every degree even and one piece: at any letter, ending there again
+    Ueberall,         // every degree even (arrows: every letter as many in as out) and one
+                      // piece: at any letter, ending there again
     ZweiUngerade,     // one piece with exactly two odd letters: only at one of them
     ZuVieleUngerade,  // one piece, but more than two letters are odd: nowhere
     InTeilen,         // the edges fall into pieces: nowhere
+    // Along arrows only:
+    NurAmAnfang,     // one piece, Anfang has one arrow more out than in, Ende one more in
+                     // than out, every other letter balances: only at Anfang, ending at Ende
+    Unausgeglichen,  // one piece, but the arrows in and out differ otherwise: nowhere
 };
 
 struct Startmoeglichkeiten {
     Startart Art = Startart::OhneKanten;
-    std::vector<Buchstabe> Ungerade;  // odd letters of the unwalked edges, in diagnosis order
+    // Odd letters of the unwalked edges, in diagnosis order; along arrows the letters whose
+    // unwalked arrows in and out differ in number.
+    std::vector<Buchstabe> Ungerade;
     int AnzTeile = 0;                 // pieces of the unwalked edges
     std::vector<Buchstabe> Beruehrt;  // letters the unwalked edges touch, diagnosis order
+    bool Pfeile = false;              // made by Pfeilstartwahl
+    // Startart::NurAmAnfang: where the walk must start and where it then ends.
+    Buchstabe Anfang = KeinBuchstabe;
+    Buchstabe Ende = KeinBuchstabe;
 
     // True when a walk through all the unwalked edges can start at x.
     [[nodiscard]] bool ErlaubtBei(Buchstabe x) const;
@@ -38,6 +49,10 @@ struct Startmoeglichkeiten {
 
 // The start of a walk through the edges that `gegangen` leaves unwalked (all by default).
 [[nodiscard]] Startmoeglichkeiten Startwahl(const TGraph& g, const Gegangen& gegangen = {});
+// The same along the arrows: the kinds Ueberall, NurAmAnfang, Unausgeglichen, InTeilen or
+// OhneKanten, the pieces taken as if the arrows were edges. ErlaubtBei(x) is then true
+// exactly when PfeilwegMoeglich(g, gegangen, x) is and an unwalked arrow is left.
+[[nodiscard]] Startmoeglichkeiten Pfeilstartwahl(const TGraph& g, const Gegangen& gegangen = {});
 
 // What the two answers aim at: a closed walk, or one whose start and end may differ.
 enum class Ziel { Eulerkreis, Eulerweg };

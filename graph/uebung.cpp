@@ -5,16 +5,18 @@
 #include <algorithm>
 
 #include "graph/kantenindex.h"
+#include "graph/pfeile.h"
 #include "graph/texte.h"
 
 namespace eulerkreis {
 
-Uebung::Uebung(const TGraph& g) : graph_(g), anzKanten_(KantenImGraph(g)) {}
+Uebung::Uebung(const TGraph& g, bool pfeile)
+    : graph_(g), pfeile_(pfeile), anzKanten_(KantenImGraph(g)) {}
 
 bool Uebung::Beginne(Buchstabe start) {
     bool benannt = false;
     for (int k = 0; k < anzKanten_ && !benannt; ++k) {
-        benannt = graph_.Kanten[k].Anfang == start || graph_.Kanten[k].Ende == start;
+        benannt = graph_.Kanten[k].Anfang == start || (!pfeile_ && graph_.Kanten[k].Ende == start);
     }
     if (!benannt) {
         return false;
@@ -30,9 +32,22 @@ Buchstabe Uebung::Hier() const {
     return schritte_.empty() ? start_ : schritte_.back().Nach;
 }
 
-bool Uebung::BeruehrtHier(int kante) const {
+bool Uebung::AbHier(int kante) const {
     const TKante& e = graph_.Kanten[kante];
-    return e.Anfang == Hier() || e.Ende == Hier();
+    return e.Anfang == Hier() || (!pfeile_ && e.Ende == Hier());
+}
+
+Buchstabe Uebung::Wohin(int kante) const {
+    const TKante& e = graph_.Kanten[kante];
+    return e.Anfang == Hier() ? e.Ende : e.Anfang;
+}
+
+bool Uebung::AllesMoeglich(const Gegangen& gegangen, Buchstabe x) const {
+    return pfeile_ ? PfeilwegMoeglich(graph_, gegangen, x) : GanzerWegMoeglich(graph_, gegangen, x);
+}
+
+Startmoeglichkeiten Uebung::Startwahl(const Gegangen& gegangen) const {
+    return pfeile_ ? Pfeilstartwahl(graph_, gegangen) : eulerkreis::Startwahl(graph_, gegangen);
 }
 
 Urteil Uebung::Pruefe(int kante) const {
@@ -45,8 +60,19 @@ Urteil Uebung::Pruefe(int kante) const {
     if (gegangen_[kante]) {
         return Urteil::SchonGegangen;
     }
-    if (!BeruehrtHier(kante)) {
-        return Urteil::NichtHier;
+    if (!AbHier(kante)) {
+        const TKante& e = graph_.Kanten[kante];
+        return pfeile_ && e.Ende == Hier() ? Urteil::GegenPfeil : Urteil::NichtHier;
+    }
+    if (pfeile_) {
+        // A walk that can no longer be completed stays so whatever is taken; one that can
+        // goes on by the first arrow of such a walk, so a warned arrow always has a better
+        // one beside it.
+        Gegangen danach = gegangen_;
+        danach.set(kante);
+        return WegMoeglich() && !PfeilwegMoeglich(graph_, danach, graph_.Kanten[kante].Ende)
+                   ? Urteil::Warnung
+                   : Urteil::Erlaubt;
     }
     // A walk that can no longer be completed stays so whatever is taken; one that can is
     // lost exactly by a bridge taken while other edges are free here (Fleury's rule), and
@@ -64,9 +90,7 @@ Urteil Uebung::Gehe(int kante) {
     if (urteil != Urteil::Erlaubt && urteil != Urteil::Warnung) {
         return urteil;
     }
-    const TKante& e = graph_.Kanten[kante];
-    const Buchstabe von = Hier();
-    schritte_.push_back({von, e.Anfang == von ? e.Ende : e.Anfang});
+    schritte_.push_back({Hier(), Wohin(kante)});
     kanten_.push_back(kante);
     gegangen_.set(kante);
     return urteil;
@@ -92,8 +116,7 @@ int Uebung::Tipp() const {
         }
         Gegangen danach = gegangen_;
         danach.set(k);
-        const TKante& e = graph_.Kanten[k];
-        if (GanzerWegMoeglich(graph_, danach, e.Anfang == Hier() ? e.Ende : e.Anfang)) {
+        if (AllesMoeglich(danach, Wohin(k))) {
             return k;
         }
     }
@@ -101,7 +124,7 @@ int Uebung::Tipp() const {
 }
 
 bool Uebung::WegMoeglich() const {
-    return start_ != KeinBuchstabe && GanzerWegMoeglich(graph_, gegangen_, Hier());
+    return start_ != KeinBuchstabe && AllesMoeglich(gegangen_, Hier());
 }
 
 Stand Uebung::Zustand() const {

@@ -5,6 +5,10 @@
 // Before a move the caller may ask how it would be judged (Pruefe) and show a warning; the
 // move itself (Gehe) is then still allowed, so the user can take a bridge against advice.
 //
+// Along arrows (one-way streets) the same walk takes each arrow only from its start to where
+// it points, and whether the rest can still be walked follows the arrows (PfeilwegMoeglich,
+// Pfeilstartwahl) instead of the degrees.
+//
 // Edges are named by their index in TGraph::Kanten (0-based), the same index the diagnosis
 // and the drawing use. The mode keeps its own copy of the graph.
 #pragma once
@@ -23,7 +27,10 @@ enum class Urteil {
     Erlaubt,        // fine
     Warnung,        // allowed, but after it no walk through all edges is possible, while
                     // another free edge here would keep one possible
-    NichtHier,      // the edge does not touch the letter where the trail ends
+    NichtHier,      // the edge does not touch the letter where the trail ends (along arrows:
+                    // the arrow neither starts nor ends there)
+    GegenPfeil,     // along arrows: the arrow points to the letter where the trail ends and
+                    // starts elsewhere, so it cannot be walked from here
     SchonGegangen,  // the edge is walked already
     KeineKante,     // no edge has this index
     OhneStart,      // no start letter chosen yet
@@ -32,7 +39,8 @@ enum class Urteil {
 // Where the walk stands.
 enum class Stand {
     OhneStart,     // no start letter chosen yet
-    Unterwegs,     // edges left, and at least one is free where the trail ends
+    Unterwegs,     // edges left, and at least one is free where the trail ends (along arrows:
+                   // leads out of it)
     Festgefahren,  // edges left, none free where the trail ends
     Eulerkreis,    // all edges walked, back at the start
     Eulerweg,      // all edges walked, ending elsewhere
@@ -40,10 +48,14 @@ enum class Stand {
 
 class Uebung {
 public:
-    explicit Uebung(const TGraph& g);
+    // With `pfeile`, every edge is an arrow from its Anfang to its Ende.
+    explicit Uebung(const TGraph& g, bool pfeile = false);
+
+    [[nodiscard]] bool Pfeile() const { return pfeile_; }
 
     // Chooses the start letter and clears the walk. Refused (false, nothing changed) for a
-    // letter that no edge names; a graph without edges has no start.
+    // letter that no edge names, along arrows for one that no arrow leaves; a graph without
+    // edges has no start.
     bool Beginne(Buchstabe start);
 
     // How taking `kante` from here would be judged; changes nothing.
@@ -63,7 +75,9 @@ public:
     // first edge: from the start); false without a start.
     [[nodiscard]] bool WegMoeglich() const;
     // Where a walk through the edges left could start, and why nowhere.
-    [[nodiscard]] Startmoeglichkeiten Rest() const { return Startwahl(graph_, gegangen_); }
+    [[nodiscard]] Startmoeglichkeiten Rest() const { return Startwahl(gegangen_); }
+    // Where a walk through all edges can start, whatever is walked.
+    [[nodiscard]] Startmoeglichkeiten Anfaenge() const { return Startwahl({}); }
 
     [[nodiscard]] Stand Zustand() const;
     [[nodiscard]] Buchstabe Start() const { return start_; }
@@ -84,12 +98,18 @@ public:
     [[nodiscard]] std::u32string AlsKette() const;
 
 private:
-    [[nodiscard]] bool BeruehrtHier(int kante) const;
-    [[nodiscard]] bool FreiHier(int kante) const {
-        return !gegangen_[kante] && BeruehrtHier(kante);
-    }
+    // Whether the edge can be walked from here if unwalked: it touches the letter where the
+    // trail ends; along arrows it starts there.
+    [[nodiscard]] bool AbHier(int kante) const;
+    [[nodiscard]] bool FreiHier(int kante) const { return !gegangen_[kante] && AbHier(kante); }
+    // Where the edge leads when walked from here.
+    [[nodiscard]] Buchstabe Wohin(int kante) const;
+    // Whether the edges that `gegangen` leaves can all be walked in one trail from x.
+    [[nodiscard]] bool AllesMoeglich(const Gegangen& gegangen, Buchstabe x) const;
+    [[nodiscard]] Startmoeglichkeiten Startwahl(const Gegangen& gegangen) const;
 
     TGraph graph_;
+    bool pfeile_ = false;
     int anzKanten_ = 0;
     Buchstabe start_ = KeinBuchstabe;
     std::vector<int> kanten_;

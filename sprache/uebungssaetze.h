@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The practice mode's sentences (context "Uebung"): where a walk can start, the judgement of
-// an edge, where the walk stands, the tip, and after a walk which of the ways it was. The
+// an edge, where the walk stands, the tip, and after a walk which of the ways it was. Along
+// arrows (Uebung::Pfeile, Startmoeglichkeiten::Pfeile) they speak of arrows in and out. The
 // core gives the findings as data (Startmoeglichkeiten, Urteil, Stand, Uebung, Wegzahl) and
 // knows no language; the sentences are made here alone, through Qt's catalogues.
 #pragma once
@@ -24,9 +25,10 @@ namespace eulerkreis::sprache {
 // more, and why.
 [[nodiscard]] QString Auswegtext(const Startmoeglichkeiten& rest, Buchstabe hier);
 
-// One sentence for a judgement, made at the walk's current end ("Diese Kante hängt nicht an
-// C."). Erlaubt has no sentence: the empty string.
-[[nodiscard]] QString Urteilstext(const Uebung& u, Urteil urteil);
+// One sentence for a judgement of `kante`, made at the walk's current end ("Diese Kante hängt
+// nicht an C.", along arrows "Dieser Pfeil zeigt nach C. Du kannst ihn nur von D aus
+// ablaufen."). Erlaubt has no sentence: the empty string.
+[[nodiscard]] QString Urteilstext(const Uebung& u, Urteil urteil, int kante);
 // Where the walk stands: before the start where to start, after a start from which no walk
 // goes through all edges why and where instead, what to do next, that from here no walk is
 // possible any more and why, being stuck, or the congratulation.
@@ -37,8 +39,9 @@ namespace eulerkreis::sprache {
 // The tip as a sentence ("Tipp: Nimm die Kante von C nach D."), before the start where to
 // start, or when Tipp() finds no edge why not.
 [[nodiscard]] QString Tipptext(const Uebung& u);
-// The refusal of Beginne: "An X hängt keine Kante."
-[[nodiscard]] QString KeinStarttext(Buchstabe b);
+// The refusal of Beginne: "An X hängt keine Kante.", along arrows "Bei X führt kein Pfeil
+// hinaus."
+[[nodiscard]] QString KeinStarttext(Buchstabe b, bool pfeile);
 
 // After a walk through all edges: "Das war Weg 17 von 44." and whether it is new among the
 // `gefunden` different ways found so far (this one included); empty without a number or an

@@ -217,7 +217,7 @@
     <name>Textzeile</name>
     <message numerus="yes">
         <source>%n Knoten, %1.</source>
-        <extracomment>%n: the nodes in the list of nodes; %1: the edges (&quot;10 Kanten&quot;).</extracomment>
+        <extracomment>%n: the nodes in the list of nodes; %1: the edges (&quot;10 Kanten&quot;) or arrows.</extracomment>
         <translation>
             <numerusform>%n Knoten, %1.</numerusform>
             <numerusform>%n Knoten, %1.</numerusform>
@@ -228,6 +228,13 @@
         <translation>
             <numerusform>%n Kante</numerusform>
             <numerusform>%n Kanten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pfeile</source>
+        <translation>
+            <numerusform>%n Pfeil</numerusform>
+            <numerusform>%n Pfeile</numerusform>
         </translation>
     </message>
 </context>
@@ -273,6 +280,34 @@
         <translation>
             <numerusform>Du steckst bei %1 fest: Dort ist keine Kante mehr frei. Noch %n Kante ist übrig.</numerusform>
             <numerusform>Du steckst bei %1 fest: Dort ist keine Kante mehr frei. Noch %n Kanten sind übrig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die übrigen Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</source>
+        <translation>
+            <numerusform>Die übrigen Pfeile bilden %n Teil, und kein Weg kommt von einem zum anderen.</numerusform>
+            <numerusform>Die übrigen Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</source>
+        <translation>
+            <numerusform>Die Pfeile bilden %n Teil, und kein Weg kommt von einem zum anderen.</numerusform>
+            <numerusform>Die Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Du steckst bei %1 fest: Dort führt kein Pfeil mehr hinaus. Noch %n Pfeile sind übrig.</source>
+        <translation>
+            <numerusform>Du steckst bei %1 fest: Dort führt kein Pfeil mehr hinaus. Noch %n Pfeil ist übrig.</numerusform>
+            <numerusform>Du steckst bei %1 fest: Dort führt kein Pfeil mehr hinaus. Noch %n Pfeile sind übrig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Noch %n Pfeile.</source>
+        <translation>
+            <numerusform>Noch %n Pfeil.</numerusform>
+            <numerusform>Noch %n Pfeile.</numerusform>
         </translation>
     </message>
 </context>

@@ -1307,7 +1307,7 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <name>Textzeile</name>
     <message numerus="yes">
         <source>%n Knoten, %1.</source>
-        <extracomment>%n: the nodes in the list of nodes; %1: the edges (&quot;10 Kanten&quot;).</extracomment>
+        <extracomment>%n: the nodes in the list of nodes; %1: the edges (&quot;10 Kanten&quot;) or arrows.</extracomment>
         <translation>
             <numerusform>%n node, %1.</numerusform>
             <numerusform>%n nodes, %1.</numerusform>
@@ -1341,6 +1341,22 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     <message>
         <source>Tipp: An jedem Knoten steht jetzt sein Grad. Er zählt die Kanten, die an ihm hängen.</source>
         <translation>Tip: Each node now shows its degree. It counts the edges at that node.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pfeile</source>
+        <translation>
+            <numerusform>%n arrow</numerusform>
+            <numerusform>%n arrows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wähle ihn noch einmal, wenn du ihn trotzdem benutzen willst.</source>
+        <extracomment>Follows a warning about the arrow just picked (&quot;ihn&quot; is that arrow).</extracomment>
+        <translation>Pick it again if you want to use it anyway.</translation>
+    </message>
+    <message>
+        <source>Tipp: An jedem Knoten steht jetzt, wie viele Pfeile hineinführen und wie viele hinaus.</source>
+        <translation>Tip: Each node now shows how many arrows lead in and how many lead out.</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1530,126 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
             <numerusform>You are stuck at %1: No edge is free there. %n edge is still left.</numerusform>
             <numerusform>You are stuck at %1: No edge is free there. %n edges are still left.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Bei %1 führen noch ungleich viele Pfeile hinein und hinaus. Erlaubt ist nur: am Start 1 Pfeil mehr hinaus, am Ende 1 Pfeil mehr hinein.</source>
+        <translation>At %1, the arrows left in and out still differ in number. Only this is allowed: 1 more arrow out at the start, 1 more arrow in at the end.</translation>
+    </message>
+    <message>
+        <source>Bei %1 führen ungleich viele Pfeile hinein und hinaus. Erlaubt ist nur: am Start 1 Pfeil mehr hinaus, am Ende 1 Pfeil mehr hinein.</source>
+        <translation>At %1, the arrows in and out differ in number. Only this is allowed: 1 more arrow out at the start, 1 more arrow in at the end.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die übrigen Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</source>
+        <translation>
+            <numerusform>The arrows left form %n piece, and no path gets from one to another.</numerusform>
+            <numerusform>The arrows left form %n pieces, and no path gets from one to another.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Pfeile bilden %n Teile, und kein Weg kommt von einem zum anderen.</source>
+        <translation>
+            <numerusform>The arrows form %n piece, and no path gets from one to another.</numerusform>
+            <numerusform>The arrows form %n pieces, and no path gets from one to another.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mit „Zurück“ nimmst du Pfeile zurück.</source>
+        <translation>With “Back” you take arrows back.</translation>
+    </message>
+    <message>
+        <source>Du kannst nicht alle Pfeile ablaufen, egal wo du startest.</source>
+        <translation>You cannot walk all arrows, wherever you start.</translation>
+    </message>
+    <message>
+        <source>Ohne Pfeile gibt es nichts abzulaufen.</source>
+        <translation>Without arrows there is nothing to walk.</translation>
+    </message>
+    <message>
+        <source>Bei jedem Knoten führen gleich viele Pfeile hinein wie hinaus. Starte, wo du willst: Du kommst dort wieder an.</source>
+        <translation>At every node, as many arrows lead in as out. Start where you like: you will come back there.</translation>
+    </message>
+    <message>
+        <source>Nur bei %1 führt ein Pfeil mehr hinaus als hinein. Starte dort, dann endest du bei %2.</source>
+        <translation>Only at %1 does one more arrow lead out than in. Start there, and you end at %2.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus kannst du nicht alle Pfeile ablaufen. Nur bei %2 führt ein Pfeil mehr hinaus als hinein. Starte lieber dort, oder probier es trotzdem von hier.</source>
+        <translation>From %1 you cannot walk all arrows. Only at %2 does one more arrow lead out than in. Better start there, or try it from here anyway.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus kannst du nicht alle Pfeile ablaufen. Starte bei einem Knoten, aus dem ein Pfeil hinausführt.</source>
+        <translation>From %1 you cannot walk all arrows. Start at a node that an arrow leads out of.</translation>
+    </message>
+    <message>
+        <source>Du kannst nicht alle Pfeile ablaufen, egal wo du startest. %1 Probier trotzdem, wie weit du kommst.</source>
+        <translation>You cannot walk all arrows, wherever you start. %1 Try anyway and see how far you get.</translation>
+    </message>
+    <message>
+        <source>Nur bei %1 führt noch ein Pfeil mehr hinaus als hinein, du bist aber bei %2.</source>
+        <translation>Only at %1 does one more arrow still lead out than in, but you are at %2.</translation>
+    </message>
+    <message>
+        <source>Von hier aus kannst du nicht mehr alle Pfeile ablaufen.</source>
+        <translation>From here you can no longer walk all arrows.</translation>
+    </message>
+    <message>
+        <source>Vorsicht: Nach diesem Pfeil kannst du nicht mehr alle Pfeile ablaufen.</source>
+        <translation>Careful: After this arrow you can no longer walk all arrows.</translation>
+    </message>
+    <message>
+        <source>Dieser Pfeil führt von %1 nach %2, du bist aber bei %3.</source>
+        <translation>This arrow goes from %1 to %2, but you are at %3.</translation>
+    </message>
+    <message>
+        <source>Dieser Pfeil zeigt nach %1. Du kannst ihn nur von %2 aus ablaufen.</source>
+        <translation>This arrow points to %1. You can only walk it from %2.</translation>
+    </message>
+    <message>
+        <source>Dieser Pfeil ist schon benutzt.</source>
+        <translation>This arrow is used already.</translation>
+    </message>
+    <message>
+        <source>Diesen Pfeil gibt es nicht.</source>
+        <translation>This arrow does not exist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Du steckst bei %1 fest: Dort führt kein Pfeil mehr hinaus. Noch %n Pfeile sind übrig.</source>
+        <translation>
+            <numerusform>You are stuck at %1: No arrow leads out of it any more. %n arrow is still left.</numerusform>
+            <numerusform>You are stuck at %1: No arrow leads out of it any more. %n arrows are still left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Geschafft! Du hast alle Pfeile abgelaufen und bist wieder bei %1: ein Eulerkreis.</source>
+        <translation>Done! You walked all arrows and are back at %1: an Euler circuit.</translation>
+    </message>
+    <message>
+        <source>Geschafft! Du hast alle Pfeile abgelaufen, von %1 nach %2: ein Eulerweg.</source>
+        <translation>Done! You walked all arrows, from %1 to %2: an Euler path.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Noch %n Pfeile.</source>
+        <translation>
+            <numerusform>%n arrow left.</numerusform>
+            <numerusform>%n arrows left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Du hast schon alle Pfeile abgelaufen.</source>
+        <translation>You have walked all arrows already.</translation>
+    </message>
+    <message>
+        <source>Bei %1 führt kein Pfeil mehr hinaus.</source>
+        <translation>No arrow leads out of %1 any more.</translation>
+    </message>
+    <message>
+        <source>Tipp: Nimm den Pfeil von %1 nach %2.</source>
+        <translation>Tip: Take the arrow from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Bei %1 führt kein Pfeil hinaus.</source>
+        <translation>No arrow leads out of %1.</translation>
     </message>
 </context>
 <context>

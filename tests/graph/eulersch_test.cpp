@@ -9,7 +9,9 @@
 #include <random>
 
 #include "graph/beispiele.h"
+#include "graph/pfeile.h"
 #include "graph_test_support.h"
+#include "pfeile_probieren.h"
 #include "probieren.h"
 
 namespace eulerkreis::testing {
@@ -116,6 +118,52 @@ TEST(Startwahl, EveryStartAgreesWithWalkingOnRandomMultigraphs) {
     }
 }
 
+// Along arrows: every start agrees with walking the arrows, and on the whole graph the kind
+// agrees with the arrows' diagnosis, its start and end included.
+TEST(Startwahl, AlongArrowsEveryStartAgreesWithWalking) {
+    std::mt19937 zufall(1603);
+    int erlaubt = 0;
+    for (int runde = 0; runde < 600; ++runde) {
+        SCOPED_TRACE(::testing::Message() << "round " << runde);
+        const TGraph g =
+            runde % 2 == 0 ? ZufallsPfeilrunde(zufall, 7) : ZufallsPfeilgraph(zufall, 7);
+        Gegangen gegangen;
+        bool rest = false;  // an unwalked arrow is left
+        for (int k = 0; k < g.AnzKanten; ++k) {
+            gegangen[k] = runde % 4 == 1 && zufall() % 3 == 0;
+            rest = rest || !gegangen[k];
+        }
+        const Startmoeglichkeiten w = Pfeilstartwahl(g, gegangen);
+        EXPECT_TRUE(w.Pfeile);
+        std::vector<Buchstabe> buchstaben = PfeilBuchstaben(g);
+        buchstaben.push_back(U'Z');
+        for (const Buchstabe x : buchstaben) {
+            const bool soll = rest && KannAllePfeileGehen(g, gegangen, x);
+            EXPECT_EQ(w.ErlaubtBei(x), soll) << static_cast<char>(x);
+            EXPECT_EQ(rest && PfeilwegMoeglich(g, gegangen, x), soll) << static_cast<char>(x);
+            erlaubt += soll;
+        }
+        if (gegangen.none()) {
+            const Pfeildiagnose d = DiagnosePfeile(g);
+            const Startart art = w.Art;
+            switch (d.Art) {
+                case Pfeilart::Kreis:
+                    EXPECT_TRUE(art == Startart::Ueberall || art == Startart::OhneKanten);
+                    break;
+                case Pfeilart::Weg:
+                    EXPECT_EQ(art, Startart::NurAmAnfang);
+                    EXPECT_EQ(w.Anfang, d.Start);
+                    EXPECT_EQ(w.Ende, d.Ende);
+                    break;
+                case Pfeilart::Keiner:
+                    EXPECT_TRUE(art == Startart::InTeilen || art == Startart::Unausgeglichen);
+                    break;
+            }
+        }
+    }
+    EXPECT_GT(erlaubt, 300);  // guards the generator: starts that work must be common
+}
+
 TEST(Startwahl, NamesTheKindAndTheOddLetters) {
     const Startmoeglichkeiten haus = Startwahl(GraphVon(Beispiel::HausVomNikolaus));
     EXPECT_EQ(haus.Art, Startart::ZweiUngerade);
@@ -128,6 +176,21 @@ TEST(Startwahl, NamesTheKindAndTheOddLetters) {
     EXPECT_EQ(getrennt.Art, Startart::InTeilen);
     EXPECT_EQ(getrennt.AnzTeile, 2);
     EXPECT_EQ(Startwahl(GraphVon(Beispiel::Dreieck)).Art, Startart::Ueberall);
+
+    // The same lists along arrows: C has one arrow more out, D one more in.
+    const auto pfeile = [](std::initializer_list<std::u32string_view> kanten) {
+        return Pfeilstartwahl(Gelesen(Z({U"A"}), Z(kanten)));
+    };
+    const Startmoeglichkeiten schwanz = pfeile({U"AB", U"BC", U"CA", U"CD"});
+    EXPECT_EQ(schwanz.Art, Startart::NurAmAnfang);
+    EXPECT_EQ(schwanz.Ungerade, (std::vector<Buchstabe>{U'C', U'D'}));
+    EXPECT_TRUE(schwanz.ErlaubtBei(U'C'));
+    EXPECT_FALSE(schwanz.ErlaubtBei(U'D'));
+    const Startmoeglichkeiten doppelt = pfeile({U"AB", U"AB"});
+    EXPECT_EQ(doppelt.Art, Startart::Unausgeglichen);
+    EXPECT_EQ(doppelt.Ungerade, (std::vector<Buchstabe>{U'A', U'B'}));
+    EXPECT_EQ(pfeile({U"AB", U"BA", U"CC"}).Art, Startart::InTeilen);
+    EXPECT_EQ(pfeile({U"AA"}).Art, Startart::Ueberall);
 
     // With the house's roof walked (C–E, E–D), the rest is a square with diagonals.
     Gegangen dach;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <random>
 #include <string>
 #include <vector>
@@ -87,6 +88,26 @@ inline std::vector<std::vector<int>> AllePfeilwege(const TGraph& g, Buchstabe st
     std::vector<std::vector<int>> wege;
     AllePfeilwege(g, start, benutzt, weg, wege);
     return wege;
+}
+
+// Whether some order of the unwalked arrows is one trail from `hier`: tries them all.
+inline bool KannAllePfeileGehen(const TGraph& g, std::bitset<MaxKanten> gegangen, Buchstabe hier) {
+    bool rest = false;
+    for (int k = 0; k < g.AnzKanten; ++k) {
+        if (gegangen[k]) {
+            continue;
+        }
+        rest = true;
+        if (g.Kanten[k].Anfang != hier) {
+            continue;
+        }
+        gegangen.set(k);
+        if (KannAllePfeileGehen(g, gegangen, g.Kanten[k].Ende)) {
+            return true;
+        }
+        gegangen.reset(k);
+    }
+    return !rest;
 }
 
 // The letters the arrows name, in the order they first name them.

@@ -309,26 +309,6 @@ TEST(Pfeile, TheReasonsOfSmallGraphs) {
     EXPECT_EQ(einbahn.Ende, U'B');
 }
 
-// Whether some order of the unwalked arrows is one trail from `hier`: tries them all.
-bool KannAllePfeileGehen(const TGraph& g, Gegangen gegangen, Buchstabe hier) {
-    bool rest = false;
-    for (int k = 0; k < g.AnzKanten; ++k) {
-        if (gegangen[k]) {
-            continue;
-        }
-        rest = true;
-        if (g.Kanten[k].Anfang != hier) {
-            continue;
-        }
-        gegangen.set(k);
-        if (KannAllePfeileGehen(g, gegangen, g.Kanten[k].Ende)) {
-            return true;
-        }
-        gegangen.reset(k);
-    }
-    return !rest;
-}
-
 TEST(Pfeile, PracticeKnowsWhetherTheRestCanStillBeWalked) {
     std::mt19937 zufall(2530);
     int ja = 0, nein = 0;

@@ -48,11 +48,11 @@ inline std::u32string Standtext(const Uebung& u) {
 inline std::u32string Tipptext(const Uebung& u) {
     return U32(sprache::Tipptext(u));
 }
-inline std::u32string Urteilstext(const Uebung& u, Urteil urteil) {
-    return U32(sprache::Urteilstext(u, urteil));
+inline std::u32string Urteilstext(const Uebung& u, Urteil urteil, int kante = -1) {
+    return U32(sprache::Urteilstext(u, urteil, kante));
 }
-inline std::u32string KeinStarttext(Buchstabe b) {
-    return U32(sprache::KeinStarttext(b));
+inline std::u32string KeinStarttext(Buchstabe b, bool pfeile = false) {
+    return U32(sprache::KeinStarttext(b, pfeile));
 }
 inline std::u32string Schritttext(const TWeg& w, int bild) {
     return U32(sprache::Schritttext(w, bild));

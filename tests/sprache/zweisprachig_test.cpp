@@ -30,10 +30,10 @@ TWeg Kreis(const TGraph& g) {
     return w;
 }
 
-// The practice after `zuege` from `start`.
+// The practice after `zuege` from `start`, along arrows with `pfeile`.
 Uebung Geuebt(std::initializer_list<std::u32string_view> kanten, Buchstabe start,
-              std::initializer_list<int> zuege) {
-    Uebung u(AusKanten(kanten));
+              std::initializer_list<int> zuege, bool pfeile = false) {
+    Uebung u(AusKanten(kanten), pfeile);
     EXPECT_TRUE(u.Beginne(start));
     for (const int k : zuege) {
         u.Gehe(k);
@@ -240,6 +240,56 @@ const Fall Faelle[] = {
          return sprache::Tipptext(Geuebt({U"AB", U"BC", U"CA"}, U'A', {0}));
      },
      U"Tipp: Nimm die Kante von B nach C.", U"Tip: Take the edge from B to C."},
+    {"ArrowsStartAtTheOneOut",
+     [] {
+         return sprache::Starttext(Pfeilstartwahl(AusKanten({U"AB", U"BC", U"CA", U"CD"})));
+     },
+     U"Nur bei C führt ein Pfeil mehr hinaus als hinein. Starte dort, dann endest du bei D.",
+     U"Only at C does one more arrow lead out than in. Start there, and you end at D."},
+    {"ArrowsLeft",
+     [] {
+         return sprache::Standtext(Geuebt({U"AB", U"BC", U"CA"}, U'A', {0}, true));
+     },
+     U"Du bist bei B. Noch 2 Pfeile.", U"You are at B. 2 arrows left."},
+    {"ArrowLeft",
+     [] {
+         return sprache::Standtext(Geuebt({U"AB", U"BC", U"CA"}, U'A', {0, 1}, true));
+     },
+     U"Du bist bei C. Noch 1 Pfeil.", U"You are at C. 1 arrow left."},
+    {"StuckOneArrowLeft",
+     [] {
+         return sprache::Standtext(Geuebt({U"AB", U"CA"}, U'A', {0}, true));
+     },
+     U"Du steckst bei B fest: Dort führt kein Pfeil mehr hinaus. Noch 1 Pfeil ist übrig.",
+     U"You are stuck at B: No arrow leads out of it any more. 1 arrow is still left."},
+    {"StuckTwoArrowsLeft",
+     [] {
+         return sprache::Standtext(Geuebt({U"AB", U"CA", U"CA"}, U'A', {0}, true));
+     },
+     U"Du steckst bei B fest: Dort führt kein Pfeil mehr hinaus. Noch 2 Pfeile sind übrig.",
+     U"You are stuck at B: No arrow leads out of it any more. 2 arrows are still left."},
+    {"AgainstTheArrow",
+     [] {
+         const Uebung u = Geuebt({U"AB", U"BC", U"CA"}, U'A', {}, true);
+         return sprache::Urteilstext(u, u.Pruefe(2), 2);
+     },
+     U"Dieser Pfeil zeigt nach A. Du kannst ihn nur von C aus ablaufen.",
+     U"This arrow points to A. You can only walk it from C."},
+    {"ArrowWarning",
+     [] {
+         const Uebung u = Geuebt({U"AA", U"AB"}, U'A', {}, true);
+         return sprache::Urteilstext(u, u.Pruefe(1), 1);
+     },
+     U"Vorsicht: Nach diesem Pfeil kannst du nicht mehr alle Pfeile ablaufen.",
+     U"Careful: After this arrow you can no longer walk all arrows."},
+    {"ArrowsInPieces",
+     [] {
+         return sprache::Starttext(Pfeilstartwahl(AusKanten({U"AB", U"BA", U"CC"})));
+     },
+     U"Du kannst nicht alle Pfeile ablaufen, egal wo du startest. Die Pfeile bilden 2 Teile, "
+     U"und kein Weg kommt von einem zum anderen.",
+     U"You cannot walk all arrows, wherever you start. The arrows form 2 pieces, and no path "
+     U"gets from one to another."},
     {"FirstWay",
      [] {
          return sprache::Wegfundtext(3, {44, true}, 1, true);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // The window driven as a user drives it: keys typed into the lists, clicks and key presses
 // on the buttons, the result read from the output field.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "dokument/dokument.h"
 #include "dokument/zeilen.h"
 #include "tests/ui/fensterprobe.h"
 
@@ -496,6 +498,60 @@ private Q_SLOTS:
         taste(Qt::Key_Space);  // "Beenden"
         QVERIFY(!zeichnung->Szene().ImUebungsmodus());
         QCOMPARE(Ausgabe(), BeispielKreis);  // the output field keeps its own answer
+    }
+
+    // With one-way streets the own walk follows the arrows: a click on an arrow that points at
+    // where the walk stands is refused, the arrow into the dead end is warned of, the keys go
+    // through the arrows out, and clicks and Return walk the arrows to the end.
+    void theOwnWalkGoesAlongTheArrows() {
+        using eulerkreis::zeichnung::Auswahl;
+        form_->resize(760, 440);
+        auto* zeichnung = form_->findChild<eulerkreis::zeichnung::GraphZeichnung*>();
+        QVERIFY(zeichnung);
+        f_.Setze(QStringLiteral("A\nB\nC\nD\n"), QStringLiteral("AB\nBC\nCA\nCD\n"));
+        auto* einbahn = form_->findChild<QCheckBox*>(QStringLiteral("einbahnstrassen"));
+        QVERIFY(einbahn && einbahn->isVisible() && !einbahn->isChecked());
+        QTest::mouseClick(einbahn, Qt::LeftButton);
+        f_.Folge();
+        QVERIFY(form_->Dokument->Pfeile());
+        QVERIFY(form_->windowTitle().endsWith(QStringLiteral(" – Einbahnstraßen")));
+        const eulerkreis::zeichnung::Szene& szene = zeichnung->Szene();
+        const auto klicke = [&](QPointF wo) {
+            QTest::mouseClick(zeichnung, Qt::LeftButton, {}, wo.toPoint());
+        };
+        QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("MitHilfeVersuchen")),
+                          Qt::LeftButton);
+        QVERIFY(szene.ImUebungsmodus());
+        QCOMPARE(szene.Textzeile(),
+                 QStringLiteral("Nur bei C führt ein Pfeil mehr hinaus als hinein. Starte dort, "
+                                "dann endest du bei D. Wähle einen Startknoten."));
+        klicke(szene.Lage().Knoten[2].Mitte);
+        QCOMPARE(szene.Textzeile(), QStringLiteral("Du bist bei C. Noch 4 Pfeile."));
+        klicke(szene.Lage().Kanten[1].Nummer);  // B → C
+        QCOMPARE(
+            szene.Textzeile(),
+            QStringLiteral("Dieser Pfeil zeigt nach C. Du kannst ihn nur von B aus ablaufen."));
+        QCOMPARE(szene.UebungsKette(), QString());
+        klicke(szene.Lage().Kanten[3].Nummer);  // C → D, after which nothing leads on
+        QVERIFY2(szene.Textzeile().startsWith(QStringLiteral(
+                     "Vorsicht: Nach diesem Pfeil kannst du nicht mehr alle Pfeile ablaufen.")),
+                 qPrintable(szene.Textzeile()));
+        QCOMPARE(szene.UebungsKette(), QString());
+        // Up from C → D is C → A, the only other arrow out; there Return walks it.
+        QTest::keyClick(zeichnung, Qt::Key_Up);
+        QCOMPARE(szene.AktuelleAuswahl(), Auswahl::Kante(2));
+        QTest::keyClick(zeichnung, Qt::Key_Up);
+        QCOMPARE(szene.AktuelleAuswahl(), Auswahl::Kante(3));
+        QTest::keyClick(zeichnung, Qt::Key_Down);
+        QTest::keyClick(zeichnung, Qt::Key_Return);
+        QCOMPARE(szene.Textzeile(), QStringLiteral("Du bist bei A. Noch 3 Pfeile."));
+        klicke(szene.Lage().Kanten[0].Nummer);
+        klicke(szene.Lage().Kanten[1].Nummer);
+        klicke(szene.Lage().Kanten[3].Nummer);
+        QCOMPARE(szene.Textzeile(),
+                 QStringLiteral("Geschafft! Du hast alle Pfeile abgelaufen, von C nach D: ein "
+                                "Eulerweg. Das war Weg 1 von 1. Das ist dein erster Weg."));
+        QCOMPARE(szene.UebungsKette(), QStringLiteral("CA-AB-BC-CD-"));
     }
 
     // Return in a list starts a new line there; it presses no button.

@@ -153,6 +153,11 @@ TEST_F(Zeichnung, AnEditClearsTheMarksButTheSameListsKeepThem) {
     EXPECT_EQ(w.Szene().Textzeile(), befund);
     Zeige(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC", U"CA"}));
     EXPECT_EQ(w.Szene().Textzeile(), u"3 Knoten, 3 Kanten.");
+    // The same lines read as arrows are another reading: the marks go, and they are arrows.
+    w.Szene().MarkierePruefung();
+    w.Szene().SetzeListen(Z({U"A", U"B", U"C"}), Z({U"AB", U"BC", U"CA"}), true);
+    w.Szene().FolgeSofort();
+    EXPECT_EQ(w.Szene().Textzeile(), u"3 Knoten, 3 Pfeile.");
 }
 
 TEST_F(Zeichnung, TheCircuitIsPlayedStepByStepWithoutBlocking) {

@@ -32,8 +32,8 @@ class Wiedergabe : public ::testing::Test {
 protected:
     Wiedergabe() { w.resize(400, 330); }
 
-    void Zeige(const Zeilen& knoten, const Zeilen& kanten) {
-        w.Szene().SetzeListen(knoten, kanten);
+    void Zeige(const Zeilen& knoten, const Zeilen& kanten, bool pfeile = false) {
+        w.Szene().SetzeListen(knoten, kanten, pfeile);
         w.Szene().MarkierePruefung();  // reads the lists at once
     }
     const Ablauf& Lauf() const { return w.Szene().Wiedergegeben().Ablauf(); }
@@ -244,6 +244,61 @@ TEST_F(Wiedergabe, AWarnedBridgeIsTakenWhenPickedAgainAndTheTipLeadsOn) {
     w.Szene().SetzeListen(BrueckeKnoten(), Z({U"AB", U"BA"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Szene().ImUebungsmodus(); }, 2000))
         << "an edit ends the own walk";
+}
+
+// Along arrows: the arrow C → D is the tail of the path from C, B → C points at the start.
+TEST_F(Wiedergabe, AlongArrowsOnlyTheArrowsOutAreMoves) {
+    Zeige(Z({U"A", U"B", U"C", U"D"}), Z({U"AB", U"BC", U"CA", U"CD"}), true);
+    w.Szene().BeginneUebung();
+    const Zug zuege[] = {
+        {Auswahl::Knoten(3), u"Bei D führt kein Pfeil hinaus."},
+        {Auswahl::Knoten(2), u"Du bist bei C. Noch 4 Pfeile."},
+        {Auswahl::Kante(1), u"Dieser Pfeil zeigt nach C. Du kannst ihn nur von B aus ablaufen."},
+        {Auswahl::Kante(0), u"Dieser Pfeil führt von A nach B, du bist aber bei C."},
+        {Auswahl::Kante(3),
+         u"Vorsicht: Nach diesem Pfeil kannst du nicht mehr alle Pfeile ablaufen. Wähle ihn "
+         u"noch einmal, wenn du ihn trotzdem benutzen willst."},
+        {Auswahl::Kante(2), u"Du bist bei A. Noch 3 Pfeile."},
+        {Auswahl::Kante(0), u"Du bist bei B. Noch 2 Pfeile."},
+        {Auswahl::Kante(1), u"Du bist bei C. Noch 1 Pfeil."},
+        // One way only along the arrows, where the same edges would walk two.
+        {Auswahl::Kante(3),
+         u"Geschafft! Du hast alle Pfeile abgelaufen, von C nach D: ein Eulerweg. Das war Weg 1 "
+         u"von 1. Das ist dein erster Weg."},
+    };
+    for (const Zug& zug : zuege) {
+        w.Szene().Waehle(zug.wahl);
+        EXPECT_EQ(w.Szene().Textzeile(), QString::fromUtf16(zug.text));
+        if (zug.wahl == Auswahl::Knoten(2)) {
+            // The keys go through the arrows out of C alone, not B → C nor A → B.
+            EXPECT_EQ(w.Szene().NaechstesZielRundum(true), Auswahl::Kante(2));
+            w.Szene().SetzeAuswahl(Auswahl::Kante(2));
+            EXPECT_EQ(w.Szene().NaechstesZiel(true), Auswahl::Kante(3));
+            w.Szene().SetzeAuswahl(Auswahl::Kante(3));
+            EXPECT_EQ(w.Szene().NaechstesZiel(true), Auswahl{});
+        }
+    }
+    EXPECT_EQ(w.Szene().UebungsKette(), u"CA-AB-BC-CD-");
+
+    // "Selbst versuchen": the tips bring the arrows in and out, the start, then the next arrow;
+    // until then the arrow into a dead end is taken without a word.
+    w.Szene().BeginneUebung(zeichnung::Hilfe::Keine);
+    w.Szene().Waehle(Auswahl::Knoten(2));
+    w.Szene().Waehle(Auswahl::Kante(3));
+    EXPECT_EQ(w.Szene().UebungsKette(), u"CD-");
+    w.Szene().UebungZurueck();
+    const char16_t* tipps[] = {
+        u"Tipp: An jedem Knoten steht jetzt, wie viele Pfeile hineinführen und wie viele hinaus.",
+        u"Nur bei C führt ein Pfeil mehr hinaus als hinein. Starte dort, dann endest du bei D.",
+        u"Tipp: Nimm den Pfeil von C nach A.",
+    };
+    for (const char16_t* tipp : tipps) {
+        w.Szene().UebungTipp();
+        EXPECT_EQ(w.Szene().Textzeile(), QString::fromUtf16(tipp));
+    }
+    EXPECT_EQ(w.Szene().AktuelleAuswahl(), Auswahl::Kante(2));
+    w.Szene().Waehle(Auswahl::Kante(3));
+    EXPECT_TRUE(w.Szene().Textzeile().startsWith(u"Vorsicht: Nach diesem Pfeil"));
 }
 
 TEST_F(Wiedergabe, AClickInPracticeModeIsAMove) {

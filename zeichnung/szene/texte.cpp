@@ -179,10 +179,11 @@ QString NaechsterWeg() {
     return QCoreApplication::translate("Leiste", "Nächster Weg");
 }
 
-QString Uebersicht(int knoten, int kanten) {
-    //: %n: the nodes in the list of nodes; %1: the edges ("10 Kanten").
+QString Uebersicht(int knoten, int kanten, bool pfeile) {
+    //: %n: the nodes in the list of nodes; %1: the edges ("10 Kanten") or arrows.
     return QCoreApplication::translate("Textzeile", "%n Knoten, %1.", nullptr, knoten)
-        .arg(QCoreApplication::translate("Textzeile", "%n Kanten", nullptr, kanten));
+        .arg(pfeile ? QCoreApplication::translate("Textzeile", "%n Pfeile", nullptr, kanten)
+                    : QCoreApplication::translate("Textzeile", "%n Kanten", nullptr, kanten));
 }
 
 QString NichtGelistet(const QStringList& buchstaben) {
@@ -219,6 +220,18 @@ QString Pfeilgradmarke(int rein, int raus) {
     //: point into the node, %2 start from it. Keep both lines as short as the German.
     return QCoreApplication::translate("Marke", "%1 rein\n%2 raus")
         .arg(QString::number(rein), QString::number(raus));
+}
+
+QString NochEinmalWaehlenPfeil() {
+    //: Follows a warning about the arrow just picked ("ihn" is that arrow).
+    return QCoreApplication::translate(
+        "Textzeile", "Wähle ihn noch einmal, wenn du ihn trotzdem benutzen willst.");
+}
+
+QString PfeilGradeTipp() {
+    return QCoreApplication::translate(
+        "Textzeile",
+        "Tipp: An jedem Knoten steht jetzt, wie viele Pfeile hineinführen und wie viele hinaus.");
 }
 
 QString ZeichnungDesGraphen() {

@@ -53,7 +53,8 @@ QString NaechsterWeg();
 
 // ---- The text line ----
 // The plain drawing's counts: "6 Knoten, 10 Kanten.", "1 Knoten, 1 Kante."
-QString Uebersicht(int knoten, int kanten);
+// "6 Knoten, 10 Kanten.", or with arrows "6 Knoten, 10 Pfeile."
+QString Uebersicht(int knoten, int kanten, bool pfeile = false);
 // The letters that only edges name, drawn dashed: "Nicht in der Liste der Knoten: X, Y."
 QString NichtGelistet(const QStringList& buchstaben);
 QString NummernHinweis();
@@ -63,6 +64,9 @@ QString NochEinmalWaehlen();
 QString WaehleStartOhneHilfe();
 // The first tip of "Selbst versuchen": the degrees are shown now.
 QString GradeTipp();
+// The same two along arrows ("ihn" for the arrow, the arrows in and out at each node).
+QString NochEinmalWaehlenPfeil();
+QString PfeilGradeTipp();
 
 // ---- The drawing's badges (context "Marke") ----
 // A letter's arrows in and out on its badge, on two lines: "2 rein" over "1 raus".

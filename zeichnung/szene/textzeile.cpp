@@ -28,7 +28,7 @@ QString Uebersicht(const Diagnose& d, int anzKanten) {
             ungelistet.append(AlsText(Sichtbar(k.Name)));
         }
     }
-    QString text = texte::Uebersicht(gelistet, anzKanten);
+    QString text = texte::Uebersicht(gelistet, anzKanten, d.Pfeile);
     if (!ungelistet.isEmpty()) {
         text += u' ' + texte::NichtGelistet(ungelistet);
     }

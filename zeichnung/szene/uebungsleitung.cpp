@@ -20,7 +20,7 @@ QString AlsText(const std::u32string& text) {
 
 Uebungsleitung::Uebungsleitung(const TGraph& g, const Diagnose& d, GefundeneWege& gefunden,
                                Hilfe hilfe)
-    : uebung_(g), befund_(d), gefunden_(gefunden), hilfe_(hilfe) {}
+    : uebung_(g, d.Pfeile), befund_(d), gefunden_(gefunden), hilfe_(hilfe) {}
 
 QString Uebungsleitung::Anfangstext() const {
     return Standsatz();
@@ -30,7 +30,7 @@ QString Uebungsleitung::Standsatz() const {
     const eulerkreis::Stand stand = uebung_.Zustand();
     if (stand == eulerkreis::Stand::OhneStart) {
         // Where to start, or that a walk through all edges cannot be: the answer itself.
-        const bool ohneKanten = Startwahl(uebung_.Graph()).Art == Startart::OhneKanten;
+        const bool ohneKanten = uebung_.Anfaenge().Art == Startart::OhneKanten;
         return hilfe_ >= Hilfe::Start || ohneKanten ? sprache::Standtext(uebung_)
                                                     : texte::WaehleStartOhneHilfe();
     }
@@ -57,7 +57,7 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
         }
         const Buchstabe b = befund_.Knoten[static_cast<std::size_t>(auswahl.Index)].Name;
         gewarnt_ = -1;
-        return uebung_.Beginne(b) ? Standsatz() : sprache::KeinStarttext(b);
+        return uebung_.Beginne(b) ? Standsatz() : sprache::KeinStarttext(b, uebung_.Pfeile());
     }
     if (auswahl.Was != Auswahl::Art::Kante) {
         return Standsatz();
@@ -66,12 +66,13 @@ QString Uebungsleitung::Waehle(Auswahl auswahl) {
     const Urteil urteil = uebung_.Pruefe(kante);
     if (urteil == Urteil::Warnung && gewarnt_ != kante && hilfe_ >= Hilfe::Kanten) {
         gewarnt_ = kante;
-        return sprache::Urteilstext(uebung_, urteil) + u' ' + texte::NochEinmalWaehlen();
+        return sprache::Urteilstext(uebung_, urteil, kante) + u' ' +
+               (uebung_.Pfeile() ? texte::NochEinmalWaehlenPfeil() : texte::NochEinmalWaehlen());
     }
     gewarnt_ = -1;
     if (const Urteil getan = uebung_.Gehe(kante);
         getan != Urteil::Erlaubt && getan != Urteil::Warnung) {
-        return sprache::Urteilstext(uebung_, getan);
+        return sprache::Urteilstext(uebung_, getan, kante);
     }
     return Standsatz() + Fundtext();
 }
@@ -81,11 +82,20 @@ QString Uebungsleitung::Fundtext() {
     if (stand != eulerkreis::Stand::Eulerkreis && stand != eulerkreis::Stand::Eulerweg) {
         return {};
     }
-    if (!zaehler_) {
-        zaehler_.emplace(uebung_.Graph());  // within its budget: under a frame
+    Wegzahl zahl;
+    Ganzzahl nummer;
+    const auto zaehle = [&](auto& zaehler) {
+        if (!zaehler) {
+            zaehler.emplace(uebung_.Graph());  // within its budget: under a frame
+        }
+        zahl = zaehler->Zaehle(uebung_.Start());
+        nummer = zaehler->Nummer(uebung_.Start(), uebung_.Kanten());
+    };
+    if (uebung_.Pfeile()) {
+        zaehle(pfeilzaehler_);
+    } else {
+        zaehle(zaehler_);
     }
-    const Wegzahl zahl = zaehler_->Zaehle(uebung_.Start());
-    const Ganzzahl nummer = zaehler_->Nummer(uebung_.Start(), uebung_.Kanten());
     if (nummer == 0) {
         return {};
     }
@@ -125,9 +135,9 @@ QString Uebungsleitung::Tipp(int& kante) {
         hilfe_ = static_cast<Hilfe>(static_cast<int>(hilfe_) + 1);
         switch (hilfe_) {
             case Hilfe::Grade:
-                return texte::GradeTipp();
+                return uebung_.Pfeile() ? texte::PfeilGradeTipp() : texte::GradeTipp();
             case Hilfe::Start:
-                return sprache::Starttext(Startwahl(uebung_.Graph()));
+                return sprache::Starttext(uebung_.Anfaenge());
             case Hilfe::Keine:
             case Hilfe::Kanten:
                 break;
@@ -140,7 +150,8 @@ QString Uebungsleitung::Tipp(int& kante) {
 QString Uebungsleitung::Zurueck() {
     gewarnt_ = -1;
     if (!uebung_.Zurueck()) {
-        uebung_ = Uebung(uebung_.Graph());  // no edge walked: the start is taken back
+        // No edge walked: the start is taken back.
+        uebung_ = Uebung(uebung_.Graph(), uebung_.Pfeile());
     }
     return Standsatz();
 }

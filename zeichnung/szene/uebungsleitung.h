@@ -10,6 +10,10 @@
 // all edges can be walked. Without ("Selbst versuchen") it says none of it until the
 // pupil asks: each "Tipp" gives one help more, first the degrees, then where to start,
 // then the next safe edge, which brings the warnings too.
+//
+// When the reading's edges are arrows (Diagnose::Pfeile), the walk goes along them: only an
+// arrow out of the letter where it stands is a move, the degrees are the arrows in and out,
+// and the sentences speak of arrows.
 #pragma once
 
 #include <QString>
@@ -19,6 +23,7 @@
 #include <utility>
 
 #include "graph/diagnose.h"
+#include "graph/pfeilzahl.h"
 #include "graph/uebung.h"
 #include "graph/wegzahl.h"
 #include "zeichnung/geometrie/auswahl.h"
@@ -58,7 +63,8 @@ public:
     // Takes back the last edge, or the start when no edge is walked.
     QString Zurueck();
     // The item after (or before) `jetzt` that a key moves to: before the start the nodes,
-    // then the unwalked edges at the node where the walk stands; nothing past either end.
+    // then the unwalked edges at the node where the walk stands (along arrows: the arrows out
+    // of it); nothing past either end.
     [[nodiscard]] Auswahl NaechstesZiel(Auswahl jetzt, bool vor) const;
 
     // The walk so far, everything walked; Start and Ende mark the start and where it stands.
@@ -76,8 +82,9 @@ private:
     Uebung uebung_;
     Diagnose befund_;
     GefundeneWege& gefunden_;
-    std::optional<Wegzaehler> zaehler_;  // made when a walk is first completed
-    int gewarnt_ = -1;                   // the edge last warned about, taken if picked once more
+    std::optional<Wegzaehler> zaehler_;         // made when a walk is first completed
+    std::optional<Pfeilzaehler> pfeilzaehler_;  // the same along arrows
+    int gewarnt_ = -1;  // the edge last warned about, taken if picked once more
     Hilfe hilfe_;
 };
 
