@@ -18,13 +18,17 @@
 #include <QVariantAnimation>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "graph/beispiele.h"
+#include "graph/pfeilbeispiele.h"
+#include "graph/pfeile.h"
 #include "sprache/beispielname.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/malen.h"
 #include "zeichnung/szene/eingabe.h"
+#include "zeichnung/szene/szene.h"
 #include "zeichnung/widgets/arbeitsblatt.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -437,6 +441,66 @@ void BM_Arbeitsblatt8(benchmark::State& state) {
     state.counters["ZuSekunde"] = sekunden / laeufe;
 }
 
+// "Das Zahlenschloss" read as arrows, its circuit played as "Finde" plays it.
+void SpieleSchloss(eulerkreis::zeichnung::Szene& szene, eulerkreis::TWeg& kreis) {
+    const auto& inhalt =
+        eulerkreis::PfeilbeispielNamens(eulerkreis::Pfeilbeispiel::Zahlenschloss).Inhalt;
+    szene.SetzeListen(inhalt.Knoten, inhalt.Kanten, true);
+    szene.FolgeSofort();
+    if (!eulerkreis::SuchePfeilkreis(szene.Stand().Graph(), kreis)) {
+        std::abort();
+    }
+    szene.MarkiereKreis(kreis);
+}
+
+// "Wie viele Wege?" on the lock: the circuit played anew (which forgets the count), then
+// counted along the arrows, (10!)^10 / 10 ways, with the number of the one played. Counter:
+// the share of a 16 ms frame.
+void BM_PfeilwegeZaehlen(benchmark::State& state) {
+    eulerkreis::zeichnung::Szene szene;
+    eulerkreis::TWeg kreis;
+    SpieleSchloss(szene, kreis);
+    double sekunden = 0;
+    std::int64_t laeufe = 0;
+    for (auto _ : state) {
+        const auto anfang = std::chrono::steady_clock::now();
+        szene.MarkiereKreis(kreis);
+        szene.ZaehleWege();
+        sekunden +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        ++laeufe;
+    }
+    if (!szene.HatNachbarweg(true) && !szene.HatNachbarweg(false)) {
+        state.SkipWithError("the lock has no way to step to");
+    }
+    state.counters["ZuBild16ms"] = sekunden / laeufe / 0.016;
+}
+
+// One step of browsing those ways as the bar's arrow makes it: the next way unranked (back
+// where the end is reached), made the walk to play, its sentence written. Counter: the share
+// of a 16 ms frame.
+void BM_PfeilwegSchritt(benchmark::State& state) {
+    eulerkreis::zeichnung::Szene szene;
+    eulerkreis::TWeg kreis;
+    SpieleSchloss(szene, kreis);
+    szene.ZaehleWege();
+    bool vor = true;
+    double sekunden = 0;
+    std::int64_t laeufe = 0;
+    for (auto _ : state) {
+        const auto anfang = std::chrono::steady_clock::now();
+        if (!szene.HatNachbarweg(vor)) {
+            vor = !vor;
+        }
+        szene.ZeigeNachbarweg(vor);
+        benchmark::DoNotOptimize(szene.Textzeile());
+        sekunden +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        ++laeufe;
+    }
+    state.counters["ZuBild16ms"] = sekunden / laeufe / 0.016;
+}
+
 BENCHMARK(BM_LeeresWidget)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Schlicht, Zustand::Schlicht)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Zeichnung, Pruefung, Zustand::Pruefung)->Unit(benchmark::kMicrosecond);
@@ -471,6 +535,8 @@ BENCHMARK(BM_Zoomschritt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GroesseMitLeiste)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ziehvorschau)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Arbeitsblatt8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PfeilwegeZaehlen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PfeilwegSchritt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

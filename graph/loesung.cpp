@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "graph/loesung.h"
 
+#include "graph/pfeile.h"
+#include "graph/pfeilzahl.h"
+
 namespace eulerkreis {
 
 Loesung Loese(const TGraph& g, int budget) {
@@ -27,6 +30,29 @@ Loesung Loese(const TGraph& g, int budget) {
         if (wege.Genau) {
             l.Anzahl = wege.Anzahl;
         }
+    }
+    return l;
+}
+
+Loesung LoesePfeile(const TGraph& g) {
+    Loesung l;
+    const Pfeildiagnose d = DiagnosePfeile(g);
+    l.Befund = d;
+    if (KantenImGraph(g) == 0) {
+        l.Antwort = Antwortart::Leer;
+    } else if (d.AnzTeile > 1) {
+        l.Antwort = Antwortart::Teile;
+    } else if (d.Art == Pfeilart::Kreis) {
+        l.Antwort = Antwortart::Kreis;
+        SuchePfeilkreis(g, l.Weg);
+    } else if (d.Art == Pfeilart::Weg) {
+        l.Antwort = Antwortart::Weg;
+        SuchePfeilweg(g, d, l.Weg);
+    } else {
+        l.Antwort = Antwortart::Ungerade;
+    }
+    if (l.Weg.Anzahl > 0) {
+        l.Anzahl = Pfeilzaehler(g).Zaehle(l.Weg.Schritte[0].Von).Anzahl;
     }
     return l;
 }

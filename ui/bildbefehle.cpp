@@ -46,6 +46,8 @@ namespace eulerkreis::ui {
 
 namespace {
 
+// The same lists read the same way: the lines of an example read as arrows are another
+// figure, with other answers.
 bool GleicherGraph(const Dateiinhalt& a, const Dateiinhalt& b) {
     return a.Knoten == b.Knoten && a.Kanten == b.Kanten && a.Pfeile == b.Pfeile;
 }

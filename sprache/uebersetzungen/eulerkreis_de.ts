@@ -106,6 +106,34 @@
             <numerusform>Es fehlen %n Kanten, zum Beispiel %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Nein: Die Pfeile bilden %n Teile, die nicht zusammenhängen.</source>
+        <translation>
+            <numerusform>Nein: Die Pfeile bilden %n Teil.</numerusform>
+            <numerusform>Nein: Die Pfeile bilden %n Teile, die nicht zusammenhängen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nein: Bei %n Knoten führen nicht gleich viele Pfeile hinein wie hinaus (%1). Für einen Zug darf nur bei einem Knoten ein Pfeil mehr hinausführen und nur bei einem einer mehr hinein.</source>
+        <translation>
+            <numerusform>Nein: Bei %n Knoten führen nicht gleich viele Pfeile hinein wie hinaus (%1). Für einen Zug darf nur bei einem Knoten ein Pfeil mehr hinausführen und nur bei einem einer mehr hinein.</numerusform>
+            <numerusform>Nein: Bei %n Knoten führen nicht gleich viele Pfeile hinein wie hinaus (%1). Für einen Zug darf nur bei einem Knoten ein Pfeil mehr hinausführen und nur bei einem einer mehr hinein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Du läufst %n Pfeile mehr als einmal ab: %1.</source>
+        <translation>
+            <numerusform>Du läufst %n Pfeil mehr als einmal ab: %1.</numerusform>
+            <numerusform>Du läufst %n Pfeile mehr als einmal ab: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es fehlen %n Pfeile, zum Beispiel %1.</source>
+        <translation>
+            <numerusform>Es fehlt %n Pfeil, zum Beispiel %1.</numerusform>
+            <numerusform>Es fehlen %n Pfeile, zum Beispiel %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Pfeile</name>

@@ -380,6 +380,82 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
             <numerusform>%n edges are missing, for example %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2 rein, %3 raus</source>
+        <translation>%1 %2 in, %3 out</translation>
+    </message>
+    <message>
+        <source>Pfeile: %1.</source>
+        <translation>Arrows: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nein: Die Pfeile bilden %n Teile, die nicht zusammenhängen.</source>
+        <translation>
+            <numerusform>No: The arrows form %n piece.</numerusform>
+            <numerusform>No: The arrows form %n pieces that are not connected.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nein: Bei %n Knoten führen nicht gleich viele Pfeile hinein wie hinaus (%1). Für einen Zug darf nur bei einem Knoten ein Pfeil mehr hinausführen und nur bei einem einer mehr hinein.</source>
+        <translation>
+            <numerusform>No: At %n node the arrows in and out are not the same number (%1). One stroke allows only one node with one more arrow out and only one with one more arrow in.</numerusform>
+            <numerusform>No: At %n nodes the arrows in and out are not the same number (%1). One stroke allows only one node with one more arrow out and only one with one more arrow in.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ja, und du kommst dort an, wo du angefangen hast. Bei jedem Knoten führen gleich viele Pfeile hinein wie hinaus, also kannst du bei jedem Knoten anfangen.</source>
+        <translation>Yes, and you end where you started. At every node as many arrows go in as out, so you can start at any node.</translation>
+    </message>
+    <message>
+        <source>Ja, aber nur von %1 nach %2. Bei %1 führt ein Pfeil mehr hinaus als hinein, bei %2 einer mehr hinein als hinaus.</source>
+        <translation>Yes, but only from %1 to %2. At %1 one more arrow goes out than in, at %2 one more goes in than out.</translation>
+    </message>
+    <message>
+        <source>Kannst du die Figur in einem Zug zeichnen, jeden Pfeil in seiner Richtung? Wenn ja: Wo musst du anfangen?</source>
+        <translation>Can you draw the figure in one stroke, each arrow its own way? If so: Where must you start?</translation>
+    </message>
+    <message>
+        <source>Du willst die Figur in einem Zug zeichnen, jeden Pfeil in seiner Richtung. Bei welchen Knoten kannst du anfangen? Wo hörst du dann auf?</source>
+        <translation>You want to draw the figure in one stroke, each arrow its own way. At which nodes can you start? Where do you stop then?</translation>
+    </message>
+    <message>
+        <source>Zeichne die Figur in einem Zug nach, jeden Pfeil in seiner Richtung. Schreib an jeden Pfeil, als wievielten du ihn abläufst.</source>
+        <translation>Trace the figure in one stroke, each arrow its own way. Number each arrow in the order you walk it.</translation>
+    </message>
+    <message>
+        <source>Lauf alle Pfeile in einem Zug ab, jeden in seiner Richtung. Welche Pfeile musst du dafür mehr als einmal ablaufen?</source>
+        <translation>Walk all arrows in one stroke, each its own way. Which arrows must you walk more than once?</translation>
+    </message>
+    <message>
+        <source>Welche Pfeile musst du mindestens dazuzeichnen, damit die Figur in einem Zug geht?</source>
+        <translation>Which arrows must you add, at the least, so that one stroke draws the figure?</translation>
+    </message>
+    <message>
+        <source>Das geht nicht: Zwischen %1 und %2 führt in keiner Richtung ein Weg entlang der Pfeile. Kein Weg läuft alle Pfeile ab.</source>
+        <translation>That is not possible: no way along the arrows leads from %1 to %2 or from %2 to %1. No walk covers all arrows.</translation>
+    </message>
+    <message>
+        <source>Das geht nicht: Von %1 kommst du entlang der Pfeile nicht nach %2. Kein Weg läuft alle Pfeile ab.</source>
+        <translation>That is not possible: along the arrows you cannot get from %1 to %2. No walk covers all arrows.</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal)</source>
+        <translation>%1 (%2 times)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Du läufst %n Pfeile mehr als einmal ab: %1.</source>
+        <translation>
+            <numerusform>You walk %n arrow more than once: %1.</numerusform>
+            <numerusform>You walk %n arrows more than once: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es fehlen %n Pfeile, zum Beispiel %1.</source>
+        <translation>
+            <numerusform>%n arrow is missing, for example %1.</numerusform>
+            <numerusform>%n arrows are missing, for example %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Dateien</name>

@@ -214,6 +214,33 @@ private Q_SLOTS:
         QVERIFY(Seitentext(pdf, 1).contains(u"Aufgabe 1: dach"));
     }
 
+    // An example switched to one-way streets is a figure of its own, asked and solved
+    // along the arrows; the example beside it keeps its edges.
+    void aGraphOfArrowsIsSolvedAlongTheArrows() {
+        Lade(1);  // das Haus vom Nikolaus
+        auto* einbahn = form_->findChild<QCheckBox*>(QStringLiteral("einbahnstrassen"));
+        QVERIFY(einbahn && einbahn->isVisible());
+        QTest::mouseClick(einbahn, Qt::LeftButton);
+        QVERIFY(form_->Dokument->Pfeile());
+        const QString pdf = ordner_->filePath(QStringLiteral("pfeile.pdf"));
+        const QString haus = QStringLiteral("Das Haus vom Nikolaus");
+        const QStringList zeilen = Erstelle(pdf, [&](QDialog& d) {
+            QVERIFY(Waehle(d, haus, eulerkreis::sprache::Aufgabenart::InEinemZug));
+        });
+        QCOMPARE(zeilen.size(), int(eulerkreis::Beispiele().size()) + 1);
+        QVERIFY(zeilen.value(0) != haus);
+        QCOMPARE(Seiten(pdf), 2);  // the window's graph and the house, then the solutions
+        const QString aufgaben = Seitentext(pdf, 1);
+        QCOMPARE(aufgaben.count(u"jeden Pfeil in seiner Richtung"), 1);
+        const QString loesungen = Seitentext(pdf, 2);
+        // A and B have one arrow more out, E two more in.
+        QVERIFY2(loesungen.contains(u"Nein: Bei 3 Knoten führen nicht gleich viele Pfeile hinein "
+                                    u"wie hinaus (A, B, E)."),
+                 qPrintable(loesungen));
+        QVERIFY2(loesungen.contains(u"Ja, aber nur von A nach B oder umgekehrt."),
+                 qPrintable(loesungen));
+    }
+
     // Graph files join through the button, read as the window reads them; a bad one is
     // refused with the window's sentence, and one already there is not added again.
     void graphFilesJoinAndBadOnesAreRefused() {

@@ -18,6 +18,7 @@
 #include <numeric>
 
 #include "graph/beispiele.h"
+#include "graph/pfeilbeispiele.h"
 #include "sprache/beispielname.h"
 
 namespace eulerkreis::testing {
@@ -163,6 +164,61 @@ TEST(Arbeitsblatt, TheSolutionShowsTheDegreesAndTheWalk) {
         std::iota(erwartet.begin(), erwartet.end(), 1);
         EXPECT_EQ(schritte, erwartet);
     }
+}
+
+// The whole text of a PDF, every run of white space one space.
+QString Text(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().constData();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+// A figure of arrows is asked and solved along them; the same lists as edges are not.
+TEST(Arbeitsblatt, AFigureOfArrowsIsSolvedAlongTheArrows) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) {
+            FAIL() << "pdftotext is missing (poppler-utils)";
+        }
+        GTEST_SKIP() << "pdftotext is missing (poppler-utils)";
+    }
+    Dateiinhalt stadt = PfeilbeispielNamens(Pfeilbeispiel::Stadt).Inhalt;
+    Dateiinhalt hin{{U"A", U"B"}, {U"AB", U"AB", U"AB", U"AB", U"BA"}, {}};
+    hin.Pfeile = true;
+    const std::vector<zeichnung::Aufgabe> pfeile{
+        {U"Stadt", stadt, sprache::Aufgabenart::InEinemZug},
+        {U"Hin", hin, sprache::Aufgabenart::Doppelt},
+    };
+    stadt.Pfeile = false;
+    hin.Pfeile = false;
+    const std::vector<zeichnung::Aufgabe> kanten{
+        {U"Stadt", stadt, sprache::Aufgabenart::InEinemZug},
+        {U"Hin", hin, sprache::Aufgabenart::Doppelt},
+    };
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
+    ASSERT_TRUE(zeichnung::SchreibeArbeitsblatt(pfeile, pdf, QPageSize(QPageSize::A4)));
+    const QString mitPfeilen = Text(pdf);
+    ASSERT_TRUE(zeichnung::SchreibeArbeitsblatt(kanten, pdf, QPageSize(QPageSize::A4)));
+    const QString mitKanten = Text(pdf);
+    for (const QString& satz : {
+             QStringLiteral("Kannst du die Figur in einem Zug zeichnen, jeden Pfeil in seiner "
+                            "Richtung?"),
+             QStringLiteral("Lauf alle Pfeile in einem Zug ab, jeden in seiner Richtung."),
+             QStringLiteral("Pfeile: B 1 rein, 1 raus; M 2 rein, 2 raus; K 1 rein, 2 raus;"),
+             QStringLiteral("Ja, aber nur von K nach P."),
+             QStringLiteral("Ein Weg: K → "),
+             QStringLiteral("Von K aus gibt es 3 Wege."),
+             // "(3-mal)" may break at its hyphen, which pdftotext then takes away.
+             QStringLiteral("Du läufst 1 Pfeil mehr als einmal ab: B → A (3"),
+         }) {
+        EXPECT_TRUE(mitPfeilen.contains(satz)) << satz.toStdString();
+        EXPECT_FALSE(mitKanten.contains(satz)) << satz.toStdString();
+    }
+    EXPECT_FALSE(mitPfeilen.contains(QStringLiteral("Grade:")));
+    EXPECT_TRUE(mitKanten.contains(QStringLiteral("Ja, aber nur von K nach P oder umgekehrt.")));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 #include "zeichnung/szene/antworten.h"
 
+#include "graph/pfeilpost.h"
 #include "sprache/befund.h"
+#include "sprache/pfeilbefund.h"
 
 namespace eulerkreis::zeichnung {
 
@@ -30,7 +32,24 @@ std::optional<QString> Antworten::Zeige(Art art, const Lesung& lesung, Anzeige& 
     anzeige.Neu.clear();
     vorgeschlagen_.clear();
     QString satz;
-    if (art == Art::DoppeltGehen) {
+    if (lesung.Pfeile() && art == Art::DoppeltGehen) {
+        // An arrow driven more than once more is marked and appended once per extra drive.
+        const Pfeilfahrt& kreis = lesung.PfeilGefahren(Ziel::Eulerkreis);
+        satz = sprache::PfeilDoppeltGehenText(g, kreis, lesung.PfeilGefahren(Ziel::Eulerweg));
+        for (std::size_t k = 0; k < kreis.Mehr.size(); ++k) {
+            for (int mal = 0; mal < kreis.Mehr[k]; ++mal) {
+                anzeige.Zweimal.push_back(static_cast<int>(k));
+                vorgeschlagen_.emplace_back(g.Kanten[k].Anfang, g.Kanten[k].Ende);
+            }
+        }
+    } else if (lesung.Pfeile() && art == Art::Ergaenzen) {
+        const std::vector<TKante>& kreis = lesung.Ergaenzt(Ziel::Eulerkreis);
+        satz = sprache::PfeilErgaenzenText(kreis, lesung.Ergaenzt(Ziel::Eulerweg));
+        for (const TKante& k : kreis) {
+            anzeige.Neu.emplace_back(d.IndexVon(k.Anfang), d.IndexVon(k.Ende));
+            vorgeschlagen_.emplace_back(k.Anfang, k.Ende);
+        }
+    } else if (art == Art::DoppeltGehen) {
         const Doppelkanten& kreis = lesung.DoppeltGegangen(Ziel::Eulerkreis);
         satz =
             sprache::DoppeltGehenText(g, kreis, lesung.DoppeltGegangen(Ziel::Eulerweg), d.AnzTeile);

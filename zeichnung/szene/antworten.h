@@ -3,6 +3,8 @@
 // The scene's part for "Wie wird er eulersch?": after the check on a graph without an Euler
 // circuit the two answers may be asked for; each is worked out only when asked, and gives
 // the marks to draw, the sentence for the text line and the edge lines it would append.
+// Along arrows "Doppelt gehen" may drive an arrow more than once more: it is marked, and
+// its line appended, once for each extra drive.
 #pragma once
 
 #include <QString>
@@ -15,7 +17,8 @@
 
 namespace eulerkreis::zeichnung {
 
-// Edges as pairs of letters, for the edge lines an answer appends.
+// Edges as pairs of letters, for the edge lines an answer appends; an arrow from the first
+// letter to the second.
 using Kantenpaare = std::vector<std::pair<Buchstabe, Buchstabe>>;
 
 class Antworten {

@@ -496,7 +496,7 @@ void Szene::ZaehleWege() {
     const GezeichneterWeg weg = wiedergabe_.Weg();
     wegzaehlung_.Zaehle(stand_.Graph(),
                         stand_.Befund().Knoten[static_cast<std::size_t>(weg.Start)].Name,
-                        weg.KanteJeSchritt);
+                        weg.KanteJeSchritt, stand_.Gelesen()->Pfeile());
     Q_EMIT AblaufGeaendert();
 }
 

@@ -164,6 +164,7 @@ public:
     // "Wie viele Wege?": the walks through all edges from the start of the circuit or Euler
     // path played, counted when asked within the counter's budget (under one frame), and
     // stepped through in their fixed order (see Wegzaehler), each played like the first.
+    // Along arrows the count is exact at every size (see Pfeilzaehler).
     [[nodiscard]] bool WegeZaehlbar() const;
     void ZaehleWege();
     [[nodiscard]] bool WegeGezaehlt() const { return wegzaehlung_.Gezaehlt(); }

@@ -6,24 +6,33 @@
 
 namespace eulerkreis::zeichnung {
 
-void Wegzaehlung::Zaehle(const TGraph& g, Buchstabe start, const std::vector<int>& kanteJeSchritt) {
+void Wegzaehlung::Zaehle(const TGraph& g, Buchstabe start, const std::vector<int>& kanteJeSchritt,
+                         bool pfeile) {
+    Vergiss();
     start_ = start;
-    zaehler_.emplace(g);
-    zahl_ = zaehler_->Zaehle(start_);
-    nummer_ = zaehler_->Nummer(start_, kanteJeSchritt);
+    if (pfeile) {
+        pfeilzaehler_.emplace(g);
+        zahl_ = pfeilzaehler_->Zaehle(start_);
+        nummer_ = pfeilzaehler_->Nummer(start_, kanteJeSchritt);
+    } else {
+        zaehler_.emplace(g);
+        zahl_ = zaehler_->Zaehle(start_);
+        nummer_ = zaehler_->Nummer(start_, kanteJeSchritt);
+    }
 }
 
 void Wegzaehlung::Vergiss() {
     zaehler_.reset();
+    pfeilzaehler_.reset();
     nummer_ = 0;
 }
 
 QString Wegzaehlung::Text() const {
-    return zaehler_ ? sprache::Wegzahltext(start_, nummer_, zahl_) : QString();
+    return Gezaehlt() ? sprache::Wegzahltext(start_, nummer_, zahl_) : QString();
 }
 
 bool Wegzaehlung::HatNachbarweg(bool vor) const {
-    if (!zaehler_ || !zahl_.Genau || nummer_ == 0) {
+    if (!Gezaehlt() || !zahl_.Genau || nummer_ == 0) {
         return false;
     }
     return vor ? nummer_ < zahl_.Anzahl : nummer_ > 1;
@@ -34,7 +43,9 @@ bool Wegzaehlung::Nachbarweg(bool vor, TWeg& weg) {
         return false;
     }
     const Ganzzahl nummer = vor ? Ganzzahl(nummer_ + 1) : Ganzzahl(nummer_ - 1);
-    if (!zaehler_->Weg(start_, nummer, weg)) {
+    const bool gefunden = pfeilzaehler_ ? pfeilzaehler_->Weg(start_, nummer, weg)
+                                        : zaehler_->Weg(start_, nummer, weg);
+    if (!gefunden) {
         return false;
     }
     nummer_ = nummer;

@@ -11,6 +11,7 @@
 
 #include "graph/eulersch.h"
 #include "graph/loesung.h"
+#include "graph/pfeilpost.h"
 #include "sprache/blatt.h"
 #include "zeichnung/geometrie/lage.h"
 #include "zeichnung/malen/papier.h"
@@ -63,19 +64,22 @@ double Absatz(QPainter& maler, const QRectF& rahmen, const QString& text, const 
     return hoehe + Zeilenabstand;
 }
 
-// A figure read from its lists, with its places in the order the drawing lays it out.
+// A figure read from its lists, with its places in the order the drawing lays it out. A
+// figure whose edges are arrows is solved along them.
 struct Figur {
     Listenstand stand;
     FesteOrte feste;
+    bool pfeile = false;
     Loesung loesung;
     sprache::Aufgabenart art;
     Doppelkanten doppelt;      // "Welche Kanten doppelt?": the edges walked twice
-    std::vector<TKante> dazu;  // "Welche Kante fehlt?": the edges to add
+    Pfeilfahrt fahrt;          // the same along arrows: the arrows driven more than once
+    std::vector<TKante> dazu;  // "Welche Kante fehlt?": the edges (or arrows) to add
 
     explicit Figur(const Dateiinhalt& inhalt,
                    sprache::Aufgabenart aufgabe = sprache::Aufgabenart::InEinemZug)
-        : art(aufgabe) {
-        stand.Lies(inhalt.Knoten, inhalt.Kanten);
+        : pfeile(inhalt.Pfeile), art(aufgabe) {
+        stand.Lies(inhalt.Knoten, inhalt.Kanten, pfeile);
         for (const Knotenbefund& k : stand.Befund().Knoten) {
             const auto ort = std::find_if(inhalt.Orte.begin(), inhalt.Orte.end(),
                                           [&](const Ort& l) { return l.Knoten == k.Name; });
@@ -83,11 +87,16 @@ struct Figur {
                                 ? std::nullopt
                                 : std::optional<QPointF>(QPointF(ort->X, ort->Y)));
         }
-        loesung = Loese(stand.Graph());
+        const TGraph& g = stand.Graph();
+        loesung = pfeile ? LoesePfeile(g) : Loese(g);
         if (art == sprache::Aufgabenart::Doppelt) {
-            doppelt = DoppeltGehen(stand.Graph(), Ziel::Eulerweg);
+            if (pfeile) {
+                fahrt = DoppeltGehenPfeile(g, Ziel::Eulerweg);
+            } else {
+                doppelt = DoppeltGehen(g, Ziel::Eulerweg);
+            }
         } else if (art == sprache::Aufgabenart::Fehlt) {
-            dazu = Ergaenzen(stand.Graph(), Ziel::Eulerweg);
+            dazu = pfeile ? ErgaenzePfeile(g, Ziel::Eulerweg) : Ergaenzen(g, Ziel::Eulerweg);
         }
     }
 
@@ -113,7 +122,11 @@ struct Figur {
         }
         if (geloest) {
             // The edges walked twice or added, dashed as the window shows its answers.
+            // An arrow once for each extra drive.
             inhalt.Zweimal = doppelt.Kanten;
+            for (std::size_t k = 0; k < fahrt.Mehr.size(); ++k) {
+                inhalt.Zweimal.insert(inhalt.Zweimal.end(), fahrt.Mehr[k], static_cast<int>(k));
+            }
             for (const TKante& k : dazu) {
                 inhalt.Neu.emplace_back(stand.Befund().IndexVon(k.Anfang),
                                         stand.Befund().IndexVon(k.Ende));
@@ -125,7 +138,7 @@ struct Figur {
     QString Loesungstext() const {
         QString text = sprache::Grade(loesung.Befund) + u'\n' + sprache::Antwort(loesung);
         if (loesung.Weg.Anzahl > 0) {
-            text += u'\n' + sprache::EinWeg(loesung.Weg);
+            text += u'\n' + sprache::EinWeg(loesung.Weg, pfeile);
         }
         if (loesung.Anzahl) {
             text += u'\n' + sprache::Anzahl(loesung.Weg.Schritte[0].Von, *loesung.Anzahl);
@@ -142,21 +155,24 @@ struct Figur {
             case sprache::Aufgabenart::Anfang:
                 return grade + u'\n' + sprache::Antwort(loesung);
             case sprache::Aufgabenart::Weg:
-                return loesung.Weg.Anzahl > 0 ? sprache::EinWeg(loesung.Weg)
+                return loesung.Weg.Anzahl > 0 ? sprache::EinWeg(loesung.Weg, pfeile)
                                               : sprache::Antwort(loesung);
             case sprache::Aufgabenart::Doppelt:
                 return grade + u'\n' +
-                       sprache::DoppeltLoesung(stand.Graph(), doppelt, stand.Befund().AnzTeile);
+                       (pfeile ? sprache::PfeilDoppeltLoesung(stand.Graph(), fahrt)
+                               : sprache::DoppeltLoesung(stand.Graph(), doppelt,
+                                                         stand.Befund().AnzTeile));
             case sprache::Aufgabenart::Fehlt:
-                return grade + u'\n' + sprache::FehltLoesung(dazu);
+                return grade + u'\n' +
+                       (pfeile ? sprache::PfeilFehltLoesung(dazu) : sprache::FehltLoesung(dazu));
         }
         return Loesungstext();
     }
 };
 
-QString Aufgabentext(sprache::Aufgabenart art) {
-    return art == sprache::Aufgabenart::InEinemZug ? sprache::Aufgabe()
-                                                   : sprache::Aufgabensatz(art);
+QString Aufgabentext(sprache::Aufgabenart art, bool pfeile) {
+    return art == sprache::Aufgabenart::InEinemZug ? sprache::Aufgabe(pfeile)
+                                                   : sprache::Aufgabensatz(art, pfeile);
 }
 
 void Aufgabenblock(QPainter& maler, const QRectF& block, int nummer, const Aufgabe& aufgabe,
@@ -164,8 +180,8 @@ void Aufgabenblock(QPainter& maler, const QRectF& block, int nummer, const Aufga
     double y = block.top();
     y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
                 sprache::Aufgabennummer(nummer, Text(aufgabe.Titel)), Schrift(Kopfgroesse, true));
-    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0), Aufgabentext(aufgabe.Art),
-                Schrift(Textgroesse, false));
+    y += Absatz(maler, QRectF(block.left(), y, block.width(), 0),
+                Aufgabentext(aufgabe.Art, figur.pfeile), Schrift(Textgroesse, false));
     // The figure on the left, room to work on the right.
     const double hoehe = block.bottom() - y - 2 * Zeilenabstand;
     const double breite = std::min(block.width() * 0.62, hoehe * 1.3);
@@ -311,6 +327,7 @@ Druckseite MaleAusdruck(QPainter& maler, QPagedPaintDevice& geraet, const GraphZ
     Dateiinhalt inhalt;
     inhalt.Knoten = zeichnung.Szene().Stand().Knotenzeilen();
     inhalt.Kanten = zeichnung.Szene().Stand().Kantenzeilen();
+    inhalt.Pfeile = zeichnung.Szene().Stand().Pfeile();
     QString text = zeichnung.Szene().Textzeile();
     const QString loesung = Figur(inhalt).Loesungstext();
     if (!loesung.isEmpty()) {

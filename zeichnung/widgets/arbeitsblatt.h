@@ -3,7 +3,8 @@
 // Worksheets for a class and the print of the drawing, on paged devices (a PDF file, a
 // printer): each figure as a task drawn plain with room to work, two to a page, then the
 // solutions (degrees, the answer with its reason, one walk numbered in the picture, and
-// the number of walks where it is known).
+// the number of walks where it is known). A figure whose edges are arrows (Dateiinhalt::
+// Pfeile) is drawn with its arrowheads, asked and solved along the arrows.
 #pragma once
 
 #include <QPageSize>
