@@ -243,9 +243,12 @@ QString Schlosstext(const TGraph& g, const TWeg& kreis) {
         }
     }
     // The lock opens when its last two keys are the code: each step adds one key, and so
-    // each arrow walked is one code tried.
+    // each arrow walked is one code tried. In groups of ten, to be read, counted and wrapped.
     QString tasten = Zeichen(kreis.Schritte[0].Von);
     for (int i = 0; i < kreis.Anzahl; ++i) {
+        if ((i + 1) % 10 == 0) {
+            tasten += u' ';
+        }
         tasten += Zeichen(kreis.Schritte[i].Nach);
     }
     const int anzTasten = anzPfeile + 1;

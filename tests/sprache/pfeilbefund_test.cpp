@@ -218,9 +218,13 @@ TEST(Pfeilsaetze, InGermanAndInEnglish) {
 }
 
 // The keys of the lock's sentence, as a text of digits.
+// The keys of the sentence "Tippe 0011021220 2 (11 Tasten): …", without the spaces that
+// group them by ten.
 std::u32string Tasten(const std::u32string& satz) {
     const std::size_t anfang = satz.find(U' ') + 1;
-    return satz.substr(anfang, satz.find(U' ', anfang) - anfang);
+    std::u32string tasten = satz.substr(anfang, satz.find(U" (", anfang) - anfang);
+    std::erase(tasten, U' ');
+    return tasten;
 }
 
 // The keys are the circuit's start and each step's end: every code of two digits is the pair
@@ -240,6 +244,11 @@ TEST(Schlosstext, EveryCodeOnceInTheKeys) {
     const std::u32string zehn = U32(Schloss(GraphVon(Pfeilbeispiel::Zahlenschloss)));
     EXPECT_NE(zehn.find(U" (101 Tasten): So probierst du alle 100 Codes mit zwei Ziffern."),
               std::u32string::npos);
+    // Ten groups of ten keys and the last one.
+    const std::u32string gruppen = zehn.substr(6, zehn.find(U" (") - 6);
+    EXPECT_EQ(std::count(gruppen.begin(), gruppen.end(), U' '), 10);
+    EXPECT_EQ(gruppen.find(U' '), 10u);
+    EXPECT_EQ(gruppen.rfind(U' '), gruppen.size() - 2);
 }
 
 struct KeinSchloss {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dokument/dokument.h"
+#include "ui/dateibefehle.h"
 #include "ui/unit1.h"
 #include "zeichnung/widgets/graphzeichnung.h"
 
@@ -77,5 +79,20 @@ int main(int argc, char** argv) {
         zeichnung->Szene().Waehle(wahl);
     }
     foto(form, "weg-selbst.png");
+    form.Dokument->Lade({});  // the walk ends, the lists empty
+
+    // One-way streets: the town's check, then the sweeper's route ("Doppelt gehen").
+    form.Dateibefehle->LadePfeilbeispiel(2);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    knopf("DoppeltGehen")->click();
+    foto(form, "pfeile-stadt-doppelt.png");
+
+    // The combination lock's circuit, the keys that try every code, and the count of ways.
+    form.Dateibefehle->LadePfeilbeispiel(0);
+    QTest::mouseClick(form.B_SucheWeg, Qt::LeftButton);
+    zeichnung->setFocus(Qt::TabFocusReason);
+    Tippe(zeichnung, Qt::Key_Space);
+    knopf("WieVieleWege")->click();
+    foto(form, "pfeile-schloss.png");
     return 0;
 }

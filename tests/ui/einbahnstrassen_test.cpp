@@ -11,6 +11,7 @@
 
 #include "dokument/dokument.h"
 #include "fensterprobe.h"
+#include "ui/dateibefehle.h"
 
 using eulerkreis::ui::TForm1;
 
@@ -114,6 +115,20 @@ private Q_SLOTS:
         QTest::keyClick(form_->M_Kanten, Qt::Key_E, Qt::ControlModifier);
         QVERIFY(!form_->Dokument->Pfeile());
         QVERIFY(!TitelSagtEs());
+        f_.Pruefe();
+        QCOMPARE(f_.Ausgabe(), QStringLiteral("Ja, es gibt einen Eulerkreis!"));
+    }
+
+    // The lock from the examples: its circuit tries every code, and the tooltip says which
+    // keys to press.
+    void theLocksCircuitSaysItsKeys() {
+        QVERIFY(form_->Dateibefehle->LadePfeilbeispiel(0));
+        QVERIFY(form_->Dokument->Pfeile() && Schalter()->isChecked());
+        f_.Suche();
+        QCOMPARE(f_.Ausgabe().count(u'-'), 100);
+        QVERIFY2(f_.Erklaerung().contains(QStringLiteral(
+                     "(101 Tasten): So probierst du alle 100 Codes mit zwei Ziffern.")),
+                 qPrintable(f_.Erklaerung()));
         f_.Pruefe();
         QCOMPARE(f_.Ausgabe(), QStringLiteral("Ja, es gibt einen Eulerkreis!"));
     }
