@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "sprache/pfeilbefund.h"
 #include "sprache/zahlwort.h"
 
 namespace eulerkreis::sprache {
@@ -13,23 +14,6 @@ namespace {
 QString SchonInEinemZug() {
     return QCoreApplication::translate("Blatt",
                                        "Keine: Du kannst die Figur schon in einem Zug zeichnen.");
-}
-
-// An arrow in prose, as a step: "A → B".
-QString Pfeil(Buchstabe von, Buchstabe nach) {
-    return Zeichen(von) + QStringLiteral(" → ") + Zeichen(nach);
-}
-
-// Arrows in prose: "A → B, C → D".
-QString Pfeilliste(const std::vector<TKante>& pfeile) {
-    QString liste;
-    for (const TKante& k : pfeile) {
-        if (!liste.isEmpty()) {
-            liste += QStringLiteral(", ");
-        }
-        liste += Pfeil(k.Anfang, k.Ende);
-    }
-    return liste;
 }
 
 // "Pfeile: A 2 rein, 1 raus; B 1 rein, 1 raus."
@@ -284,7 +268,7 @@ QString PfeilDoppeltLoesung(const TGraph& g, const Pfeilfahrt& fahrt) {
         if (!liste.isEmpty()) {
             liste += QStringLiteral(", ");
         }
-        const QString pfeil = Pfeil(g.Kanten[k].Anfang, g.Kanten[k].Ende);
+        const QString pfeil = Pfeilliste({g.Kanten[k]});
         // Driven twice goes without saying; more often is said.
         liste += fahrt.Mehr[k] == 1 ? pfeil
                                     : QCoreApplication::translate("Blatt", "%1 (%2-mal)")

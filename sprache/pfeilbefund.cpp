@@ -267,14 +267,4 @@ QString Schlosstext(const TGraph& g, const TWeg& kreis) {
         .arg(tasten, wieviele, Aufzaehlung(std::vector<Buchstabe>(ziffern.begin(), ziffern.end())));
 }
 
-QString Pfeiltext(Buchstabe von, Buchstabe nach) {
-    if (von == nach) {
-        //: A loop of the drawing for screen readers when its edges are arrows.
-        return QCoreApplication::translate("Pfeile", "Schleife an %1").arg(Zeichen(von));
-    }
-    //: An arrow of the drawing for screen readers, written for the ear.
-    return QCoreApplication::translate("Pfeile", "Pfeil von %1 nach %2")
-        .arg(Zeichen(von), Zeichen(nach));
-}
-
 }  // namespace eulerkreis::sprache

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
 // What the core finds along the arrows, in words (context "Pfeile"): the finding after the
-// check, the two answers "Doppelt gehen" and "Ergänzen", what a circuit of a combination lock
-// means, and an arrow as a screen reader says it. Arrows in prose are written as the steps
+// check, the two answers "Doppelt gehen" and "Ergänzen", and what a circuit of a combination
+// lock means. Arrows in prose are written as the steps
 // of a walk are ("A → B"), edges with an en dash ("A–B"). The sentences that edges and arrows
 // share come from befund.h, so each is one translation.
 #pragma once
@@ -36,10 +36,6 @@ namespace eulerkreis::sprache {
 // exactly once (loops too). Then the keys to press, and that they try every code of two
 // digits. Empty for any other graph, or when `kreis` does not walk every arrow.
 [[nodiscard]] QString Schlosstext(const TGraph& g, const TWeg& kreis);
-
-// An arrow as a screen reader says it, as the drawing's names of arrows have it without their
-// line: "Pfeil von A nach B", a loop "Schleife an A".
-[[nodiscard]] QString Pfeiltext(Buchstabe von, Buchstabe nach);
 
 // Arrows in prose, as the steps of a walk are written: "A → B, C → D".
 [[nodiscard]] QString Pfeilliste(const std::vector<TKante>& pfeile);

@@ -1123,7 +1123,7 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
     </message>
     <message>
         <source>Einbahnstraßen</source>
-        <translation>One-way streets</translation>
+        <translation>One-Way Streets</translation>
     </message>
     <message>
         <source>Neuer Pfeil von %1 nach</source>
@@ -1262,16 +1262,6 @@ The program also takes Qt&apos;s own options, such as -platform offscreen.
             <numerusform>Press %1 (%2): That tries the only two-digit code made of %3.</numerusform>
             <numerusform>Press %1 (%2): That tries all %n two-digit codes made of %3.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Schleife an %1</source>
-        <extracomment>A loop of the drawing for screen readers when its edges are arrows.</extracomment>
-        <translation>Loop at %1</translation>
-    </message>
-    <message>
-        <source>Pfeil von %1 nach %2</source>
-        <extracomment>An arrow of the drawing for screen readers, written for the ear.</extracomment>
-        <translation>Arrow from %1 to %2</translation>
     </message>
 </context>
 <context>

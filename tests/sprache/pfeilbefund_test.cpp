@@ -193,16 +193,11 @@ const Fall Faelle[] = {
      },
      U"Tippe 51155 (5 Tasten): So probierst du alle 4 Codes mit zwei Ziffern aus 1, 5.",
      U"Press 51155 (5 keys): That tries all 4 two-digit codes made of 1, 5."},
-    // The examples' names and an arrow for the ear.
+    // The examples' names.
     {"LockName", [] { return sprache::Beispielname(Pfeilbeispiel::Zahlenschloss); },
      U"Das Zahlenschloss", U"The combination lock"},
     {"TownName", [] { return sprache::Beispielname(Pfeilbeispiel::Stadt); },
      U"Die Einbahnstraßen der Stadt", U"The one-way streets of the town"},
-    {"Arrow", [] { return sprache::Pfeiltext(U'A', U'B'); }, U"Pfeil von A nach B",
-     U"Arrow from A to B"},
-    {"ArrowFromASpace", [] { return sprache::Pfeiltext(U' ', U'A'); }, U"Pfeil von ␣ nach A",
-     U"Arrow from ␣ to A"},
-    {"Loop", [] { return sprache::Pfeiltext(U'A', U'A'); }, U"Schleife an A", U"Loop at A"},
 };
 
 TEST(Pfeilsaetze, InGermanAndInEnglish) {
