@@ -20,6 +20,8 @@ using detail::BuchstabenId;
 using detail::Kantenindex;
 using detail::MaxBuchstaben;
 using detail::Spur;
+using detail::Startbuchstabe;
+using detail::Uebertrage;
 
 // The letters of the arrows as small dense ids, in the order the arrows first name them,
 // as detail::Kantenindex numbers them. Letters below U+0080, which the lists hold nearly
@@ -170,29 +172,18 @@ bool EinStueck(const Pfeilindex& index) {
     return stuecke <= 1;
 }
 
-void Uebertrage(const Spur& spur, const Pfeilindex& index, TWeg& W) {
-    W.Anzahl = spur.Anzahl();
-    spur.FuerJeden([&](int i, Spur::Schritt s) {
-        W.Schritte[i] = {index.BuchstabeVon(s.von), index.BuchstabeVon(s.nach)};
-        W.KanteJeSchritt[i] = s.kante;
-    });
-}
+// The arrows left to walk, as the walk asks for them.
+struct FreiePfeile {
+    Ausgaenge& ausgaenge;
+    const Pfeilindex& index;
 
-void Melde(Suchbeobachter& beobachter, Suchzug& zug, const Spur& spur, const Pfeilindex& index) {
-    Uebertrage(spur, index, zug.Weg);
-    beobachter.Zug(zug);
-}
-
-// The first listed node that an arrow starts at, else the start of the first arrow. With
-// balanced letters, a letter that an arrow touches is one that an arrow starts at.
-BuchstabenId Startbuchstabe(const TGraph& g, const Pfeilindex& index) {
-    for (int i = 0; i < KnotenImGraph(g); ++i) {
-        if (const int id = index.IdVon(g.Knoten[i]); id >= 0) {
-            return static_cast<BuchstabenId>(id);
-        }
+    int HoechsteFreie(BuchstabenId b) { return ausgaenge.HoechsteFreie(b); }
+    [[nodiscard]] bool HatFreie(BuchstabenId b) const { return ausgaenge.HatFreie(b); }
+    BuchstabenId Nimm(int k, BuchstabenId von) {
+        ausgaenge.Benutze(k, von);
+        return index.Ende(k);
     }
-    return index.Anfang(0);
-}
+};
 
 }  // namespace
 
@@ -315,44 +306,10 @@ bool SuchePfeilkreis(const TGraph& G, TWeg& W, Suchbeobachter* beobachter) {
     if (anzKanten == 0) {
         return true;
     }
+    FreiePfeile frei{ausgaenge, index};
     Spur spur;
-    BuchstabenId aktuell = Startbuchstabe(G, index);
-    for (int gegangen = 0; gegangen < anzKanten;) {
-        if (const int k = ausgaenge.HoechsteFreie(aktuell); k >= 0) {
-            const BuchstabenId dort = index.Ende(k);
-            spur.Anhaengen({aktuell, dort, static_cast<std::uint8_t>(k)});
-            ausgaenge.Benutze(k, aktuell);
-            ++gegangen;
-            if (beobachter) {
-                Suchzug zug;
-                zug.Kante = k;
-                zug.Schritt = {index.BuchstabeVon(aktuell), index.BuchstabeVon(dort)};
-                Melde(*beobachter, zug, spur, index);
-            }
-            aktuell = dort;
-        } else {
-            if (beobachter) {
-                Suchzug zug;
-                zug.Art = Zugart::Festgefahren;
-                zug.Bei = index.BuchstabeVon(aktuell);
-                Melde(*beobachter, zug, spur, index);
-            }
-            const int drehungen =
-                spur.DrehungenBis([&](Spur::Schritt s) { return ausgaenge.HatFreie(s.nach); });
-            if (drehungen == 0) {
-                W.Anzahl = 0;
-                return false;
-            }
-            spur.RotiereLinks(drehungen);
-            aktuell = spur.Letzter().nach;
-            if (beobachter) {
-                Suchzug zug;
-                zug.Art = Zugart::Drehung;
-                zug.Bei = index.BuchstabeVon(aktuell);
-                zug.Drehungen = drehungen;
-                Melde(*beobachter, zug, spur, index);
-            }
-        }
+    if (!detail::GeheRund(index, frei, Startbuchstabe(G, index), beobachter, spur)) {
+        return false;
     }
     Uebertrage(spur, index, W);
     return true;

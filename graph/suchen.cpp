@@ -26,32 +26,21 @@ using detail::BuchstabenId;
 using detail::Inzidenzen;
 using detail::Kantenindex;
 using detail::Spur;
+using detail::Startbuchstabe;
+using detail::Uebertrage;
 
-// The first listed node that touches an edge, else the first endpoint of the first edge.
-BuchstabenId Startbuchstabe(const TGraph& g, const Kantenindex& kantenindex) {
-    for (int i = 0; i < KnotenImGraph(g); ++i) {
-        if (const int id = kantenindex.IdVon(g.Knoten[i]); id >= 0) {
-            return static_cast<BuchstabenId>(id);
-        }
+// The edges left to walk, as the walk asks for them.
+struct FreieKanten {
+    Inzidenzen& inzidenzen;
+    const Kantenindex& kantenindex;
+
+    int HoechsteFreie(BuchstabenId b) { return inzidenzen.HoechsteFreie(b); }
+    [[nodiscard]] bool HatFreie(BuchstabenId b) const { return inzidenzen.HatFreie(b); }
+    BuchstabenId Nimm(int k, BuchstabenId von) {
+        inzidenzen.Benutze(k, kantenindex.Anfang(k), kantenindex.Ende(k));
+        return von == kantenindex.Ende(k) ? kantenindex.Anfang(k) : kantenindex.Ende(k);
     }
-    return kantenindex.Anfang(0);
-}
-
-void Uebertrage(const Spur& spur, const Kantenindex& kantenindex, TWeg& W) {
-    W.Anzahl = spur.Anzahl();
-    for (int i = 0; i < spur.Anzahl(); ++i) {
-        W.Schritte[i] = {kantenindex.BuchstabeVon(spur[i].von),
-                         kantenindex.BuchstabeVon(spur[i].nach)};
-        W.KanteJeSchritt[i] = spur[i].kante;
-    }
-}
-
-// Tells the observer of a move, with the trail as it is now.
-void Melde(Suchbeobachter& beobachter, Suchzug& zug, const Spur& spur,
-           const Kantenindex& kantenindex) {
-    Uebertrage(spur, kantenindex, zug.Weg);
-    beobachter.Zug(zug);
-}
+};
 
 // The rule itself, telling `beobachter` of each move when there is one.
 bool Suche(const TGraph& G, TWeg& W, Suchbeobachter* beobachter) {
@@ -68,46 +57,10 @@ bool Suche(const TGraph& G, TWeg& W, Suchbeobachter* beobachter) {
         return true;
     }
     Inzidenzen inzidenzen(kantenindex);
+    FreieKanten frei{inzidenzen, kantenindex};
     Spur spur;
-    BuchstabenId aktuell = Startbuchstabe(G, kantenindex);
-    for (int gegangen = 0; gegangen < anzKanten;) {
-        if (const int k = inzidenzen.HoechsteFreie(aktuell); k >= 0) {
-            const BuchstabenId anderer =
-                aktuell == kantenindex.Ende(k) ? kantenindex.Anfang(k) : kantenindex.Ende(k);
-            spur.Anhaengen({aktuell, anderer, static_cast<std::uint8_t>(k)});
-            inzidenzen.Benutze(k, kantenindex.Anfang(k), kantenindex.Ende(k));
-            ++gegangen;
-            if (beobachter) {
-                Suchzug zug;
-                zug.Kante = k;
-                zug.Schritt = {kantenindex.BuchstabeVon(aktuell),
-                               kantenindex.BuchstabeVon(anderer)};
-                Melde(*beobachter, zug, spur, kantenindex);
-            }
-            aktuell = anderer;
-        } else {
-            if (beobachter) {
-                Suchzug zug;
-                zug.Art = Zugart::Festgefahren;
-                zug.Bei = kantenindex.BuchstabeVon(aktuell);
-                Melde(*beobachter, zug, spur, kantenindex);
-            }
-            // Rotate until the trail ends at a letter with an unwalked edge.
-            const int drehungen =
-                spur.DrehungenBis([&](Spur::Schritt s) { return inzidenzen.HatFreie(s.nach); });
-            if (drehungen == 0) {
-                return false;  // no step ends where the walk could go on: it never would
-            }
-            spur.RotiereLinks(drehungen);
-            aktuell = spur.Letzter().nach;
-            if (beobachter) {
-                Suchzug zug;
-                zug.Art = Zugart::Drehung;
-                zug.Bei = kantenindex.BuchstabeVon(aktuell);
-                zug.Drehungen = drehungen;
-                Melde(*beobachter, zug, spur, kantenindex);
-            }
-        }
+    if (!detail::GeheRund(kantenindex, frei, Startbuchstabe(G, kantenindex), beobachter, spur)) {
+        return false;
     }
     Uebertrage(spur, kantenindex, W);
     return true;
