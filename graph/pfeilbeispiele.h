@@ -17,10 +17,10 @@ enum class Pfeilbeispiel {
     // its first digit to its second, exactly the lists' limits (10 nodes, 100 edge lines).
     // An Euler circuit is the 101 key presses that try every code once.
     Zahlenschloss,
-    // "Ein Schloss mit drei Ziffern": the same with the digits 0, 1, 2 (9 arrows), small
+    // "Das Schloss mit drei Ziffern": the same with the digits 0, 1, 2 (9 arrows), small
     // enough to walk by hand.
     DreiZiffern,
-    // "Einbahnstraßen in der Stadt": six places joined by one-way streets, B (Bahnhof), M
+    // "Die Einbahnstraßen der Stadt": six places joined by one-way streets, B (Bahnhof), M
     // (Markt), K (Kirche), R (Rathaus), S (Schule), P (Post); no circuit (K is left once more
     // than reached, P reached once more than left), so the street sweeper drives two streets
     // twice.
