@@ -22,14 +22,6 @@ TGraph GraphVon(Beispiel name) {
     return Gelesen(b.Inhalt.Knoten, b.Inhalt.Kanten);
 }
 
-// The graph with extra edges appended.
-TGraph Mit(TGraph g, const std::vector<TKante>& dazu) {
-    for (const TKante& e : dazu) {
-        g.Kanten[g.AnzKanten++] = e;
-    }
-    return g;
-}
-
 // The walk asked for exists, by trying every order of the edges from every letter.
 bool WegDurchProbieren(const TGraph& g, Ziel ziel) {
     if (ziel == Ziel::Eulerkreis) {
@@ -66,36 +58,6 @@ bool NachEuler(const TGraph& g, Ziel ziel) {
     nurKanten.AnzKnoten = 0;
     const int stuecke = AnzStuecke(nurKanten, {}, -1);
     return stuecke == 1 && (ungerade.empty() || (ziel == Ziel::Eulerweg && ungerade.size() == 2));
-}
-
-// The fewest extra edges, each from `auswahl` (repeats allowed), that reach the goal; -1
-// beyond `bis`.
-int WenigsteDurchProbieren(const TGraph& g, const std::vector<TKante>& auswahl, Ziel ziel,
-                           int bis) {
-    for (int anzahl = 0; anzahl <= bis; ++anzahl) {
-        std::vector<std::size_t> wahl(anzahl, 0);  // non-decreasing: a multiset
-        while (true) {
-            std::vector<TKante> dazu;
-            for (const std::size_t i : wahl) {
-                dazu.push_back(auswahl[i]);
-            }
-            if (NachEuler(Mit(g, dazu), ziel)) {
-                return anzahl;
-            }
-            int stelle = anzahl - 1;
-            while (stelle >= 0 && wahl[stelle] + 1 == auswahl.size()) {
-                --stelle;
-            }
-            if (stelle < 0) {
-                break;
-            }
-            ++wahl[stelle];
-            for (int i = stelle + 1; i < anzahl; ++i) {
-                wahl[i] = wahl[stelle];
-            }
-        }
-    }
-    return -1;
 }
 
 TEST(Startwahl, EveryStartAgreesWithWalkingOnRandomMultigraphs) {
@@ -209,7 +171,8 @@ TEST(DoppeltGehen, FewestAgainstEveryMultisetOfEdgesOnRandomMultigraphs) {
         for (const Ziel ziel : {Ziel::Eulerkreis, Ziel::Eulerweg}) {
             const Doppelkanten antwort = DoppeltGehen(g, ziel);
             const std::vector<TKante> kanten = KantenVon(g);
-            const int wenigste = WenigsteDurchProbieren(g, kanten, ziel, 4);
+            const int wenigste = WenigsteDurchProbieren(
+                g, kanten, 4, [ziel](const TGraph& h) { return NachEuler(h, ziel); });
             if (!antwort.Moeglich) {
                 // Edges in pieces: walking edges again never joins them.
                 EXPECT_EQ(wenigste, -1) << "round " << runde;
@@ -245,7 +208,8 @@ TEST(Ergaenzen, FewestAgainstEveryMultisetOfNewEdgesOnRandomMultigraphs) {
         }
         for (const Ziel ziel : {Ziel::Eulerkreis, Ziel::Eulerweg}) {
             const std::vector<TKante> neu = Ergaenzen(g, ziel);
-            const int wenigste = WenigsteDurchProbieren(g, paare, ziel, 3);
+            const int wenigste = WenigsteDurchProbieren(
+                g, paare, 3, [ziel](const TGraph& h) { return NachEuler(h, ziel); });
             if (wenigste < 0) {
                 EXPECT_GT(neu.size(), 3U) << "round " << runde;
             } else {

@@ -12,6 +12,7 @@
 #include "graph/pfeile.h"
 #include "graph_test_support.h"
 #include "pfeile_probieren.h"
+#include "probieren.h"
 
 namespace eulerkreis::testing {
 namespace {
@@ -175,13 +176,6 @@ TEST(PfeileDoppeltGehen, AnArrowDrivenThreeTimes) {
     EXPECT_FALSE(quelle.AuchZurueck);
 }
 
-TGraph Mit(TGraph g, const std::vector<TKante>& dazu) {
-    for (const TKante& e : dazu) {
-        g.Kanten[g.AnzKanten++] = e;
-    }
-    return g;
-}
-
 // The walk asked for exists, by listing every walk.
 bool HatFahrt(const TGraph& g, Ziel ziel) {
     if (g.AnzKanten == 0) {
@@ -195,36 +189,6 @@ bool HatFahrt(const TGraph& g, Ziel ziel) {
         }
     }
     return false;
-}
-
-// The fewest extra arrows from `auswahl` (repeats allowed) after which the walk exists; -1
-// beyond `bis`.
-int WenigsteDurchProbieren(const TGraph& g, const std::vector<TKante>& auswahl, Ziel ziel,
-                           int bis) {
-    for (int anzahl = 0; anzahl <= bis; ++anzahl) {
-        std::vector<std::size_t> wahl(anzahl, 0);
-        while (true) {
-            std::vector<TKante> dazu;
-            for (const std::size_t i : wahl) {
-                dazu.push_back(auswahl[i]);
-            }
-            if (HatFahrt(Mit(g, dazu), ziel)) {
-                return anzahl;
-            }
-            int stelle = anzahl - 1;
-            while (stelle >= 0 && wahl[stelle] + 1 == auswahl.size()) {
-                --stelle;
-            }
-            if (stelle < 0) {
-                break;
-            }
-            ++wahl[stelle];
-            for (int i = stelle + 1; i < anzahl; ++i) {
-                wahl[i] = wahl[stelle];
-            }
-        }
-    }
-    return -1;
 }
 
 TEST(PfeileErgaenzen, FewestAgainstEveryMultisetOfNewArrowsOnRandomMultigraphs) {
@@ -243,7 +207,8 @@ TEST(PfeileErgaenzen, FewestAgainstEveryMultisetOfNewArrowsOnRandomMultigraphs) 
         }
         for (const Ziel ziel : {Ziel::Eulerkreis, Ziel::Eulerweg}) {
             const std::vector<TKante> neu = ErgaenzePfeile(g, ziel);
-            const int wenigste = WenigsteDurchProbieren(g, paare, ziel, 3);
+            const int wenigste = WenigsteDurchProbieren(
+                g, paare, 3, [ziel](const TGraph& h) { return HatFahrt(h, ziel); });
             if (wenigste < 0) {
                 EXPECT_GT(neu.size(), 3U);
             } else {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Eulerkreis contributors
-// Checks by brute force for the bridges and the practice mode, written without the core:
-// random small multigraphs, a union-find count of pieces, and a search of every trail.
+// Checks by brute force for the bridges, the practice mode and the repairs, written without
+// the core: random small multigraphs, a union-find count of pieces, a search of every trail,
+// and the fewest extra edges by trying every choice of them.
 #pragma once
 
 #include <algorithm>
@@ -90,6 +91,45 @@ inline bool KannAllesGehen(const TGraph& g, std::bitset<MaxKanten> gegangen, Buc
         gegangen.reset(k);
     }
     return !rest;
+}
+
+// The graph with extra edges (or arrows) appended.
+inline TGraph Mit(TGraph g, const std::vector<TKante>& dazu) {
+    for (const TKante& e : dazu) {
+        g.Kanten[g.AnzKanten++] = e;
+    }
+    return g;
+}
+
+// The fewest extra edges, each from `auswahl` (repeats allowed), after which `erfuellt`
+// holds for the graph with them; -1 beyond `bis`. Every multiset of each size is tried.
+template <class Bedingung>
+int WenigsteDurchProbieren(const TGraph& g, const std::vector<TKante>& auswahl, int bis,
+                           Bedingung erfuellt) {
+    for (int anzahl = 0; anzahl <= bis; ++anzahl) {
+        std::vector<std::size_t> wahl(anzahl, 0);  // non-decreasing: a multiset
+        while (true) {
+            std::vector<TKante> dazu;
+            for (const std::size_t i : wahl) {
+                dazu.push_back(auswahl[i]);
+            }
+            if (erfuellt(Mit(g, dazu))) {
+                return anzahl;
+            }
+            int stelle = anzahl - 1;
+            while (stelle >= 0 && wahl[stelle] + 1 == auswahl.size()) {
+                --stelle;
+            }
+            if (stelle < 0) {
+                break;
+            }
+            ++wahl[stelle];
+            for (int i = stelle + 1; i < anzahl; ++i) {
+                wahl[i] = wahl[stelle];
+            }
+        }
+    }
+    return -1;
 }
 
 }  // namespace eulerkreis::testing
