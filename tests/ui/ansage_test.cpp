@@ -6,6 +6,7 @@
 // output field and of the buttons that stay pressed, and their state as it changes.
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -280,7 +281,12 @@ private Q_SLOTS:
         QVERIFY2(zeilen.contains(QStringLiteral(
                      "Bild: Das Fenster mit den zwei Listen, den zwei Knöpfen und der Ausgabe.")),
                  qPrintable(zeilen.join(u'|')));
-        QCOMPARE(zeilen.filter(QStringLiteral("Bild: ")).size(), 9);
+        // Every picture of the page, each said as a line of its own.
+        QFile seite(QStringLiteral(":/hilfe/hilfe.html"));
+        QVERIFY(seite.open(QIODevice::ReadOnly));
+        const qsizetype bilder = seite.readAll().count("<img ");
+        QVERIFY(bilder >= 9);
+        QCOMPARE(zeilen.filter(QStringLiteral("Bild: ")).size(), bilder);
         const QString alles = text->text(0, anzahl);
         QVERIFY(!alles.contains(QChar::ObjectReplacementCharacter));
         QVERIFY(!alles.contains(QChar(0x201E)));
