@@ -230,11 +230,17 @@ void Bildbefehle::Arbeitsblatt(const QString& pfad) {
     const Dateiinhalt fenster = dokument_.Inhalt();
     const bool istBeispiel =
         std::any_of(Beispiele().begin(), Beispiele().end(),
-                    [&](const Beispielgraph& b) { return GleicherGraph(b.Inhalt, fenster); });
+                    [&](const Beispielgraph& b) { return GleicherGraph(b.Inhalt, fenster); }) ||
+        std::any_of(Pfeilbeispiele().begin(), Pfeilbeispiele().end(),
+                    [&](const Pfeilbeispielgraph& b) { return GleicherGraph(b.Inhalt, fenster); });
     if (!istBeispiel && !fenster.Knoten.empty()) {
         figuren.Dazu({Drucktitel().toStdU32String(), fenster}, true);
     }
     for (const Beispielgraph& b : Beispiele()) {
+        figuren.Dazu({sprache::Beispielname(b).toStdU32String(), b.Inhalt},
+                     GleicherGraph(b.Inhalt, fenster));
+    }
+    for (const Pfeilbeispielgraph& b : Pfeilbeispiele()) {
         figuren.Dazu({sprache::Beispielname(b).toStdU32String(), b.Inhalt},
                      GleicherGraph(b.Inhalt, fenster));
     }

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <functional>
 
+#include "graph/pfeilbeispiele.h"
 #include "sprache/sprache.h"
 #include "tests/ui/werkbankprobe.h"
 
@@ -192,7 +193,8 @@ private Q_SLOTS:
         const QString pdf = ordner_->filePath(QStringLiteral("fenster.pdf"));
         // The window starts with the first example.
         QStringList zeilen = Erstelle(pdf, [](QDialog&) {});
-        QCOMPARE(zeilen.size(), int(eulerkreis::Beispiele().size()));
+        QCOMPARE(zeilen.size(),
+                 int(eulerkreis::Beispiele().size() + eulerkreis::Pfeilbeispiele().size()));
         QCOMPARE(zeilen.count(u"Das Startbeispiel"_qs), 1);
         QVERIFY(!zeilen.contains(u"Der Graph im Fenster"_qs));
         QCOMPARE(Seiten(pdf), 2);  // one task, one solution
@@ -210,7 +212,8 @@ private Q_SLOTS:
         QVERIFY(!form_->Dateibefehle->Oeffne(datei));
         zeilen = Erstelle(pdf, [](QDialog&) {});
         QCOMPARE(zeilen.value(0), QStringLiteral("dach"));
-        QCOMPARE(zeilen.size(), int(eulerkreis::Beispiele().size()) + 1);
+        QCOMPARE(zeilen.size(),
+                 int(eulerkreis::Beispiele().size() + eulerkreis::Pfeilbeispiele().size()) + 1);
         QVERIFY(Seitentext(pdf, 1).contains(u"Aufgabe 1: dach"));
     }
 
@@ -227,7 +230,8 @@ private Q_SLOTS:
         const QStringList zeilen = Erstelle(pdf, [&](QDialog& d) {
             QVERIFY(Waehle(d, haus, eulerkreis::sprache::Aufgabenart::InEinemZug));
         });
-        QCOMPARE(zeilen.size(), int(eulerkreis::Beispiele().size()) + 1);
+        QCOMPARE(zeilen.size(),
+                 int(eulerkreis::Beispiele().size() + eulerkreis::Pfeilbeispiele().size()) + 1);
         QVERIFY(zeilen.value(0) != haus);
         QCOMPARE(Seiten(pdf), 2);  // the window's graph and the house, then the solutions
         const QString aufgaben = Seitentext(pdf, 1);
@@ -239,6 +243,20 @@ private Q_SLOTS:
                  qPrintable(loesungen));
         QVERIFY2(loesungen.contains(u"Ja, aber nur von A nach B oder umgekehrt."),
                  qPrintable(loesungen));
+    }
+
+    // The examples with arrows are rows of the dialog too, solved along their arrows.
+    void theExamplesWithArrowsAreOffered() {
+        const QString pdf = ordner_->filePath(QStringLiteral("stadt.pdf"));
+        const QString stadt = QStringLiteral("Die Einbahnstraßen der Stadt");
+        const QStringList zeilen = Erstelle(pdf, [&](QDialog& d) {
+            QVERIFY(Waehle(d, stadt, eulerkreis::sprache::Aufgabenart::InEinemZug));
+        });
+        QVERIFY(zeilen.contains(QStringLiteral("Das Zahlenschloss")));
+        QCOMPARE(Seiten(pdf), 2);  // the window's graph and the town, then the solutions
+        QVERIFY(Seitentext(pdf, 1).contains(u"jeden Pfeil in seiner Richtung"));
+        const QString loesungen = Seitentext(pdf, 2);
+        QVERIFY2(loesungen.contains(u"Ja, aber nur von K nach P."), qPrintable(loesungen));
     }
 
     // Graph files join through the button, read as the window reads them; a bad one is

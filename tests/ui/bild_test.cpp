@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "graph/pfeilbeispiele.h"
 #include "tests/ui/werkbankprobe.h"
 #include "zeichnung/malen/malen.h"
 #include "zeichnung/malen/papier.h"
@@ -295,7 +296,8 @@ private Q_SLOTS:
         });
         form_->Bildbefehle->Arbeitsblatt(pdf);
         QCOMPARE(gezeigt.value(0), QStringLiteral("Das Startbeispiel"));
-        QCOMPARE(gezeigt.size(), int(eulerkreis::Beispiele().size()));
+        QCOMPARE(gezeigt.size(),
+                 int(eulerkreis::Beispiele().size() + eulerkreis::Pfeilbeispiele().size()));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         const QByteArray bytes = p.readAll();
