@@ -238,6 +238,7 @@ def durchlauf(programm):
             sitzung.taste("where am I", "KP_Enter", warten=2)
             sitzung.taste("a pick", "Return")
             sitzung.taste("arrows on", "ctrl+e", warten=2)
+            sitzung.taste("an arrow", "Up")
             sitzung.taste("arrows off", "ctrl+e", warten=2)
             sitzung.taste("F1", "F1", warten=2.5, bis="Hilfe – Eulerkreis")
             for zeile in range(1, 5):
@@ -297,6 +298,8 @@ def main():
     # The switch is said wherever the focus is: it changes every answer.
     pruefe("arrows on", gehoert,
            ["Benachrichtigung Einbahnstraßen an. Die Kanten sind jetzt Pfeile."])
+    # An arrow picked says its way.
+    pruefe("an arrow", gehoert, ["Pfeil 10 von E nach F"])
     pruefe("arrows off", gehoert,
            ["Benachrichtigung Einbahnstraßen aus. Die Kanten haben jetzt keine Richtung."])
     pruefe("F1", gehoert, ["Hilfe – Eulerkreis", "Eulerkreis."], False)
