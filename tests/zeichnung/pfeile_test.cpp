@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "graph/pfeilbeispiele.h"
+#include "zeichnung/geometrie/beschriftung.h"
 #include "zeichnung/geometrie/pfeilspitze.h"
 #include "zeichnung/malen/malen.h"
 #include "zeichnung_test_support.h"
@@ -167,6 +169,36 @@ TEST(Pfeile, AnArrowDrivenMoreThanOnceAgainCarriesItsCount) {
     };
     EXPECT_EQ(male({0, 0}), farben.Zweimal.rgb());
     EXPECT_EQ(male({0}), farben.Grund.rgb());
+}
+
+// The boxes of in and out are larger than a degree's mark: on the lock's ten letters in a
+// circle, in the room beside the lists and at zoom 2 in a larger one, none covers another,
+// another node, or its own node's rim, and all stay in the room.
+TEST(Pfeile, TheBoxesOfInAndOutCoverNothing) {
+    const Dateiinhalt& schloss = PfeilbeispielNamens(Pfeilbeispiel::Zahlenschloss).Inhalt;
+    const zeichnung::Grapheingabe e = Eingabe(schloss.Knoten, schloss.Kanten);
+    for (const auto& [raum, zoom] :
+         {std::pair{QRectF(0, 0, 470, 260), 1.0}, std::pair{QRectF(0, 0, 700, 480), 2.0}}) {
+        SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+        const Zeichnungslage z = zeichnung::LegeZeichnung(e.Knoten, e.Kanten, raum, {}, zoom);
+        // "10 rein" over "10 raus" at the marks' size.
+        const std::vector<QSizeF> groessen(z.Knoten.size(),
+                                           QSizeF(3.6 * z.Kleinschrift, 2.2 * z.Kleinschrift));
+        const std::vector<QRectF> marken = zeichnung::LegePfeilgradmarken(z, groessen);
+        ASSERT_EQ(marken.size(), z.Knoten.size());
+        for (std::size_t i = 0; i < marken.size(); ++i) {
+            EXPECT_TRUE(z.Raum.contains(marken[i])) << i;
+            for (std::size_t j = 0; j < marken.size(); ++j) {
+                const QPointF m = z.Knoten[j].Mitte;
+                const QPointF naechster(std::clamp(m.x(), marken[i].left(), marken[i].right()),
+                                        std::clamp(m.y(), marken[i].top(), marken[i].bottom()));
+                EXPECT_GE(Abstand(naechster, m), z.Radius) << i << " on node " << j;
+                if (j > i) {
+                    EXPECT_FALSE(marken[i].intersects(marken[j])) << i << " and " << j;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace eulerkreis::zeichnung {
@@ -226,6 +227,60 @@ void LegeNummern(Zeichnungslage& z) {
 void LegeBeschriftung(Zeichnungslage& z, std::span<const KantenEingabe> kanten) {
     LegeGradmarken(z, kanten);
     LegeNummern(z);
+}
+
+std::vector<QRectF> LegePfeilgradmarken(const Zeichnungslage& z, std::span<const QSizeF> groessen) {
+    std::vector<QRectF> marken;
+    const double frei = z.Radius + 2 * z.Strich;
+    const auto abstand = [](const QRectF& r, QPointF p) {
+        return Laenge(QPointF(std::clamp(p.x(), r.left(), r.right()),
+                              std::clamp(p.y(), r.top(), r.bottom())) -
+                      p);
+    };
+    for (std::size_t i = 0; i < z.Knoten.size() && i < groessen.size(); ++i) {
+        const Knotenlage& knoten = z.Knoten[i];
+        const auto ganzFrei = [&](const QRectF& r) {
+            for (std::size_t j = 0; j < z.Knoten.size(); ++j) {
+                if (j != i && abstand(r, z.Knoten[j].Mitte) < z.Radius + z.Strich) {
+                    return false;
+                }
+            }
+            return std::none_of(marken.begin(), marken.end(),
+                                [&](const QRectF& q) { return q.intersects(r); });
+        };
+        const double weite = Laenge(knoten.Gradmarke - knoten.Mitte);
+        // Out along `richtung` from the mark's distance until clear of its own node.
+        const auto hinaus = [&](QPointF richtung) {
+            QRectF r(QPointF(), groessen[i]);
+            r.moveCenter(knoten.Mitte + richtung * weite);
+            for (int schritt = 0; schritt < 40 && abstand(r, knoten.Mitte) < frei; ++schritt) {
+                r.translate(richtung * (0.1 * z.Radius));
+            }
+            return r;
+        };
+        QPointF weg = Einheit(knoten.Gradmarke - knoten.Mitte);
+        if (weg.isNull()) {
+            weg = QPointF(0, -1);
+        }
+        QRectF rahmen = hinaus(weg);
+        const double anfang = std::atan2(weg.y(), weg.x());
+        for (int schritt = 0; schritt < 16; ++schritt) {
+            const double winkel =
+                anfang + (schritt % 2 ? 1 : -1) * ((schritt + 1) / 2) * (2 * std::numbers::pi / 16);
+            const QRectF versuch = hinaus(QPointF(std::cos(winkel), std::sin(winkel)));
+            if (z.Raum.contains(versuch) && ganzFrei(versuch)) {
+                rahmen = versuch;
+                break;
+            }
+        }
+        const QRectF& raum = z.Raum;
+        if (raum.width() >= rahmen.width() && raum.height() >= rahmen.height()) {
+            rahmen.moveLeft(std::clamp(rahmen.left(), raum.left(), raum.right() - rahmen.width()));
+            rahmen.moveTop(std::clamp(rahmen.top(), raum.top(), raum.bottom() - rahmen.height()));
+        }
+        marken.push_back(rahmen);
+    }
+    return marken;
 }
 
 }  // namespace eulerkreis::zeichnung

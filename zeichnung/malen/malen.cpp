@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "zeichnung/geometrie/beschriftung.h"
 #include "zeichnung/geometrie/pfeilspitze.h"
 #include "zeichnung/malen/kontrast.h"
 
@@ -115,7 +116,18 @@ public:
         for (std::size_t i = 0; i < inhalt_.Grade.size() && i < lage_.Knoten.size(); ++i) {
             Grad(i);
         }
-        for (std::size_t i = 0; i < inhalt_.Pfeilgrade.size() && i < lage_.Knoten.size(); ++i) {
+        if (!inhalt_.Pfeilgrade.empty()) {
+            std::vector<QSizeF> groessen;
+            const double rand = 0.4 * lage_.Kleinschrift;
+            for (const Pfeilgrad& grad : inhalt_.Pfeilgrade) {
+                const QSizeF text =
+                    markenMetrik_.boundingRect(QRectF(0, 0, 1e4, 1e4), Qt::AlignCenter, grad.Text)
+                        .size();
+                groessen.emplace_back(text.width() + 2 * rand, text.height() + rand);
+            }
+            pfeilmarken_ = LegePfeilgradmarken(lage_, groessen);
+        }
+        for (std::size_t i = 0; i < pfeilmarken_.size() && i < lage_.Knoten.size(); ++i) {
             Pfeilgradmarke(i);
         }
         // A step's number shows once the step is walked; till then the dot walks it. A
@@ -526,36 +538,13 @@ private:
               ungerade ? f_.AufWarnung : f_.Text);
     }
 
-    // The arrows in and out, on two lines in a rounded box; pushed out from its node
-    // until it keeps clear of the node's rim, since it is larger than a degree's mark.
+    // The arrows in and out, on two lines in a rounded box, where LegePfeilgradmarken
+    // puts it.
     void Pfeilgradmarke(std::size_t i) {
         const Pfeilgrad& grad = inhalt_.Pfeilgrade[i];
         const bool ungerade = Ungerade(i);
-        const Knotenlage& knoten = lage_.Knoten[i];
-        const double rand = 0.4 * lage_.Kleinschrift;
-        const QSizeF text =
-            markenMetrik_.boundingRect(QRectF(0, 0, 1e4, 1e4), Qt::AlignCenter, grad.Text).size();
-        const QSizeF groesse(text.width() + 2 * rand, text.height() + rand);
-        QPointF weg = Einheit(knoten.Gradmarke - knoten.Mitte);
-        if (weg.isNull()) {
-            weg = QPointF(0, -1);
-        }
-        const double frei = lage_.Radius + 2 * lage_.Strich;
-        QRectF rahmen(knoten.Gradmarke - QPointF(groesse.width(), groesse.height()) / 2, groesse);
-        for (int schritt = 0; schritt < 40; ++schritt) {
-            const QPointF naechster(std::clamp(knoten.Mitte.x(), rahmen.left(), rahmen.right()),
-                                    std::clamp(knoten.Mitte.y(), rahmen.top(), rahmen.bottom()));
-            if (Laenge(naechster - knoten.Mitte) >= frei) {
-                break;
-            }
-            rahmen.translate(weg * (0.1 * lage_.Radius));
-        }
-        // Inside the room all the same, where the room's edge leaves no other place.
-        const QRectF raum = lage_.Raum;
-        if (raum.width() >= rahmen.width() && raum.height() >= rahmen.height()) {
-            rahmen.moveLeft(std::clamp(rahmen.left(), raum.left(), raum.right() - rahmen.width()));
-            rahmen.moveTop(std::clamp(rahmen.top(), raum.top(), raum.bottom() - rahmen.height()));
-        }
+        const QRectF& rahmen = pfeilmarken_[i];
+        const QSizeF groesse = rahmen.size();
         const double rundung = std::min(groesse.width(), groesse.height()) * 0.35;
         p_.setPen(QPen(f_.Grund, std::max(1.0, lage_.Strich * 0.8)));
         p_.setBrush(ungerade ? f_.Warnung : Mische(f_.Grund, f_.Text, 0.1));
@@ -615,6 +604,7 @@ private:
     const QFontMetricsF markenMetrik_;
     std::vector<int> schrittJeKante_;
     std::vector<Beschriftung> nummern_;
+    std::vector<QRectF> pfeilmarken_;  // the boxes of in and out, by node
 };
 
 constexpr double Blaesse = 0.35;  // the opacity of the faded drawing
