@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
@@ -89,15 +90,16 @@ private:
     std::optional<Kantenindex> gehasht_;
 };
 
-// Each letter's arrows out in increasing index order, in one flat array, and which of them
-// are walked: the arrows' counterpart of detail::Inzidenzen.
+// Each letter's arrows out in increasing index order, in one flat array, and how many of
+// them are not walked yet: the arrows' counterpart of detail::Inzidenzen. An arrow is
+// walked only from its start and always the highest one left there, so each letter's
+// unwalked arrows are the bottom of its run and nothing needs to be skipped.
 class Ausgaenge {
 public:
     explicit Ausgaenge(const Pfeilindex& index) {
         const int n = index.AnzBuchstaben();
         std::fill_n(frei_.begin(), n, 0);
         std::fill_n(rein_.begin(), n, 0);
-        std::fill_n(benutzt_.begin(), index.AnzKanten(), false);
         for (int k = 0; k < index.AnzKanten(); ++k) {
             ++frei_[index.Anfang(k)];
             ++rein_[index.Ende(k)];
@@ -114,17 +116,16 @@ public:
     }
 
     // The unwalked arrow out of b with the highest index, or -1.
-    int HoechsteFreie(BuchstabenId b) {
-        while (oben_[b] > beginn_[b] && benutzt_[kanten_[oben_[b] - 1]]) {
-            --oben_[b];
-        }
+    [[nodiscard]] int HoechsteFreie(BuchstabenId b) const {
         return oben_[b] > beginn_[b] ? kanten_[oben_[b] - 1] : -1;
     }
     bool HatFreie(BuchstabenId b) const { return frei_[b] > 0; }
     // Before any arrow is walked: every letter has as many arrows in as out.
     bool Ausgeglichen() const { return ausgeglichen_; }
-    void Benutze(int kante, BuchstabenId anfang) {
-        benutzt_[kante] = true;
+    // Walks `kante`, which must be HoechsteFreie(anfang).
+    void Benutze([[maybe_unused]] int kante, BuchstabenId anfang) {
+        assert(kante == HoechsteFreie(anfang));
+        --oben_[anfang];
         --frei_[anfang];
     }
 
@@ -134,7 +135,6 @@ private:
     std::array<std::uint8_t, MaxBuchstaben> frei_;
     std::array<std::uint8_t, MaxBuchstaben> rein_;
     std::array<std::uint8_t, MaxKanten> kanten_;
-    std::array<bool, MaxKanten> benutzt_;
     bool ausgeglichen_ = false;
 };
 
