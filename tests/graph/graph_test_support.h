@@ -110,17 +110,21 @@ struct WoertlicherLauf {
 };
 
 // The search rule step by step, as a person would carry it out on paper: scan every edge
-// for each choice, move the whole trail to rotate. For graphs with a circuit.
-inline WoertlicherLauf WoertlicheSuche(const TGraph& g) {
+// for each choice, move the whole trail to rotate. For graphs with a circuit. With `pfeile`
+// the edges are arrows: one touches a letter only where it starts, and leads to its end.
+inline WoertlicherLauf WoertlicheSuche(const TGraph& g, bool pfeile = false) {
     const Kanten kanten = KantenVon(g);
     WoertlicherLauf lauf;
     if (kanten.empty()) {
         return lauf;
     }
+    const auto beruehrt = [pfeile](const TKante& k, Buchstabe x) {
+        return k.Anfang == x || (!pfeile && k.Ende == x);
+    };
     Buchstabe aktuell = kanten[0].Anfang;
     for (int i = g.AnzKnoten - 1; i >= 0; --i) {
         for (const TKante& k : kanten) {
-            if (k.Anfang == g.Knoten[i] || k.Ende == g.Knoten[i]) {
+            if (beruehrt(k, g.Knoten[i])) {
                 aktuell = g.Knoten[i];
             }
         }
@@ -132,13 +136,13 @@ inline WoertlicherLauf WoertlicheSuche(const TGraph& g) {
          ++runde) {
         int gewaehlt = -1;
         for (std::size_t k = 0; k < kanten.size(); ++k) {
-            if (!benutzt[k] && (kanten[k].Anfang == aktuell || kanten[k].Ende == aktuell)) {
+            if (!benutzt[k] && beruehrt(kanten[k], aktuell)) {
                 gewaehlt = static_cast<int>(k);
             }
         }
         if (gewaehlt >= 0) {
             const TKante& k = kanten[gewaehlt];
-            const Buchstabe anderer = aktuell == k.Ende ? k.Anfang : k.Ende;
+            const Buchstabe anderer = !pfeile && aktuell == k.Ende ? k.Anfang : k.Ende;
             weg.push_back({{aktuell, anderer}, gewaehlt});
             benutzt[gewaehlt] = true;
             aktuell = anderer;

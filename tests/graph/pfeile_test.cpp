@@ -16,55 +16,6 @@
 namespace eulerkreis::testing {
 namespace {
 
-// The search rule for arrows as a person would carry it out: scan every arrow for each
-// choice, move the whole trail to rotate. For graphs with a circuit.
-WoertlicherLauf WoertlichePfeilsuche(const TGraph& g) {
-    WoertlicherLauf lauf;
-    if (g.AnzKanten == 0) {
-        return lauf;
-    }
-    Buchstabe aktuell = g.Kanten[0].Anfang;
-    for (int i = g.AnzKnoten - 1; i >= 0; --i) {
-        for (int k = 0; k < g.AnzKanten; ++k) {
-            if (g.Kanten[k].Anfang == g.Knoten[i]) {
-                aktuell = g.Knoten[i];
-            }
-        }
-    }
-    std::vector<bool> benutzt(g.AnzKanten);
-    std::vector<std::pair<TSchritt, int>> weg;
-    bool gedreht = false;
-    for (int runde = 0; runde < 100000 && std::count(benutzt.begin(), benutzt.end(), false) > 0;
-         ++runde) {
-        int gewaehlt = -1;
-        for (int k = 0; k < g.AnzKanten; ++k) {
-            if (!benutzt[k] && g.Kanten[k].Anfang == aktuell) {
-                gewaehlt = k;
-            }
-        }
-        if (gewaehlt >= 0) {
-            weg.push_back({{aktuell, g.Kanten[gewaehlt].Ende}, gewaehlt});
-            benutzt[gewaehlt] = true;
-            aktuell = g.Kanten[gewaehlt].Ende;
-            gedreht = false;
-        } else {
-            std::rotate(weg.begin(), weg.begin() + 1, weg.end());
-            aktuell = weg.back().first.Nach;
-            if (!gedreht) {
-                lauf.Drehungen.push_back(0);
-            }
-            ++lauf.Drehungen.back();
-            gedreht = true;
-        }
-    }
-    lauf.Weg.Anzahl = static_cast<int>(weg.size());
-    for (std::size_t i = 0; i < weg.size(); ++i) {
-        lauf.Weg.Schritte[i] = weg[i].first;
-        lauf.Weg.KanteJeSchritt[i] = weg[i].second;
-    }
-    return lauf;
-}
-
 // The circuit search on g finds a closed walk along every arrow, exactly the literal rule's,
 // and its recorded moves replay to it.
 ::testing::AssertionResult SucheFolgtDerRegel(const TGraph& g) {
@@ -78,7 +29,7 @@ WoertlicherLauf WoertlichePfeilsuche(const TGraph& g) {
     if (w.Anzahl > 0 && w.Schritte[w.Anzahl - 1].Nach != w.Schritte[0].Von) {
         return ::testing::AssertionFailure() << "the walk does not close";
     }
-    const WoertlicherLauf lauf = WoertlichePfeilsuche(g);
+    const WoertlicherLauf lauf = WoertlicheSuche(g, true);
     if (auto gleich = GleicheWege(w, lauf.Weg); !gleich) {
         return ::testing::AssertionFailure() << "against the literal rule: " << gleich.message();
     }
