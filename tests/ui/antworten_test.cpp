@@ -24,6 +24,7 @@
 
 using eulerkreis::ui::TForm1;
 using eulerkreis::zeichnung::GraphZeichnung;
+using fensterprobe::Klick;
 
 namespace {
 
@@ -47,20 +48,9 @@ private:
     TForm1* form_ = nullptr;
     GraphZeichnung* z_ = nullptr;
 
-    QAbstractButton* Taste(const char* name) const {
-        auto* t = form_->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        if (!t) {
-            qFatal("no button %s", name);
-        }
-        return t;
-    }
+    QAbstractButton* Taste(const char* name) const { return f_.Taste(name); }
     QString Kanten() const { return form_->M_Kanten->toPlainText(); }
     void Setze(const QString& knoten, const QString& kanten) { f_.Setze(knoten, kanten); }
-    void Klick(QAbstractButton* t) {
-        QVERIFY(t->isVisible());
-        QVERIFY(t->isEnabled());
-        QTest::mouseClick(t, Qt::LeftButton);
-    }
 
     // Does `aktion` on the button as a screen reader does it; false when it is not offered.
     static bool Zugriff(QAbstractButton* t, const QString& aktion) {

@@ -5,6 +5,7 @@
 // then shows. Header-only: each test folder builds its own programs.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -76,11 +77,27 @@ struct Fenster {
         }
     }
     void Pruefe() { QTest::mouseClick(form->Button1, Qt::LeftButton); }
+    // A button of the window by its object name (the bar's "DoppeltGehen", the check box
+    // "einbahnstrassen"); the test stops where there is none.
+    [[nodiscard]] QAbstractButton* Taste(const char* name) const {
+        auto* t = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        if (!t) {
+            qFatal("no button %s", name);
+        }
+        return t;
+    }
     void Suche() { QTest::mouseClick(form->B_SucheWeg, Qt::LeftButton); }
     [[nodiscard]] QString Ausgabe() const { return form->T_Ausgabe->text(); }
     // The output field's tooltip as plain text: the answer, why, and the warnings.
     [[nodiscard]] QString Erklaerung() const { return form->T_Ausgabe->whatsThis(); }
 };
+
+// A click on a button that a user can see and press.
+inline void Klick(QAbstractButton* t) {
+    QVERIFY(t->isVisible());
+    QVERIFY(t->isEnabled());
+    QTest::mouseClick(t, Qt::LeftButton);
+}
 
 // Keys as typed: at the end of `liste`, with the focus there.
 inline void TippeAmEnde(QPlainTextEdit* liste, const QString& text) {

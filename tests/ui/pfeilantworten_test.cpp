@@ -20,6 +20,7 @@
 
 using eulerkreis::ui::TForm1;
 using eulerkreis::zeichnung::GraphZeichnung;
+using fensterprobe::Klick;
 
 namespace {
 
@@ -39,19 +40,8 @@ private:
     TForm1* form_ = nullptr;
     GraphZeichnung* z_ = nullptr;
 
-    QPushButton* Taste(const char* name) const {
-        auto* t = form_->findChild<QPushButton*>(QString::fromLatin1(name));
-        if (!t) {
-            qFatal("no button %s", name);
-        }
-        return t;
-    }
+    QAbstractButton* Taste(const char* name) const { return f_.Taste(name); }
     QString Kanten() const { return form_->M_Kanten->toPlainText(); }
-    void Klick(QAbstractButton* t) {
-        QVERIFY(t->isVisible());
-        QVERIFY(t->isEnabled());
-        QTest::mouseClick(t, Qt::LeftButton);
-    }
     // The lists typed, and the switch "Einbahnstraßen" clicked on.
     void Einbahn(const QString& knoten, const QString& kanten) {
         f_.Setze(knoten, kanten);
