@@ -42,13 +42,6 @@ std::optional<QString> Antworten::Zeige(Art art, const Lesung& lesung, Anzeige& 
                 vorgeschlagen_.emplace_back(g.Kanten[k].Anfang, g.Kanten[k].Ende);
             }
         }
-    } else if (lesung.Pfeile() && art == Art::Ergaenzen) {
-        const std::vector<TKante>& kreis = lesung.Ergaenzt(Ziel::Eulerkreis);
-        satz = sprache::PfeilErgaenzenText(kreis, lesung.Ergaenzt(Ziel::Eulerweg));
-        for (const TKante& k : kreis) {
-            anzeige.Neu.emplace_back(d.IndexVon(k.Anfang), d.IndexVon(k.Ende));
-            vorgeschlagen_.emplace_back(k.Anfang, k.Ende);
-        }
     } else if (art == Art::DoppeltGehen) {
         const Doppelkanten& kreis = lesung.DoppeltGegangen(Ziel::Eulerkreis);
         satz =
@@ -58,8 +51,11 @@ std::optional<QString> Antworten::Zeige(Art art, const Lesung& lesung, Anzeige& 
             vorgeschlagen_.emplace_back(g.Kanten[k].Anfang, g.Kanten[k].Ende);
         }
     } else if (art == Art::Ergaenzen) {
+        // The new edges, or along arrows the new arrows from where they start.
         const std::vector<TKante>& kreis = lesung.Ergaenzt(Ziel::Eulerkreis);
-        satz = sprache::ErgaenzenText(kreis, lesung.Ergaenzt(Ziel::Eulerweg));
+        const std::vector<TKante>& weg = lesung.Ergaenzt(Ziel::Eulerweg);
+        satz = lesung.Pfeile() ? sprache::PfeilErgaenzenText(kreis, weg)
+                               : sprache::ErgaenzenText(kreis, weg);
         for (const TKante& k : kreis) {
             anzeige.Neu.emplace_back(d.IndexVon(k.Anfang), d.IndexVon(k.Ende));
             vorgeschlagen_.emplace_back(k.Anfang, k.Ende);
