@@ -3,7 +3,9 @@
 // "Einbahnstraßen" in the window: the check box, the command and its key switch the
 // document's edges to arrows as one step; both buttons then answer along the arrows, the
 // title and the output's tooltip say so at every size, and a file keeps it.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +119,19 @@ private Q_SLOTS:
         QVERIFY(!TitelSagtEs());
         f_.Pruefe();
         QCOMPARE(f_.Ausgabe(), QStringLiteral("Ja, es gibt einen Eulerkreis!"));
+    }
+
+    // By keys alone: Tab reaches the check box after the bar's buttons, Space ticks it.
+    void spaceOnTheCheckBoxSwitches() {
+        QCheckBox* schalter = Schalter();
+        form_->findChild<QAbstractButton*>(QStringLiteral("MitHilfeVersuchen"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), schalter);
+        QTest::keyClick(schalter, Qt::Key_Space);
+        QVERIFY(form_->Dokument->Pfeile());
+        QVERIFY(form_->Befehle->AktionEinbahnstrassen->isChecked());
+        QTest::keyClick(schalter, Qt::Key_Space);
+        QVERIFY(!form_->Dokument->Pfeile());
     }
 
     // The lock from the examples: its circuit tries every code, and the tooltip says which
